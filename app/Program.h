@@ -1,0 +1,5 @@
+#pragma once
+
+namespace Program {
+int main(int argc, char** argv);
+}

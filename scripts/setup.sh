@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need.
+# Quiet and quick when everything is there already.
+set -euo pipefail
+PACKAGES=(cmake g++ make qt6-base-dev qt6-charts-dev libgl-dev libjpeg62-turbo-dev
+          libpng-dev libcurl4-openssl-dev xvfb xauth fonts-arphic-uming fonts-liberation2
+          python3-aiosmtpd)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi

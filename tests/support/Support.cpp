@@ -1,0 +1,1 @@
+// Shared test support; the main-window fixture lives here.
