@@ -339,6 +339,13 @@ private slots:
         QCOMPARE(log.events, (QStringList{"finished 3,2 '9'", "rdown 0,4 '9'"}));
         QCOMPARE(grid->cellText(3, 2), QString("3"));
 
+        // So does the program moving the current cell.
+        QTest::keyClicks(grid, "1");
+        log.events.clear();
+        grid->setCurrentCell(1, 1);
+        QCOMPARE(log.events, QStringList{"finished 0,4 '9'"});
+        QCOMPARE(grid->cellText(0, 4), QString("1"));
+
         // A click outside the cells leaves no current cell.
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(210, 90));
         QCOMPARE(grid->currentRow(), -1);
