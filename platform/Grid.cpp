@@ -1,0 +1,882 @@
+#include "platform/Grid.h"
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontInfo>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <algorithm>
+
+namespace {
+
+// Windows virtual-key code of a Qt key, 0 for keys without one.
+int virtualKeyCode(const QKeyEvent* e)
+{
+    const int k = e->key();
+    const bool keypad = e->modifiers() & Qt::KeypadModifier;
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return k;  // Qt uses the same codes
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return keypad ? 96 + (k - Qt::Key_0) : k;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return 112 + (k - Qt::Key_F1);
+    if (keypad) {
+        switch (k) {
+        case Qt::Key_Asterisk: return 106;
+        case Qt::Key_Plus: return 107;
+        case Qt::Key_Minus: return 109;
+        case Qt::Key_Period: return 110;
+        case Qt::Key_Slash: return 111;
+        default: break;
+        }
+    }
+    switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Print: return 44;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Meta: return 91;
+    case Qt::Key_Menu: return 93;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
+    // Shifted digits of a US layout report the digit's key, as Windows does.
+    case Qt::Key_ParenRight: return '0';
+    case Qt::Key_Exclam: return '1';
+    case Qt::Key_At: return '2';
+    case Qt::Key_NumberSign: return '3';
+    case Qt::Key_Dollar: return '4';
+    case Qt::Key_Percent: return '5';
+    case Qt::Key_AsciiCircum: return '6';
+    case Qt::Key_Ampersand: return '7';
+    case Qt::Key_Asterisk: return '8';
+    case Qt::Key_ParenLeft: return '9';
+    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal: case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma: case Qt::Key_Less: return 188;
+    case Qt::Key_Minus: case Qt::Key_Underscore: return 189;
+    case Qt::Key_Period: case Qt::Key_Greater: return 190;
+    case Qt::Key_Slash: case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash: case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+    default: return 0;
+    }
+}
+
+bool startsEdit(const QKeyEvent* e)
+{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString t = e->text();
+    return !t.isEmpty() && t.at(0).isPrint();
+}
+
+}  // namespace
+
+Grid::Grid(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_InputMethodEnabled);  // Chinese typed through an input method starts an edit too
+    m_editor = new QLineEdit(this);
+    m_editor->setFrame(false);
+    m_editor->hide();
+    m_editor->installEventFilter(this);
+    recomputeEdges();
+}
+
+int Grid::rowCount() const { return m_rows; }
+int Grid::columnCount() const { return m_columns; }
+
+void Grid::setRowCount(int n)
+{
+    n = std::max(n, 0);
+    if (n == m_rows)
+        return;
+    commitEdit();
+    resizeStore(n, m_columns);
+}
+
+void Grid::setColumnCount(int n)
+{
+    n = std::max(n, 0);
+    if (n == m_columns)
+        return;
+    commitEdit();
+    resizeStore(m_rows, n);
+}
+
+void Grid::resizeStore(int rows, int columns)
+{
+    std::vector<Cell> cells(std::size_t(rows) * std::size_t(columns));
+    const int keepRows = std::min(rows, m_rows);
+    const int keepColumns = std::min(columns, m_columns);
+    for (int r = 0; r < keepRows; ++r)
+        for (int c = 0; c < keepColumns; ++c)
+            cells[std::size_t(r) * columns + c] = std::move(m_cells[index(r, c)]);
+    m_cells = std::move(cells);
+    m_rows = rows;
+    m_columns = columns;
+    m_heights.resize(rows, m_defaultHeight);
+    m_widths.resize(columns, m_defaultWidth);
+
+    const QRect bounds(0, 0, columns, rows);
+    std::vector<QRect> merges;
+    for (const QRect& m : m_merges) {
+        const QRect clipped = m & bounds;
+        if (clipped.width() * clipped.height() > 1)
+            merges.push_back(clipped);
+    }
+    m_merges = std::move(merges);
+    rebuildMergeIndex();
+    if (!inGrid(m_currentRow, m_currentColumn))
+        m_currentRow = m_currentColumn = -1;
+    moveCurrent(m_currentRow, m_currentColumn);
+    recomputeEdges();
+    update();
+}
+
+void Grid::reset()
+{
+    commitEdit();
+    std::fill(m_cells.begin(), m_cells.end(), Cell());
+    m_merges.clear();
+    rebuildMergeIndex();
+    update();
+}
+
+int Grid::rowHeight(int row) const
+{
+    return row >= 0 && row < m_rows ? m_heights[row] : 0;
+}
+
+void Grid::setRowHeight(int row, int px)
+{
+    px = std::max(px, 0);
+    if (row == -1) {
+        m_defaultHeight = px;
+        std::fill(m_heights.begin(), m_heights.end(), px);
+    } else if (row >= 0 && row < m_rows) {
+        m_heights[row] = px;
+    } else {
+        return;
+    }
+    recomputeEdges();
+    placeEditor();
+    update();
+}
+
+int Grid::columnWidth(int column) const
+{
+    return column >= 0 && column < m_columns ? m_widths[column] : 0;
+}
+
+void Grid::setColumnWidth(int column, int px)
+{
+    px = std::max(px, 0);
+    if (column == -1) {
+        m_defaultWidth = px;
+        std::fill(m_widths.begin(), m_widths.end(), px);
+    } else if (column >= 0 && column < m_columns) {
+        m_widths[column] = px;
+    } else {
+        return;
+    }
+    recomputeEdges();
+    placeEditor();
+    update();
+}
+
+void Grid::recomputeEdges()
+{
+    m_rowTop.assign(std::size_t(m_rows) + 1, 0);
+    for (int r = 0; r < m_rows; ++r)
+        m_rowTop[r + 1] = m_rowTop[r] + m_heights[r];
+    m_columnLeft.assign(std::size_t(m_columns) + 1, 0);
+    for (int c = 0; c < m_columns; ++c)
+        m_columnLeft[c + 1] = m_columnLeft[c] + m_widths[c];
+}
+
+const Grid::Cell* Grid::cellAt(int row, int column) const
+{
+    return inGrid(row, column) ? &m_cells[index(row, column)] : nullptr;
+}
+
+QString Grid::cellText(int row, int column) const
+{
+    const Cell* cell = cellAt(row, column);
+    return cell ? cell->text : QString();
+}
+
+void Grid::setCellText(int row, int column, const QString& text)
+{
+    if (!inGrid(row, column))
+        return;
+    m_cells[index(row, column)].text = text;
+    update();
+}
+
+Grid::Range Grid::clampRange(int r1, int c1, int r2, int c2) const
+{
+    if (r1 > r2)
+        std::swap(r1, r2);
+    if (c1 > c2)
+        std::swap(c1, c2);
+    // The intersection with the grid: a range that lies wholly outside touches nothing.
+    return Range{std::max(r1, 0), std::max(c1, 0), std::min(r2, m_rows - 1), std::min(c2, m_columns - 1)};
+}
+
+template <typename F>
+void Grid::forRange(int r1, int c1, int r2, int c2, F f)
+{
+    const Range range = clampRange(r1, c1, r2, c2);
+    if (range.empty())
+        return;
+    for (int r = range.r1; r <= range.r2; ++r)
+        for (int c = range.c1; c <= range.c2; ++c)
+            f(m_cells[index(r, c)]);
+    update();
+}
+
+void Grid::mergeRange(int r1, int c1, int r2, int c2)
+{
+    const Range range = clampRange(r1, c1, r2, c2);
+    if (range.empty())
+        return;
+    const QRect area(range.c1, range.r1, range.c2 - range.c1 + 1, range.r2 - range.r1 + 1);
+    std::erase_if(m_merges, [&](const QRect& m) { return m.intersects(area); });
+    if (area.width() * area.height() > 1)
+        m_merges.push_back(area);
+    rebuildMergeIndex();
+    moveCurrent(m_currentRow, m_currentColumn);
+    update();
+}
+
+void Grid::rebuildMergeIndex()
+{
+    m_mergeAt.assign(m_cells.size(), -1);
+    for (int i = 0; i < int(m_merges.size()); ++i) {
+        const QRect& m = m_merges[i];
+        for (int r = m.top(); r <= m.bottom(); ++r)
+            for (int c = m.left(); c <= m.right(); ++c)
+                m_mergeAt[index(r, c)] = i;
+    }
+}
+
+QRect Grid::mergeFor(int row, int column) const
+{
+    if (!inGrid(row, column))
+        return QRect();
+    const int m = m_mergeAt[index(row, column)];
+    return m >= 0 ? m_merges[m] : QRect(column, row, 1, 1);
+}
+
+QPoint Grid::topLeftOf(int row, int column) const
+{
+    return mergeFor(row, column).topLeft();
+}
+
+QRect Grid::mergedRange(int row, int column) const
+{
+    return mergeFor(row, column);
+}
+
+void Grid::setRangeTextColor(int r1, int c1, int r2, int c2, Colorref color)
+{
+    forRange(r1, c1, r2, c2, [&](Cell& cell) { cell.textColor = color; });
+}
+
+void Grid::setRangeBackground(int r1, int c1, int r2, int c2, Colorref color)
+{
+    forRange(r1, c1, r2, c2, [&](Cell& cell) { cell.background = color; });
+}
+
+void Grid::setRangeAlignment(int r1, int c1, int r2, int c2, int alignment)
+{
+    forRange(r1, c1, r2, c2, [&](Cell& cell) { cell.alignment = alignment; });
+}
+
+void Grid::setRangeFontStyle(int r1, int c1, int r2, int c2, int style)
+{
+    forRange(r1, c1, r2, c2, [&](Cell& cell) { cell.bold = style == 1; });
+}
+
+void Grid::setRangeFontFace(int r1, int c1, int r2, int c2, const QString& face)
+{
+    forRange(r1, c1, r2, c2, [&](Cell& cell) { cell.face = face; });
+}
+
+void Grid::setRangeFontHeight(int r1, int c1, int r2, int c2, int px)
+{
+    forRange(r1, c1, r2, c2, [&](Cell& cell) { cell.fontHeight = std::max(px, 0); });
+}
+
+void Grid::setRangeWordWrap(int r1, int c1, int r2, int c2, bool wrap)
+{
+    forRange(r1, c1, r2, c2, [&](Cell& cell) { cell.wordWrap = wrap; });
+}
+
+void Grid::setRangeReadOnly(int r1, int c1, int r2, int c2, bool readOnly)
+{
+    forRange(r1, c1, r2, c2, [&](Cell& cell) { cell.readOnly = readOnly; });
+}
+
+bool Grid::isCellReadOnly(int row, int column) const
+{
+    const Cell* cell = cellAt(row, column);
+    return cell && cell->readOnly;
+}
+
+Colorref Grid::cellBackground(int row, int column) const
+{
+    const Cell* cell = cellAt(row, column);
+    return cell ? cell->background : Cell().background;
+}
+
+Colorref Grid::cellTextColor(int row, int column) const
+{
+    const Cell* cell = cellAt(row, column);
+    return cell ? cell->textColor : Cell().textColor;
+}
+
+QString Grid::cellFontFace(int row, int column) const
+{
+    const Cell* cell = cellAt(row, column);
+    return cell && !cell->face.isEmpty() ? cell->face : font().family();
+}
+
+int Grid::cellFontHeight(int row, int column) const
+{
+    const Cell* cell = cellAt(row, column);
+    return cell && cell->fontHeight > 0 ? cell->fontHeight : QFontInfo(font()).pixelSize();
+}
+
+bool Grid::cellBold(int row, int column) const
+{
+    const Cell* cell = cellAt(row, column);
+    return cell && cell->bold;
+}
+
+int Grid::cellAlignment(int row, int column) const
+{
+    const Cell* cell = cellAt(row, column);
+    return cell ? cell->alignment : 0;
+}
+
+bool Grid::cellWordWrap(int row, int column) const
+{
+    const Cell* cell = cellAt(row, column);
+    return cell && cell->wordWrap;
+}
+
+void Grid::insertRow(int row)
+{
+    if (row < 0 || row > m_rows)
+        return;
+    commitEdit();
+    std::vector<Cell> cells(std::size_t(m_rows + 1) * m_columns);
+    for (int r = 0; r < m_rows; ++r)
+        for (int c = 0; c < m_columns; ++c)
+            cells[std::size_t(r < row ? r : r + 1) * m_columns + c] = std::move(m_cells[index(r, c)]);
+    m_cells = std::move(cells);
+    m_heights.insert(m_heights.begin() + row, m_defaultHeight);
+    ++m_rows;
+    for (QRect& m : m_merges) {
+        if (m.top() >= row)
+            m.translate(0, 1);
+        else if (m.bottom() >= row)
+            m.setHeight(m.height() + 1);
+    }
+    rebuildMergeIndex();
+    recomputeEdges();
+    moveCurrent(m_currentRow, m_currentColumn);
+    update();
+}
+
+void Grid::removeRow(int row)
+{
+    if (row < 0 || row >= m_rows)
+        return;
+    commitEdit();
+    std::vector<Cell> cells(std::size_t(m_rows - 1) * m_columns);
+    for (int r = 0; r < m_rows; ++r)
+        if (r != row)
+            for (int c = 0; c < m_columns; ++c)
+                cells[std::size_t(r < row ? r : r - 1) * m_columns + c] = std::move(m_cells[index(r, c)]);
+    m_cells = std::move(cells);
+    m_heights.erase(m_heights.begin() + row);
+    --m_rows;
+    for (QRect& m : m_merges) {
+        if (m.top() > row)
+            m.translate(0, -1);
+        else if (m.bottom() >= row)
+            m.setHeight(m.height() - 1);
+    }
+    std::erase_if(m_merges, [](const QRect& m) { return m.width() * m.height() <= 1; });
+    rebuildMergeIndex();
+    recomputeEdges();
+    if (!inGrid(m_currentRow, m_currentColumn))
+        m_currentRow = m_currentColumn = -1;
+    moveCurrent(m_currentRow, m_currentColumn);
+    update();
+}
+
+void Grid::insertColumn(int column)
+{
+    if (column < 0 || column > m_columns)
+        return;
+    commitEdit();
+    const int columns = m_columns + 1;
+    std::vector<Cell> cells(std::size_t(m_rows) * columns);
+    for (int r = 0; r < m_rows; ++r)
+        for (int c = 0; c < m_columns; ++c)
+            cells[std::size_t(r) * columns + (c < column ? c : c + 1)] = std::move(m_cells[index(r, c)]);
+    m_cells = std::move(cells);
+    m_widths.insert(m_widths.begin() + column, m_defaultWidth);
+    m_columns = columns;
+    for (QRect& m : m_merges) {
+        if (m.left() >= column)
+            m.translate(1, 0);
+        else if (m.right() >= column)
+            m.setWidth(m.width() + 1);
+    }
+    rebuildMergeIndex();
+    recomputeEdges();
+    moveCurrent(m_currentRow, m_currentColumn);
+    update();
+}
+
+void Grid::removeColumn(int column)
+{
+    if (column < 0 || column >= m_columns)
+        return;
+    commitEdit();
+    const int columns = m_columns - 1;
+    std::vector<Cell> cells(std::size_t(m_rows) * columns);
+    for (int r = 0; r < m_rows; ++r)
+        for (int c = 0; c < m_columns; ++c)
+            if (c != column)
+                cells[std::size_t(r) * columns + (c < column ? c : c - 1)] = std::move(m_cells[index(r, c)]);
+    m_cells = std::move(cells);
+    m_widths.erase(m_widths.begin() + column);
+    m_columns = columns;
+    for (QRect& m : m_merges) {
+        if (m.left() > column)
+            m.translate(-1, 0);
+        else if (m.right() >= column)
+            m.setWidth(m.width() - 1);
+    }
+    std::erase_if(m_merges, [](const QRect& m) { return m.width() * m.height() <= 1; });
+    rebuildMergeIndex();
+    recomputeEdges();
+    if (!inGrid(m_currentRow, m_currentColumn))
+        m_currentRow = m_currentColumn = -1;
+    moveCurrent(m_currentRow, m_currentColumn);
+    update();
+}
+
+void Grid::setEditable(bool on)
+{
+    if (!on)
+        commitEdit();
+    m_editable = on;
+}
+
+bool Grid::isEditable() const { return m_editable; }
+int Grid::currentRow() const { return m_currentRow; }
+int Grid::currentColumn() const { return m_currentColumn; }
+
+void Grid::setCurrentCell(int row, int column)
+{
+    if (m_editing && topLeftOf(row, column) != QPoint(m_editColumn, m_editRow))
+        commitEdit();
+    moveCurrent(row, column);
+}
+
+void Grid::moveCurrent(int row, int column)
+{
+    int r = -1, c = -1;
+    if (inGrid(row, column)) {
+        const QPoint tl = topLeftOf(row, column);
+        r = tl.y();
+        c = tl.x();
+    }
+    if (r != m_currentRow || c != m_currentColumn) {
+        m_currentRow = r;
+        m_currentColumn = c;
+        update();
+    }
+}
+
+void Grid::moveByKey(int dRow, int dColumn)
+{
+    if (!inGrid(m_currentRow, m_currentColumn)) {
+        moveCurrent(0, 0);
+        return;
+    }
+    const QRect m = mergeFor(m_currentRow, m_currentColumn);
+    int r = m_currentRow, c = m_currentColumn;
+    // Step off the merged area and over hidden rows and columns.
+    if (dColumn != 0) {
+        c = dColumn > 0 ? m.right() + 1 : m.left() - 1;
+        while (c >= 0 && c < m_columns && m_widths[c] == 0)
+            c += dColumn;
+        if (c < 0 || c >= m_columns)
+            return;
+    } else {
+        r = dRow > 0 ? m.bottom() + 1 : m.top() - 1;
+        while (r >= 0 && r < m_rows && m_heights[r] == 0)
+            r += dRow;
+        if (r < 0 || r >= m_rows)
+            return;
+    }
+    moveCurrent(r, c);
+}
+
+void Grid::setCurrentCellTextColor(Colorref color)
+{
+    m_currentTextColor = color;
+    update();
+}
+
+Colorref Grid::currentCellTextColor() const { return m_currentTextColor; }
+
+void Grid::setGridLineColor(Colorref color)
+{
+    m_gridLineColor = color;
+    update();
+}
+
+void Grid::setOutsideBackground(Colorref color)
+{
+    m_outsideBackground = color;
+    update();
+}
+
+void Grid::setCurrentCellMarkColor(Colorref color)
+{
+    m_markColor = color;
+    update();
+}
+
+QRect Grid::cellRect(int row, int column) const
+{
+    if (!inGrid(row, column))
+        return QRect();
+    const QRect m = mergeFor(row, column);
+    const int left = m_columnLeft[m.left()];
+    const int top = m_rowTop[m.top()];
+    return QRect(left, top, m_columnLeft[m.right() + 1] - left, m_rowTop[m.bottom() + 1] - top);
+}
+
+QPoint Grid::cellAtPosition(const QPoint& pos) const
+{
+    if (pos.x() < 0 || pos.y() < 0 || pos.x() >= m_columnLeft.back() || pos.y() >= m_rowTop.back())
+        return QPoint(-1, -1);
+    const int c = int(std::upper_bound(m_columnLeft.begin(), m_columnLeft.end(), pos.x()) - m_columnLeft.begin()) - 1;
+    const int r = int(std::upper_bound(m_rowTop.begin(), m_rowTop.end(), pos.y()) - m_rowTop.begin()) - 1;
+    return topLeftOf(r, c);
+}
+
+QFont Grid::fontFor(const Cell& cell) const
+{
+    QFont f = font();
+    if (!cell.face.isEmpty())
+        f.setFamily(cell.face);
+    if (cell.fontHeight > 0)
+        f.setPixelSize(cell.fontHeight);
+    f.setBold(cell.bold);
+    return f;
+}
+
+void Grid::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    const QRect dirty = event->rect();
+    const QRect cellsArea(0, 0, m_columnLeft.back(), m_rowTop.back());
+    for (const QRect& r : QRegion(dirty).subtracted(cellsArea))
+        p.fillRect(r, toQColor(m_outsideBackground));
+
+    const QColor lineColor = toQColor(m_gridLineColor);
+    bool fontSet = false;
+    QString fontFace;
+    int fontHeight = 0;
+    bool fontBold = false;
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns; ++column) {
+            const int m = m_mergeAt[index(row, column)];
+            if (m >= 0 && m_merges[m].topLeft() != QPoint(column, row))
+                continue;  // drawn with its top-left cell
+            const QRect rect = cellRect(row, column);
+            if (rect.isEmpty() || !rect.intersects(dirty))
+                continue;
+            const Cell& cell = m_cells[index(row, column)];
+            p.fillRect(rect, toQColor(cell.background));
+            if (!cell.text.isEmpty() && !(m_editing && row == m_editRow && column == m_editColumn)) {
+                const bool current = row == m_currentRow && column == m_currentColumn;
+                p.setPen(toQColor(current ? m_currentTextColor : cell.textColor));
+                // Neighbouring cells mostly share a font; switching fonts is the costly part.
+                if (!fontSet || cell.face != fontFace || cell.fontHeight != fontHeight || cell.bold != fontBold) {
+                    p.setFont(fontFor(cell));
+                    fontSet = true;
+                    fontFace = cell.face;
+                    fontHeight = cell.fontHeight;
+                    fontBold = cell.bold;
+                }
+                int flags = (cell.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+                QString text = cell.text;
+                if (cell.wordWrap) {
+                    flags |= Qt::TextWordWrap;
+                    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                } else {
+                    flags |= Qt::TextSingleLine;
+                    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+                }
+                p.drawText(rect.adjusted(2, 0, -3, -1), flags, text);
+            }
+            p.setPen(lineColor);
+            p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+            p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+        }
+    }
+
+    const QRect current = cellRect(m_currentRow, m_currentColumn);
+    if (current.width() >= 3 && current.height() >= 3) {
+        p.setPen(toQColor(m_markColor));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(current.adjusted(0, 0, -2, -2));
+    }
+}
+
+void Grid::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return QWidget::mousePressEvent(event);
+    // The open edit ends while its cell is still current; only then does the current cell move.
+    commitEdit();
+    const QPoint cell = cellAtPosition(event->position().toPoint());
+    moveCurrent(cell.y(), cell.x());
+    if (event->button() == Qt::RightButton)
+        emit rightButtonDown();
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QPoint pos = event->position().toPoint();
+        emit leftButtonUp(pos.x(), pos.y());
+    } else if (event->button() == Qt::RightButton) {
+        emit rightButtonUp();
+    } else {
+        QWidget::mouseReleaseEvent(event);
+    }
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return mousePressEvent(event);
+    commitEdit();
+    const QPoint cell = cellAtPosition(event->position().toPoint());
+    moveCurrent(cell.y(), cell.x());
+    if (m_currentRow >= 0)
+        beginEdit(m_currentRow, m_currentColumn);
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mouseMoved();
+    QWidget::mouseMoveEvent(event);
+}
+
+void Grid::keyPressEvent(QKeyEvent* event)
+{
+    if (m_editing) {
+        // Keys sent to the grid while its editor is open belong to the editor;
+        // the flag stops an ignored key from bouncing back through the parent chain.
+        if (!m_forwardingKey) {
+            m_forwardingKey = true;
+            QCoreApplication::sendEvent(m_editor, event);
+            m_forwardingKey = false;
+        }
+        event->accept();
+        return;
+    }
+    if (const int vk = virtualKeyCode(event))
+        emit keyDown(vk);
+    if (m_editing)
+        return;  // the program started an edit itself
+    switch (event->key()) {
+    case Qt::Key_Left: moveByKey(0, -1); return;
+    case Qt::Key_Right: moveByKey(0, 1); return;
+    case Qt::Key_Up: moveByKey(-1, 0); return;
+    case Qt::Key_Down: moveByKey(1, 0); return;
+    case Qt::Key_F2:
+        if (m_currentRow >= 0)
+            beginEdit(m_currentRow, m_currentColumn);
+        return;
+    default:
+        break;
+    }
+    if (startsEdit(event) && m_currentRow >= 0) {
+        beginEdit(m_currentRow, m_currentColumn, event->text(), true);
+        return;
+    }
+    event->ignore();
+}
+
+void Grid::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!m_editing && m_currentRow >= 0 && !(event->commitString().isEmpty() && event->preeditString().isEmpty()))
+        beginEdit(m_currentRow, m_currentColumn, QString(), true);
+    if (m_editing)
+        QCoreApplication::sendEvent(m_editor, event);
+}
+
+bool Grid::isInside(const QWidget* w) const
+{
+    return w && (w == this || isAncestorOf(w));
+}
+
+void Grid::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    // A popup (menu) leaves the grid where it was; its own editor taking the focus is no loss.
+    if (event->reason() == Qt::PopupFocusReason || isInside(QApplication::focusWidget()))
+        return;
+    commitEdit();
+    emit focusLost();
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_editor)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool escape = key->key() == Qt::Key_Escape;
+        if (!enter && !escape)
+            break;
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            if (enter)
+                commitEdit();
+            else
+                cancelEdit();
+        }
+        return true;
+    }
+    case QEvent::FocusOut: {
+        auto* focus = static_cast<QFocusEvent*>(event);
+        if (focus->reason() == Qt::PopupFocusReason || isInside(QApplication::focusWidget()))
+            break;
+        commitEdit();
+        emit focusLost();
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+bool Grid::beginEdit(int row, int column, const QString& initialText, bool replace)
+{
+    if (!m_editable || !inGrid(row, column))
+        return false;
+    const QPoint tl = topLeftOf(row, column);
+    row = tl.y();
+    column = tl.x();
+    if (m_cells[index(row, column)].readOnly)
+        return false;
+    if (m_editing) {
+        if (row == m_editRow && column == m_editColumn)
+            return true;
+        commitEdit();
+        if (!m_editable || !inGrid(row, column))
+            return false;
+    }
+    moveCurrent(row, column);
+    m_editing = true;
+    m_editRow = row;
+    m_editColumn = column;
+    emit editStarted();
+    if (!m_editing || m_editRow != row || m_editColumn != column || !inGrid(row, column))
+        return false;  // the handler ended or moved the edit
+
+    const Cell& cell = m_cells[index(row, column)];
+    m_editorStartText = replace ? initialText : cell.text + initialText;
+    m_editorHoldsCellText = !replace && initialText.isEmpty();
+    m_editor->setFont(fontFor(cell));
+    m_editor->setAlignment((cell.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    QPalette pal = m_editor->palette();
+    pal.setColor(QPalette::Base, toQColor(cell.background));
+    pal.setColor(QPalette::Text, toQColor(cell.textColor));
+    m_editor->setPalette(pal);
+    m_editor->setText(m_editorStartText);
+    placeEditor();
+    m_editor->show();
+    m_editor->setFocus(Qt::OtherFocusReason);
+    update();
+    return true;
+}
+
+void Grid::placeEditor()
+{
+    if (m_editing)
+        m_editor->setGeometry(cellRect(m_editRow, m_editColumn).adjusted(0, 0, -1, -1));
+}
+
+QLineEdit* Grid::activeEditor() const
+{
+    return m_editing ? m_editor : nullptr;
+}
+
+bool Grid::isEditing() const { return m_editing; }
+
+void Grid::commitEdit() { endEdit(true); }
+void Grid::cancelEdit() { endEdit(false); }
+
+void Grid::endEdit(bool keepText)
+{
+    if (!m_editing)
+        return;
+    const QString text = m_editor->text();
+    m_editing = false;
+    // Hand the focus back before hiding, or Qt would pass it on to the next widget.
+    if (m_editor->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    m_editor->hide();
+    // An untouched editor leaves the cell exactly as the program wrote it.
+    const bool untouched = m_editorHoldsCellText && text == m_editorStartText;
+    if (keepText && !untouched && inGrid(m_editRow, m_editColumn))
+        m_cells[index(m_editRow, m_editColumn)].text = text;
+    update();
+    emit editFinished();
+}

@@ -1,0 +1,442 @@
+#include <QtTest>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <memory>
+#include "platform/Grid.h"
+
+// The grid on a shown window, 4 rows x 5 columns of 40 x 20 pixels, so that
+// clicks, keys and focus changes go through Qt as a user's would.
+class TestGrid : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> window;
+    Grid* grid = nullptr;
+    QLineEdit* other = nullptr;  // somewhere else to put the focus
+
+    QPoint centre(int row, int column) const { return grid->cellRect(row, column).center(); }
+    void click(int row, int column, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(grid, button, {}, centre(row, column));
+    }
+
+    // Records every signal with the current cell and the text of a watched cell at that moment.
+    struct Log {
+        QStringList events;
+        QObject context;  // disconnects the log when it goes out of scope
+        void attach(Grid* g, int row, int column)
+        {
+            auto note = [this, g, row, column](const QString& name) {
+                events << QString("%1 %2,%3 '%4'").arg(name).arg(g->currentRow()).arg(g->currentColumn())
+                                                      .arg(g->cellText(row, column));
+            };
+            QObject::connect(g, &Grid::editStarted, &context, [=] { note("started"); });
+            QObject::connect(g, &Grid::editFinished, &context, [=] { note("finished"); });
+            QObject::connect(g, &Grid::leftButtonUp, &context, [=] { note("up"); });
+            QObject::connect(g, &Grid::rightButtonDown, &context, [=] { note("rdown"); });
+            QObject::connect(g, &Grid::focusLost, &context, [=] { note("focuslost"); });
+            QObject::connect(g, &Grid::keyDown, &context, [=](int vk) { note(QString("key%1").arg(vk)); });
+        }
+    };
+
+private slots:
+    void init()
+    {
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        grid = new Grid;
+        other = new QLineEdit;
+        layout->addWidget(grid);
+        layout->addWidget(other);
+        grid->setRowCount(4);
+        grid->setColumnCount(5);
+        grid->setRowHeight(-1, 20);
+        grid->setColumnWidth(-1, 40);
+        grid->setMinimumSize(220, 100);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        grid->setFocus();
+        QVERIFY(grid->hasFocus());
+    }
+
+    void cleanup() { window.reset(); }
+
+    void rangesClampToTheGrid_data()
+    {
+        QTest::addColumn<QRect>("range");     // (c1, r1) - (c2, r2) as given, inclusive
+        QTest::addColumn<QRect>("expected");  // cells touched as QRect(col, row, w, h); empty: none
+        QTest::newRow("inside") << QRect(QPoint(1, 1), QPoint(2, 2)) << QRect(1, 1, 2, 2);
+        QTest::newRow("reversed") << QRect(QPoint(2, 2), QPoint(1, 1)) << QRect(1, 1, 2, 2);
+        QTest::newRow("one past the end") << QRect(QPoint(3, 2), QPoint(5, 4)) << QRect(3, 2, 2, 2);
+        QTest::newRow("far past and negative") << QRect(QPoint(-3, -1), QPoint(35, 27)) << QRect(0, 0, 5, 4);
+        QTest::newRow("wholly below") << QRect(QPoint(0, 4), QPoint(4, 4)) << QRect();
+        QTest::newRow("wholly right") << QRect(QPoint(5, 0), QPoint(6, 3)) << QRect();
+    }
+    void rangesClampToTheGrid()
+    {
+        QFETCH(QRect, range);
+        QFETCH(QRect, expected);
+        const QPoint a = range.topLeft(), b = range.bottomRight();
+        grid->setRangeBackground(a.y(), a.x(), b.y(), b.x(), 0x0000FF);
+        grid->setRangeReadOnly(a.y(), a.x(), b.y(), b.x());
+        grid->setRangeFontHeight(a.y(), a.x(), b.y(), b.x(), 31);
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 5; ++c) {
+                const bool in = expected.contains(c, r);
+                QCOMPARE(grid->cellBackground(r, c), in ? Colorref(0x0000FF) : Colorref(0xFFFFFF));
+                QCOMPARE(grid->isCellReadOnly(r, c), in);
+                QCOMPARE(grid->cellFontHeight(r, c) == 31, in);
+            }
+        }
+        grid->mergeRange(a.y(), a.x(), b.y(), b.x());
+        const QRect merged = grid->mergedRange(3, 4);
+        QCOMPARE(merged, expected.contains(4, 3) ? expected : QRect(4, 3, 1, 1));
+    }
+
+    void cellStoreKeepsTextsAndSurvivesResizing()
+    {
+        grid->setCellText(1, 1, "a\r\nb");
+        grid->setCellText(3, 4, "corner");
+        grid->setCellText(4, 0, "outside");
+        grid->setCellText(-1, 0, "outside");
+        QCOMPARE(grid->cellText(1, 1), QString("a\r\nb"));
+        QCOMPARE(grid->cellText(4, 0), QString());
+        QCOMPARE(grid->cellText(0, 5), QString());
+
+        grid->setRangeBackground(3, 4, 3, 4, 0x123456);
+        grid->setRowCount(3);
+        grid->setColumnCount(4);
+        grid->setRowCount(4);
+        grid->setColumnCount(5);
+        QCOMPARE(grid->cellText(1, 1), QString("a\r\nb"));
+        QCOMPARE(grid->cellText(3, 4), QString());  // fell off and came back empty
+        QCOMPARE(grid->cellBackground(3, 4), Colorref(0xFFFFFF));
+
+        // Opening and closing an edit without typing leaves the exact text.
+        grid->setCurrentCell(1, 1);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QVERIFY(grid->isEditing());
+        QTest::keyClick(grid->activeEditor(), Qt::Key_Return);
+        QCOMPARE(grid->cellText(1, 1), QString("a\r\nb"));
+    }
+
+    void mergedCellShowsAndEditsItsTopLeftCell()
+    {
+        grid->setRangeBackground(0, 0, 3, 4, 0xFFFFFF);
+        grid->setRangeBackground(1, 1, 1, 1, 0x0000FF);
+        grid->setCellText(1, 1, "top-left");
+        grid->setCellText(2, 3, "hidden");
+        grid->mergeRange(2, 3, 1, 1);
+
+        QCOMPARE(grid->mergedRange(2, 3), QRect(1, 1, 3, 2));
+        QCOMPARE(grid->cellRect(2, 3), QRect(40, 20, 120, 40));
+        QCOMPARE(grid->cellText(2, 3), QString("hidden"));  // kept, just not shown
+        const QImage shot = grid->grab().toImage();
+        QCOMPARE(shot.pixelColor(centre(1, 1) + QPoint(50, 15)), QColor(Qt::red));  // inside (2, 3)
+
+        click(2, 3);
+        QCOMPARE(grid->currentRow(), 1);
+        QCOMPARE(grid->currentColumn(), 1);
+        QVERIFY(grid->beginEdit(2, 3, "new", true));
+        QTest::keyClick(grid->activeEditor(), Qt::Key_Return);
+        QCOMPARE(grid->cellText(1, 1), QString("new"));
+        QCOMPARE(grid->cellText(2, 3), QString("hidden"));
+
+        // A merge over part of an older one replaces it.
+        grid->mergeRange(2, 2, 3, 2);
+        QCOMPARE(grid->mergedRange(1, 1), QRect(1, 1, 1, 1));
+        QCOMPARE(grid->mergedRange(3, 2), QRect(2, 2, 1, 2));
+    }
+
+    void drawsGridLinesCurrentCellAndOutside()
+    {
+        grid->setGridLineColor(0x0000FF);
+        grid->setOutsideBackground(0x00FF00);
+        grid->setCurrentCellMarkColor(0xFF0000);
+        grid->setCurrentCellTextColor(0xFF00FF);
+        grid->setRangeTextColor(0, 0, 3, 4, 0x000000);
+        grid->setRangeFontHeight(0, 0, 3, 4, 18);
+        grid->setRangeFontStyle(0, 0, 3, 4, 1);
+        grid->setCellText(1, 1, "MMMM");
+        grid->setCellText(2, 2, "MMMM");
+        grid->setCurrentCell(1, 1);
+        const QImage shot = grid->grab().toImage();
+        auto colourIn = [&](const QRect& r, QColor wanted) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (shot.pixelColor(x, y) == wanted)
+                        return true;
+            return false;
+        };
+        const QRect current = grid->cellRect(1, 1), plain = grid->cellRect(2, 2);
+        QCOMPARE(shot.pixelColor(current.right(), current.center().y()), QColor(Qt::red));       // grid line
+        QCOMPARE(shot.pixelColor(current.left(), current.center().y()), QColor(Qt::blue));       // mark frame
+        QCOMPARE(shot.pixelColor(plain.left(), plain.center().y()), QColor(Qt::white));
+        QCOMPARE(shot.pixelColor(5 * 40 + 5, 10), QColor(Qt::green));                            // beyond the last column
+        QVERIFY(colourIn(current.adjusted(2, 2, -2, -2), QColor(Qt::magenta)));
+        QVERIFY(!colourIn(plain, QColor(Qt::magenta)));
+        QVERIFY(colourIn(plain.adjusted(2, 2, -2, -2), QColor(Qt::black)));
+    }
+
+    void resetEmptiesEverythingButTheShape()
+    {
+        grid->setRowHeight(2, 33);
+        grid->setColumnWidth(1, 0);
+        grid->setCellText(2, 2, "x");
+        grid->setRangeTextColor(0, 0, 3, 4, 0x00FF00);
+        grid->setRangeFontStyle(0, 0, 3, 4, 1);
+        grid->setRangeAlignment(0, 0, 3, 4, 2);
+        grid->setRangeWordWrap(0, 0, 3, 4, true);
+        grid->setRangeReadOnly(0, 0, 3, 4);
+        grid->setRangeFontFace(0, 0, 3, 4, "Arial");
+        grid->mergeRange(0, 0, 1, 1);
+        grid->reset();
+
+        QCOMPARE(grid->rowCount(), 4);
+        QCOMPARE(grid->columnCount(), 5);
+        QCOMPARE(grid->rowHeight(2), 33);
+        QCOMPARE(grid->columnWidth(1), 0);
+        QCOMPARE(grid->cellText(2, 2), QString());
+        QCOMPARE(grid->mergedRange(0, 0), QRect(0, 0, 1, 1));
+        QCOMPARE(grid->cellTextColor(3, 4), Colorref(0));
+        QVERIFY(!grid->cellBold(3, 4));
+        QCOMPARE(grid->cellAlignment(3, 4), 0);
+        QVERIFY(!grid->cellWordWrap(3, 4));
+        QVERIFY(!grid->isCellReadOnly(3, 4));
+        QCOMPARE(grid->cellFontFace(3, 4), grid->font().family());
+    }
+
+    void insertAndRemoveRowsShiftCellsFormatsAndMerges()
+    {
+        grid->setRowHeight(-1, 17);  // rows added later get this height too
+        grid->setCellText(1, 0, "one");
+        grid->setCellText(2, 0, "two");
+        grid->setRangeBackground(2, 0, 2, 0, 0x00E080);
+        grid->setRangeReadOnly(2, 1, 2, 1);
+        grid->mergeRange(0, 2, 1, 2);  // spans the insertion point
+        grid->mergeRange(2, 3, 3, 4);  // below it
+
+        grid->insertRow(1);
+        QCOMPARE(grid->rowCount(), 5);
+        QCOMPARE(grid->rowHeight(1), 17);
+        QCOMPARE(grid->cellText(1, 0), QString());
+        QCOMPARE(grid->cellText(2, 0), QString("one"));
+        QCOMPARE(grid->cellText(3, 0), QString("two"));
+        QCOMPARE(grid->cellBackground(3, 0), Colorref(0x00E080));
+        QVERIFY(grid->isCellReadOnly(3, 1));
+        QCOMPARE(grid->cellBackground(1, 0), Colorref(0xFFFFFF));
+        QCOMPARE(grid->mergedRange(0, 2), QRect(2, 0, 1, 3));
+        QCOMPARE(grid->mergedRange(3, 3), QRect(3, 3, 2, 2));
+
+        grid->removeRow(1);
+        QCOMPARE(grid->rowCount(), 4);
+        QCOMPARE(grid->cellText(1, 0), QString("one"));
+        QCOMPARE(grid->cellBackground(2, 0), Colorref(0x00E080));
+        QCOMPARE(grid->mergedRange(0, 2), QRect(2, 0, 1, 2));
+        QCOMPARE(grid->mergedRange(2, 3), QRect(3, 2, 2, 2));
+
+        grid->removeRow(0);  // the two-row merge shrinks to one cell and goes
+        QCOMPARE(grid->mergedRange(0, 2), QRect(2, 0, 1, 1));
+        QCOMPARE(grid->cellText(0, 0), QString("one"));
+    }
+
+    void insertAndRemoveColumnsShiftCellsFormatsAndMerges()
+    {
+        grid->setColumnWidth(-1, 30);
+        grid->setCellText(0, 1, "b");
+        grid->setCellText(0, 4, "last");
+        grid->setRangeFontStyle(0, 1, 3, 1, 1);
+        grid->mergeRange(1, 1, 1, 3);
+
+        grid->insertColumn(1);
+        QCOMPARE(grid->columnCount(), 6);
+        QCOMPARE(grid->columnWidth(1), 30);
+        QCOMPARE(grid->cellText(0, 2), QString("b"));
+        QCOMPARE(grid->cellText(0, 5), QString("last"));
+        QVERIFY(grid->cellBold(3, 2));
+        QVERIFY(!grid->cellBold(3, 1));
+        QCOMPARE(grid->mergedRange(1, 3), QRect(2, 1, 3, 1));
+
+        grid->removeColumn(3);  // inside the merge
+        QCOMPARE(grid->columnCount(), 5);
+        QCOMPARE(grid->mergedRange(1, 2), QRect(2, 1, 2, 1));
+        QCOMPARE(grid->cellText(0, 4), QString("last"));
+    }
+
+    void typingOpensTheEditorAndEnterStores()
+    {
+        Log log;
+        log.attach(grid, 2, 2);
+        bool editorShownAtStart = true;
+        connect(grid, &Grid::editStarted, &log.context,
+                [&] { editorShownAtStart = grid->activeEditor() && grid->activeEditor()->isVisible(); });
+        grid->setCellText(2, 2, "old");
+        click(2, 2);
+        log.events.clear();
+
+        QTest::keyClicks(grid, "4.5");
+        QVERIFY(grid->isEditing());
+        QVERIFY(grid->activeEditor()->isVisible());
+        QCOMPARE(grid->activeEditor()->text(), QString("4.5"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY(!grid->isEditing());
+        QCOMPARE(grid->activeEditor(), nullptr);
+        QCOMPARE(grid->cellText(2, 2), QString("4.5"));
+        QCOMPARE(log.events, (QStringList{"key52 2,2 'old'", "started 2,2 'old'", "finished 2,2 '4.5'"}));
+        QVERIFY(!editorShownAtStart);
+
+        // Text from an input method starts an edit like a typed key.
+        QInputMethodEvent ime(QString(), {});
+        ime.setCommitString(QString::fromUtf8("强"));
+        QCoreApplication::sendEvent(grid, &ime);
+        QVERIFY(grid->isEditing());
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->cellText(2, 2), QString::fromUtf8("强"));
+
+        // F2 and a double click keep the text and append to it.
+        QTest::keyClick(grid, Qt::Key_F2);
+        QTest::keyClicks(grid->activeEditor(), "1");
+        QTest::keyClick(grid->activeEditor(), Qt::Key_Enter);
+        QCOMPARE(grid->cellText(2, 2), QString::fromUtf8("强1"));
+        QTest::mouseDClick(grid, Qt::LeftButton, {}, centre(3, 3));
+        QVERIFY(grid->isEditing());
+        QCOMPARE(grid->currentRow(), 3);
+        QCOMPARE(grid->currentColumn(), 3);
+    }
+
+    void escapeCancelsButStillReportsTheEnd()
+    {
+        QSignalSpy finished(grid, &Grid::editFinished);
+        grid->setCellText(0, 0, "keep");
+        click(0, 0);
+        QTest::keyClicks(grid, "xyz");
+        QTest::keyClick(grid->activeEditor(), Qt::Key_Escape);
+        QVERIFY(!grid->isEditing());
+        QCOMPARE(grid->cellText(0, 0), QString("keep"));
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(grid->hasFocus());  // back on the grid, not passed on to the next widget
+    }
+
+    // Qt's own views move the current cell before a pending edit is committed;
+    // the program must see the edited cell as current when the edit ends.
+    void clickOnAnotherCellCommitsBeforeMoving()
+    {
+        Log log;
+        log.attach(grid, 1, 1);
+        click(1, 1);
+        QTest::keyClicks(grid, "9");
+        QVERIFY(grid->isEditing());
+        log.events.clear();
+
+        click(3, 2);
+        QCOMPARE(log.events, (QStringList{"finished 1,1 '9'", "up 3,2 '9'"}));
+        QVERIFY(!grid->isEditing());
+
+        // The right button ends an edit the same way before it reports.
+        QTest::keyClicks(grid, "3");
+        log.events.clear();
+        click(0, 4, Qt::RightButton);
+        QCOMPARE(log.events, (QStringList{"finished 3,2 '9'", "rdown 0,4 '9'"}));
+        QCOMPARE(grid->cellText(3, 2), QString("3"));
+
+        // So does the program moving the current cell.
+        QTest::keyClicks(grid, "1");
+        log.events.clear();
+        grid->setCurrentCell(1, 1);
+        QCOMPARE(log.events, QStringList{"finished 0,4 '9'"});
+        QCOMPARE(grid->cellText(0, 4), QString("1"));
+
+        // A click outside the cells leaves no current cell.
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(210, 90));
+        QCOMPARE(grid->currentRow(), -1);
+        QCOMPARE(grid->currentColumn(), -1);
+    }
+
+    void refusedEdits_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<QRect>("readOnly");  // QRect(col, row, w, h)
+        QTest::addColumn<QRect>("merge");
+        QTest::newRow("read-only cell") << true << QRect(2, 1, 1, 1) << QRect();
+        QTest::newRow("grid not editable") << false << QRect() << QRect();
+        QTest::newRow("merge with read-only top-left") << true << QRect(1, 0, 1, 1) << QRect(1, 0, 2, 2);
+    }
+    void refusedEdits()
+    {
+        QFETCH(bool, editable);
+        QFETCH(QRect, readOnly);
+        QFETCH(QRect, merge);
+        grid->setEditable(editable);
+        if (!readOnly.isNull())
+            grid->setRangeReadOnly(readOnly.top(), readOnly.left(), readOnly.bottom(), readOnly.right());
+        if (!merge.isNull())
+            grid->mergeRange(merge.top(), merge.left(), merge.bottom(), merge.right());
+        QSignalSpy started(grid, &Grid::editStarted);
+        grid->setCellText(1, 2, "fixed");
+
+        QVERIFY(!grid->beginEdit(1, 2));
+        click(1, 2);
+        QTest::keyClicks(grid, "5");
+        QTest::keyClick(grid, Qt::Key_F2);
+        QTest::mouseDClick(grid, Qt::LeftButton, {}, centre(1, 2));
+        QVERIFY(!grid->isEditing());
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(grid->cellText(1, 2), QString("fixed"));
+    }
+
+    void keysReachTheProgramWhileNotEditing()
+    {
+        QSignalSpy keys(grid, &Grid::keyDown);
+        grid->setCellText(1, 1, "9");
+        grid->setColumnWidth(2, 0);  // hidden columns are stepped over
+        grid->mergeRange(2, 3, 3, 4);
+        click(1, 1);
+
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(keys.count(), 1);
+        QCOMPARE(keys.takeFirst().at(0).toInt(), 46);
+        QCOMPARE(grid->cellText(1, 1), QString("9"));  // clearing is the program's business
+        QVERIFY(!grid->isEditing());
+
+        const struct { Qt::Key key; int vk; int row; int column; } moves[] = {
+            {Qt::Key_Right, 39, 1, 3}, {Qt::Key_Down, 40, 2, 3}, {Qt::Key_Right, 39, 2, 3},
+            {Qt::Key_Down, 40, 2, 3}, {Qt::Key_Left, 37, 2, 1}, {Qt::Key_Up, 38, 1, 1},
+            {Qt::Key_Up, 38, 0, 1}, {Qt::Key_Up, 38, 0, 1}, {Qt::Key_Left, 37, 0, 0},
+        };
+        for (const auto& m : moves) {
+            QTest::keyClick(grid, m.key);
+            QCOMPARE(keys.takeFirst().at(0).toInt(), m.vk);
+            QCOMPARE(grid->currentRow(), m.row);
+            QCOMPARE(grid->currentColumn(), m.column);
+        }
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(keys.takeFirst().at(0).toInt(), 27);
+        QCOMPARE(keys.takeFirst().at(0).toInt(), 13);
+        QVERIFY(!grid->isEditing());
+    }
+
+    void focusLostOnlyWhenTheFocusLeavesTheGrid()
+    {
+        Log log;
+        log.attach(grid, 0, 0);
+        click(0, 0);
+        log.events.clear();
+
+        QVERIFY(grid->beginEdit(0, 0, "7", true));
+        QVERIFY(grid->activeEditor()->hasFocus());
+        QCOMPARE(log.events, QStringList{"started 0,0 ''"});  // the editor taking the focus is no loss
+
+        other->setFocus();
+        QCOMPARE(log.events, (QStringList{"started 0,0 ''", "finished 0,0 '7'", "focuslost 0,0 '7'"}));
+        QVERIFY(!grid->isEditing());
+
+        grid->setFocus();
+        log.events.clear();
+        other->setFocus();
+        QCOMPARE(log.events, QStringList{"focuslost 0,0 '7'"});
+    }
+};
+
+QTEST_MAIN(TestGrid)
+#include "test_grid.moc"
