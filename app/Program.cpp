@@ -1,13 +1,84 @@
 #include "app/Program.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "matrix/EditHistory.h"
+#include "platform/KeyedRecord.h"
+#include "platform/Settings.h"
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <QFont>
+#include <cstdlib>
 
 namespace Program {
+
+void initPlatform()
+{
+    // The program asks for the Windows faces; these are their Debian stand-ins.
+    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QDir::setCurrent(programDirectory());
+}
+
+void initGlobals()
+{
+    g_technicalCaptionParts = QVector<QString>(2);
+    g_customerCaptionParts = QVector<QString>(2);
+    g_roofCells = QVector<QPointer<Label>>(kMaxRoofCells + 1);
+    g_relationColumnSums = QVector<int>(20, 0);
+    g_editHistory = new EditHistory();
+    g_initialUndoStack = new KeyedRecordStack();
+    g_initialRedoStack = new KeyedRecordStack();
+    g_otherDocument.a1 = g_otherDocument.a2 = g_otherDocument.a3 = QVector<double>(15, 0);
+    g_otherDocument.a4 = g_otherDocument.a5 = g_otherDocument.a6 = QVector<double>(15, 0);
+    g_otherDocument.b1 = QVector<double>(20, 0);
+    g_otherDocument.relations = QVector<QVector<double>>(15, QVector<double>(20, 0));
+    g_otherDocument.c1 = g_otherDocument.c2 = g_otherDocument.c3 = g_otherDocument.c4 = QVector<double>(20, 0);
+}
+
+void releaseGlobals()
+{
+    g_technicalCaptionParts.clear();
+    g_customerCaptionParts.clear();
+    g_roofCells.clear();
+    g_relationColumnSums.clear();
+    delete g_editHistory;
+    g_editHistory = nullptr;
+    delete g_initialUndoStack;
+    g_initialUndoStack = nullptr;
+    delete g_initialRedoStack;
+    g_initialRedoStack = nullptr;
+    g_otherDocument = OtherDocumentData();
+    g_roofBuiltForCount = 0;
+}
+
+void startupRoutine() {}
+
+int runStartupRoutine()
+{
+    startupRoutine();
+    return 0;
+}
+
+MainWindow* loadStartupWindow(bool show)
+{
+    auto* w = new MainWindow();
+    w->onCreated();
+    if (show)
+        w->show();
+    return w;
+}
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.show();
-    return app.exec();
+    initPlatform();
+    initGlobals();
+    std::atexit(releaseGlobals);
+    runStartupRoutine();
+    MainWindow* w = loadStartupWindow(true);
+    const int rc = app.exec();
+    delete w;
+    return rc == 0 ? 0 : rc;
 }
-}
+
+}  // namespace Program

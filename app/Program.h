@@ -1,5 +1,15 @@
 #pragma once
 
+class MainWindow;
+
 namespace Program {
 int main(int argc, char** argv);
+// Font substitutions for the faces the program asks for, once per process.
+void initPlatform();
+void initGlobals();
+void releaseGlobals();
+int runStartupRoutine();
+void startupRoutine();
+// Creates the main window and runs its start-up sequence; shows it when asked.
+MainWindow* loadStartupWindow(bool show = true);
 }

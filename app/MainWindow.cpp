@@ -1,0 +1,397 @@
+#include "app/MainWindow.h"
+#include "app/DocumentState.h"
+#include "app/Globals.h"
+#include "app/Status.h"
+#include "appearance/ThemeManager.h"
+#include "appearance/UiFont.h"
+#include "appearance/UiLanguage.h"
+#include "matrix/EditHistory.h"
+#include "matrix/MatrixLayout.h"
+#include "matrix/MatrixSheet.h"
+#include "platform/BalloonTip.h"
+#include "platform/Canvas.h"
+#include "platform/Grid.h"
+#include "platform/Label.h"
+#include "platform/LineChart.h"
+#include "platform/NumberText.h"
+#include "platform/Settings.h"
+#include "platform/ShapeBox.h"
+#include "platform/StatusBar.h"
+#include "platform/System.h"
+#include <QCheckBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindowStateChangeEvent>
+
+namespace {
+MainWindow* g_mainWindow = nullptr;
+constexpr int kToolbarHeight = 26;
+constexpr int kStatusBarHeight = 22;
+constexpr int kMarkIconSize = 16;
+}  // namespace
+
+MainWindow* MainWindow::instance()
+{
+    return g_mainWindow;
+}
+
+QWidget* dialogOwner()
+{
+    // The start page owns dialogs while it exists; until it is built the main window does.
+    return MainWindow::instance();
+}
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    g_mainWindow = this;
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    createMenus();
+    createControls();
+}
+
+MainWindow::~MainWindow()
+{
+    if (g_mainWindow == this)
+        g_mainWindow = nullptr;
+}
+
+QMenu* MainWindow::popup(MenuId id) const
+{
+    return m_menus[int(id)];
+}
+
+int MainWindow::clientHeight() const
+{
+    return client ? client->height() : height();
+}
+
+QAction* MainWindow::addItem(QMenu* parent, MenuId id, bool checkable)
+{
+    QAction* a = parent->addAction(menuText(id).text(false));
+    a->setCheckable(checkable);
+    m_actions[int(id)] = a;
+    return a;
+}
+
+QMenu* MainWindow::addMenu(QMenu* parent, MenuId id)
+{
+    QMenu* m = parent ? parent->addMenu(menuText(id).text(false)) : menuBar()->addMenu(menuText(id).text(false));
+    m_menus[int(id)] = m;
+    m_actions[int(id)] = m->menuAction();
+    return m;
+}
+
+void MainWindow::createMenus()
+{
+    QMenu* file = addMenu(nullptr, MenuId::File);
+    for (MenuId id : {MenuId::New, MenuId::Open, MenuId::Save, MenuId::SaveAs, MenuId::Exit})
+        addItem(file, id);
+    QMenu* edit = addMenu(nullptr, MenuId::Edit);
+    for (MenuId id : {MenuId::QuickInput, MenuId::Undo, MenuId::Redo, MenuId::InsertRow, MenuId::InsertColumn,
+                      MenuId::ClearRow, MenuId::ClearColumn, MenuId::DeleteRow, MenuId::DeleteColumn})
+        addItem(edit, id);
+    QMenu* roof = addMenu(edit, MenuId::RoofHeight);
+    for (MenuId id : {MenuId::RoofHeightUp, MenuId::RoofHeightDown, MenuId::RoofHeightCustom})
+        addItem(roof, id);
+    QMenu* row = addMenu(edit, MenuId::RowHeight);
+    for (MenuId id : {MenuId::RowHeightUp, MenuId::RowHeightDown, MenuId::RowHeightCustom})
+        addItem(row, id);
+    addItem(edit, MenuId::ClearCorrelations);
+    addItem(edit, MenuId::Memo);
+    QMenu* view = addMenu(nullptr, MenuId::View);
+    for (MenuId id : {MenuId::ShowCharts, MenuId::ShowDescription, MenuId::ShowToolbar, MenuId::MarkRow,
+                      MenuId::MarkColumn, MenuId::MarkCorrelation})
+        addItem(view, id, true);
+    menu(MenuId::ShowToolbar)->setChecked(true);
+    menu(MenuId::MarkRow)->setChecked(true);
+    menu(MenuId::MarkColumn)->setChecked(true);
+    QMenu* analyze = addMenu(nullptr, MenuId::Analyze);
+    addItem(analyze, MenuId::MarkTopThree, true);
+    addItem(analyze, MenuId::MarkLastThree, true);
+    addItem(analyze, MenuId::PreviewCorrelations);
+    addItem(analyze, MenuId::Compare);
+    QMenu* output = addMenu(nullptr, MenuId::Output);
+    addItem(output, MenuId::SnapshotWindow);
+    addItem(output, MenuId::SnapshotMatrix);
+    QMenu* font = addMenu(nullptr, MenuId::Font);
+    QMenu* size = addMenu(font, MenuId::FontSize);
+    for (MenuId id : {MenuId::FontSmaller, MenuId::FontDefault, MenuId::FontLarger, MenuId::FontMuchLarger,
+                      MenuId::FontLargest, MenuId::FontCustom})
+        addItem(size, id, true);
+    QMenu* lang = addMenu(nullptr, MenuId::Language);
+    addItem(lang, MenuId::LanguageChinese, true);
+    addItem(lang, MenuId::LanguageEnglish, true);
+    QMenu* theme = addMenu(nullptr, MenuId::Theme);
+    for (MenuId id : {MenuId::ThemeGrey, MenuId::ThemeBlue, MenuId::ThemeGreen, MenuId::ThemeYellow,
+                      MenuId::ThemeRed, MenuId::ThemeCustom})
+        addItem(theme, id, true);
+    QMenu* help = addMenu(nullptr, MenuId::Help);
+    for (MenuId id : {MenuId::HowToUse, MenuId::Example, MenuId::HomePage, MenuId::LatestVersion,
+                      MenuId::CheckUpdate, MenuId::Feedback, MenuId::SecurityCertificate, MenuId::About})
+        addItem(help, id);
+
+    connect(menu(MenuId::LanguageChinese), &QAction::triggered, this, [] { UiLanguage::onLanguageChineseCommand(); });
+    connect(menu(MenuId::LanguageEnglish), &QAction::triggered, this, [] { UiLanguage::onLanguageEnglishCommand(); });
+    connect(menu(MenuId::FontSmaller), &QAction::triggered, this, [] { UiFont::onFontPresetCommand(1); });
+    connect(menu(MenuId::FontDefault), &QAction::triggered, this, [] { UiFont::onFontPresetCommand(2); });
+    connect(menu(MenuId::FontLarger), &QAction::triggered, this, [] { UiFont::onFontPresetCommand(3); });
+    connect(menu(MenuId::FontMuchLarger), &QAction::triggered, this, [] { UiFont::onFontPresetCommand(4); });
+    connect(menu(MenuId::FontLargest), &QAction::triggered, this, [] { UiFont::onFontPresetCommand(5); });
+    connect(menu(MenuId::Undo), &QAction::triggered, this, [] { EditHistory::onUndoCommand(); });
+    connect(menu(MenuId::Redo), &QAction::triggered, this, [] { EditHistory::onRedoCommand(); });
+    const std::pair<MenuId, int> presets[] = {{MenuId::ThemeGrey, 3}, {MenuId::ThemeBlue, 1}, {MenuId::ThemeGreen, 2},
+                                              {MenuId::ThemeYellow, 4}, {MenuId::ThemeRed, 5}};
+    for (auto [id, theme] : presets)
+        connect(menu(id), &QAction::triggered, this, [theme] { ThemeManager::onThemePresetCommand(theme); });
+}
+
+void MainWindow::createControls()
+{
+    client = new QWidget(this);
+    setCentralWidget(client);
+
+    roofCanvas = new Canvas(client);
+    roofCellTemplate = new Label(roofCanvas);
+    roofCellTemplate->setGeometry(0, 0, 8, 8);
+    roofCellTemplate->hide();
+
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new ShapeBox(client);
+        roofFrameLines[i] = box;
+    }
+
+    toolbar = new QWidget(client);
+    toolbar->setAutoFillBackground(true);
+    const QStyle::StandardPixmap icons[] = {QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton,
+                                            QStyle::SP_DialogSaveButton, QStyle::SP_ArrowForward,
+                                            QStyle::SP_ArrowBack};
+    for (int i = 1; i <= 5; ++i) {
+        auto* b = new QToolButton(toolbar);
+        b->setIcon(style()->standardIcon(icons[i - 1]));
+        b->setAutoRaise(true);
+        b->setGeometry((i - 1) * 25 + 2, 1, 24, 24);
+        toolbarButtons[i] = b;
+    }
+    toolbar->setGeometry(0, 0, 5 * 25 + 4, kToolbarHeight);
+    connect(toolbarButtons[4], &QToolButton::clicked, this, [] { EditHistory::onToolbarRedo(); });
+    connect(toolbarButtons[5], &QToolButton::clicked, this, [] { EditHistory::onToolbarUndo(); });
+    autosaveCaption = new Label(client);
+    autosaveCaption->setGeometry(toolbar->width() + 2, 5, 108, 16);
+    autosaveIntervalBox = new QLineEdit(client);
+    autosaveIntervalBox->setGeometry(autosaveCaption->x() + autosaveCaption->width() + 1, 3, 30, 20);
+    cellPositionBox = new QLineEdit(client);
+    cellPositionBox->setReadOnly(true);
+    cellPositionBox->setGeometry(autosaveIntervalBox->x() + autosaveIntervalBox->width() + 30, 3, 50, 20);
+    for (int i = 0; i < 2; ++i)
+        toolbarStripLines[i] = new ShapeBox(client);
+
+    const Colorref iconColors[3] = {kPositiveCorrelationColor, kNegativeCorrelationColor, 0xECECEC};
+    for (int i = 0; i < 3; ++i) {
+        markModeIcons[i] = new Label(client);
+        markModeIcons[i]->setGeometry(8, 40 + i * 30, kMarkIconSize, kMarkIconSize);
+        markModeIcons[i]->setBackColor(iconColors[i]);
+        markModeCaptions[i] = new Label(client);
+        markModeCaptions[i]->setTransparent(true);
+        markModeCaptions[i]->setGeometry(28, 40 + i * 30, 150, kMarkIconSize);
+        markModeBoxes[i] = new QCheckBox(client);
+        markModeBoxes[i]->setGeometry(190, 38 + i * 30, 18, 18);
+    }
+
+    matrixGrid = new Grid(client);
+    matrixGrid->setRowCount(kMaxGridRows);
+    matrixGrid->setColumnCount(kMaxGridColumns);
+    balloonTip = new BalloonTip(matrixGrid);
+
+    cornerCanvas = new Canvas(client);
+    technicalCornerCaption = new Label(cornerCanvas);
+    customerCornerCaption = new Label(cornerCanvas);
+    correlationCornerCaption = new Label(cornerCanvas);
+    for (Label* l : {technicalCornerCaption, customerCornerCaption, correlationCornerCaption})
+        l->setTransparent(true);
+
+    for (int n = 1; n <= 31; ++n) {
+        auto* l = new Label(client, n);
+        l->setCentred(true);
+        headerLabels[n] = l;
+    }
+    for (int n = 2; n <= 24; ++n)
+        headerLabels[n]->setBackColor(0xFFFFFF);
+
+    customerChart = new LineChart(client);
+    technicalChart = new LineChart(client);
+    descriptionBox = new QPlainTextEdit(client);
+    descriptionBox->hide();
+    connect(descriptionBox->document(), &QTextDocument::contentsChange, this,
+            [this](int, int removed, int added) {
+                if (added > 0 || removed > 0)
+                    if (descriptionBox->hasFocus())
+                        onDescriptionTyped();
+            });
+
+    for (int i = 1; i <= 8; ++i) {
+        markLines[i] = new ShapeBox(client);
+        markLines[i]->hide();
+    }
+    for (int i = 0; i < 2; ++i)
+        gridFrameLines[i] = new ShapeBox(client);
+
+    statusBar = new StatusBar(client);
+    for (int i = 0; i < 4; ++i)
+        statusMirrorLabels[i] = new Label(client, 39 + i);
+    busyBar = new Label(client, 32);
+    busyBar->setBackColor(0x00C000);
+    busyBar->hide();
+    loadingLabel = new Label(client);
+    loadingLabel->setTransparent(true);
+    loadingLabel->hide();
+
+    clockTimer = new QTimer(this);
+    clockTimer->setInterval(1000);
+    connect(clockTimer, &QTimer::timeout, this, [] { StatusClock::onTick(); });
+    busyTimer = new QTimer(this);
+    connect(busyTimer, &QTimer::timeout, this, [] { BusyIndicator::onTick(); });
+    updateNoticeTimer = new QTimer(this);
+    // The notice itself comes with the update check; until then one tick ends it.
+    connect(updateNoticeTimer, &QTimer::timeout, updateNoticeTimer, &QTimer::stop);
+    autosaveTimer = new QTimer(this);
+
+    connect(matrixGrid, &Grid::focusLost, this, [] { MatrixSheet::hideMarkLines(); });
+}
+
+void MainWindow::onCreated()
+{
+    // 1-4
+    g_busyTimerPeriodMs = 30;
+    if (readSetting("Start") != kTrueText) {
+        g_technicalCount = 20;
+        g_customerCount = 15;
+        g_singleCompetitor = 0;
+    } else {
+        // The start page is not built yet; it would set the same counts.
+        g_technicalCount = 20;
+        g_customerCount = 15;
+        g_singleCompetitor = 0;
+    }
+    g_roofHeight = kDefaultRoofHeight;
+    OperationTimer::start();
+    g_programVersion = kVersionText;
+    g_scanReportUrl = readSetting("ScanReportUrl");
+    g_companyNamesFromHeaders = true;
+    // 5-10
+    clipboardSetText(QString());
+    g_editHistory->bind(matrixGrid, g_initialUndoStack, g_initialRedoStack, menu(MenuId::Undo), menu(MenuId::Redo));
+    MatrixSheet::hideMarkLines();
+    matrixGrid->setRangeBackground(0, 0, 28, 35, 0xFFFFFF);
+    setTaskbarWindow(this);
+    hideTaskbar();
+    menu(MenuId::ShowCharts)->setChecked(true);
+    menu(MenuId::MarkTopThree)->setChecked(false);
+    menu(MenuId::MarkLastThree)->setChecked(false);
+    toolbarButtons[3]->setEnabled(false);
+    // 11-13: fit the window to the screen and the grid to the window.
+    roofCanvas->resize(roofCanvas->width(), g_roofHeight);
+    move(0, 0);
+    resize(screenWidth(), screenHeight());
+    const int gridLeft = 1;
+    const int gridWidth = screenWidth() - systemMetric(SM_CXFRAME) - gridLeft;
+    const int gridHeight = MatrixSheet::gridHeightFor(g_roofHeight);
+    matrixGrid->setGeometry(gridLeft, g_roofHeight, std::max(0, gridWidth), std::max(0, gridHeight));
+    roofFrameLines[0]->setGeometry(0, 0, screenWidth() - 1, 1);
+    matrixGrid->setRowHeight(-1, floorToInt(gridHeight / 28.0));
+    g_rowHeight = g_maxRowHeight = floorToInt(gridHeight / 28.0);
+    matrixGrid->setColumnWidth(-1, floorToInt(gridWidth / 35.0));
+    g_columnUnit = matrixGrid->columnWidth(7);
+    // 14-20
+    MatrixSheet::setMarkLineFixedSizes();
+    toolbarStripLines[0]->setGeometry(0, toolbar->height(),
+                                      toolbar->width() + autosaveCaption->width() + autosaveIntervalBox->width() + 3, 1);
+    toolbarStripLines[1]->setGeometry(autosaveIntervalBox->x() + autosaveIntervalBox->width() + 22, 2, 1,
+                                      kToolbarHeight - 4);
+    MatrixSheet::placeCornerCanvas(true);
+    for (LineChart* c : {customerChart, technicalChart}) {
+        c->setTitleFontSize(8);
+        c->setAxisTitleFontSize(7);
+    }
+    MatrixSheet::placeRoofFrameLines();
+    MatrixSheet::placeMarkModeLegend();
+    MatrixSheet::placeHeaderLabelsAtStartup();
+    MatrixSheet::placeStatusArea();
+    for (Label* l : markModeCaptions)
+        l->setFontSize(8);
+    for (int n = 1; n <= 31; ++n) {
+        headerLabels[n]->setFontAngle(900);
+        headerLabels[n]->show();
+    }
+    // 21
+    MatrixSheet::buildLayout();
+    // 22
+    if (readSetting("Lan") != "EN") {
+        setWindowTitle("Matrix Planner (ZMT " + g_programVersion + ") - Untitled.zmt");
+        UiLanguage::onLanguageChineseCommand();
+    } else {
+        setWindowTitle(QStringLiteral("矩阵规划（ZMT ") + g_programVersion + QStringLiteral("）- 未命名.zmt"));
+        UiLanguage::onLanguageEnglishCommand();
+    }
+    // 23-25
+    statusBar->setPartWidth(3, 120);
+    statusBar->setPartWidth(2, screenWidth() - 625);
+    statusBar->setPartWidth(1, 280);
+    statusBar->setPartWidth(0, 225);
+    MatrixSheet::placeGridFrameLines();
+    const bool english = UiLanguage::current() == Language::English;
+    StatusText::set(0, Texts::welcome.text(english));
+    StatusText::set(1, OperationTimer::timingText(Texts::opBooting.text(english), english));
+    // 26-28
+    ThemeManager::applyStoredTheme();
+    UiFont::applyStoredFontSize();
+    ThemeManager::applyTheme();
+    // 29
+    const QString today = StatusClock::updateDateText(currentDateTime().date());
+    if (readSetting("Update") != today) {
+        updateNoticeTimer->start(1500);
+        writeSetting("Update", today);
+    } else {
+        updateNoticeTimer->stop();
+    }
+    // 30-32: no start page and no home-page request yet.
+    matrixGrid->setEditable(true);
+    clockTimer->start();
+    StatusClock::onTick();
+}
+
+void MainWindow::onActivated()
+{
+    hideTaskbar();
+}
+
+void MainWindow::onStateChanged()
+{
+    if (windowState() & Qt::WindowMaximized)
+        hideTaskbar();
+    else if (windowState() & Qt::WindowMinimized)
+        showTaskbar();
+}
+
+void MainWindow::onDescriptionTyped()
+{
+    DocumentState::markModified();
+}
+
+void MainWindow::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::WindowStateChange)
+        onStateChanged();
+    else if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        onActivated();
+    QMainWindow::changeEvent(e);
+}
+
+bool MainWindow::event(QEvent* e)
+{
+    return QMainWindow::event(e);
+}

@@ -1,0 +1,121 @@
+#include "app/Status.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "appearance/UiLanguage.h"
+#include "platform/Label.h"
+#include "platform/NumberText.h"
+#include "platform/StatusBar.h"
+#include "platform/System.h"
+#include <QTimer>
+
+namespace StatusText {
+void set(int part, const QString& text)
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w || part < 0 || part > 3)
+        return;
+    w->statusBar->setText(part, text);
+    w->statusMirrorLabels[part]->setCaption(text);
+}
+
+QString get(int part)
+{
+    MainWindow* w = MainWindow::instance();
+    return w ? w->statusBar->text(part) : QString();
+}
+}  // namespace StatusText
+
+namespace OperationTimer {
+void start()
+{
+    g_operationStartMs = uptimeMs();
+}
+
+QString timingText(const QString& operation, bool english, bool comsumption)
+{
+    const QString seconds = toText(double(uptimeMs() - g_operationStartMs) / 1000.0);
+    if (english)
+        return QString(comsumption ? "Time Comsumption (" : "Time Consumption (") + operation + "): " + seconds
+               + " Sec.";
+    return QStringLiteral("耗时（") + operation + QStringLiteral("）：") + seconds + QStringLiteral("秒");
+}
+
+void report(const QString& operation)
+{
+    StatusText::set(1, timingText(operation, UiLanguage::current() == Language::English));
+}
+
+void report(const QString& zh, const QString& en, bool comsumption)
+{
+    const bool english = UiLanguage::current() == Language::English;
+    StatusText::set(1, timingText(english ? en : zh, english, comsumption));
+}
+}  // namespace OperationTimer
+
+namespace StatusClock {
+QString clockText(const QDateTime& dt)
+{
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    return QString("%1/%2/%3  %4:%5:%6")
+        .arg(d.year())
+        .arg(d.month())
+        .arg(d.day())
+        .arg(t.hour(), 2, 10, QChar('0'))
+        .arg(t.minute(), 2, 10, QChar('0'))
+        .arg(t.second(), 2, 10, QChar('0'));
+}
+
+QString updateDateText(const QDate& date)
+{
+    return QString::number(date.year()) + QString::number(date.month()) + QString::number(date.day());
+}
+
+void onTick()
+{
+    StatusText::set(3, clockText(currentDateTime()));
+}
+}  // namespace StatusClock
+
+namespace BusyIndicator {
+void begin()
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return;
+    w->busyBar->show();
+    w->busyBar->raise();
+    w->statusMirrorLabels[0]->setTextColor(g_theme.background);
+    w->loadingLabel->show();
+    w->loadingLabel->raise();
+    w->busyBar->resize(20, w->busyBar->height());
+    w->busyTimer->start(g_busyTimerPeriodMs);
+    w->setEnabled(false);
+    w->setBusy(true);
+    processEvents();
+}
+
+void onTick()
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return;
+    int width = w->busyBar->width() + 20;
+    if (width > 204)
+        width = 20;
+    w->busyBar->resize(width, w->busyBar->height());
+}
+
+void end()
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return;
+    w->busyTimer->stop();
+    w->busyBar->hide();
+    w->loadingLabel->hide();
+    w->statusMirrorLabels[0]->setTextColor(g_theme.text);
+    w->setEnabled(true);
+    w->setBusy(false);
+}
+}  // namespace BusyIndicator

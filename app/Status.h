@@ -1,0 +1,29 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// Writes a status-bar part and its mirror label together.
+namespace StatusText {
+void set(int part, const QString& text);
+QString get(int part);
+}
+
+namespace OperationTimer {
+void start();
+QString timingText(const QString& operation, bool english, bool comsumption = false);
+void report(const QString& operation);
+void report(const QString& zh, const QString& en, bool comsumption = false);
+}
+
+namespace StatusClock {
+QString clockText(const QDateTime& dt);
+QString updateDateText(const QDate& date);
+void onTick();
+}
+
+namespace BusyIndicator {
+void begin();
+void onTick();
+void end();
+}

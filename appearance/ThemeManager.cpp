@@ -1,0 +1,229 @@
+#include "appearance/ThemeManager.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "matrix/MatrixLayout.h"
+#include "matrix/MatrixSheet.h"
+#include "platform/Canvas.h"
+#include "platform/Grid.h"
+#include "platform/Label.h"
+#include "platform/LineChart.h"
+#include "platform/NumberText.h"
+#include "platform/Settings.h"
+#include "platform/ShapeBox.h"
+#include "platform/StatusBar.h"
+#include "platform/System.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+namespace ThemeManager {
+namespace {
+constexpr ThemePreset kThemePresets[] = {
+    {3, 0xECECEC, 0x808080, 0x000000, 0x000000, 3, 2},
+    {1, 0xFFE1E1, 0xFF8800, 0x000000, 0x0080FF, 1, 1},
+    {2, 0xE1FFE1, 0x00E080, 0x000000, 0x0000FF, 2, 3},
+    {4, 0xE6FFFF, 0x00B4FF, 0x000000, 0xFF0000, 3, 0},
+    {5, 0xDCDCFF, 0x0000FF, 0x000000, 0x00FF00, 3, 0},
+};
+int g_menuBarStyle = 0;
+
+MenuId itemOf(int id)
+{
+    switch (id) {
+    case 1: return MenuId::ThemeBlue;
+    case 2: return MenuId::ThemeGreen;
+    case 3: return MenuId::ThemeGrey;
+    case 4: return MenuId::ThemeYellow;
+    case 5: return MenuId::ThemeRed;
+    default: return MenuId::ThemeCustom;
+    }
+}
+
+void radioCheck(int id)
+{
+    MainWindow* w = MainWindow::instance();
+    for (int i = 1; i <= 6; ++i)
+        w->menu(itemOf(i))->setChecked(i == id);
+}
+
+void setPalette(QWidget* widget, Colorref bg, Colorref fg)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, toQColor(bg));
+    p.setColor(QPalette::Base, toQColor(bg));
+    p.setColor(QPalette::WindowText, toQColor(fg));
+    p.setColor(QPalette::Text, toQColor(fg));
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void usePreset(const ThemePreset& p)
+{
+    setVisualStyle(p.visualStyle);
+    g_menuBarStyle = p.menuBarStyle;
+    g_theme.background = p.background;
+    g_theme.line = p.line;
+    g_theme.text = p.text;
+    g_theme.markLine = p.markLine;
+}
+}  // namespace
+
+int menuBarStyle()
+{
+    return g_menuBarStyle;
+}
+
+const ThemePreset* preset(int themeId)
+{
+    for (const ThemePreset& p : kThemePresets)
+        if (p.id == themeId)
+            return &p;
+    return nullptr;
+}
+
+void onThemePresetCommand(int themeId)
+{
+    const ThemePreset* p = preset(themeId);
+    if (!p)
+        return;
+    radioCheck(themeId);
+    usePreset(*p);
+    writeSetting("Theme", QString::number(themeId));
+    applyTheme();
+}
+
+void applyStoredTheme()
+{
+    const QString theme = readSetting("Theme");
+    const int id = theme.isEmpty() ? 3 : (theme.size() == 1 && theme[0] >= '1' && theme[0] <= '6' ? theme[0].unicode() - '0' : 0);
+    if (id == 6) {
+        const QString b = readSetting("ThemeB"), l = readSetting("ThemeL"), f = readSetting("ThemeF"),
+                      m = readSetting("ThemeM");
+        if (!b.isEmpty() && !l.isEmpty() && !f.isEmpty() && !m.isEmpty()) {
+            radioCheck(6);
+            setVisualStyle(3);
+            g_menuBarStyle = 0;
+            auto colour = [](const QString& s) { return Colorref(std::clamp(toNumber(s), 0.0, double(0xFFFFFF))); };
+            g_theme.background = colour(b);
+            g_theme.line = colour(l);
+            g_theme.text = colour(f);
+            g_theme.markLine = colour(m);
+            g_theme.markLineStyle = truncToInt(toNumber(readSetting("ThemeT")));
+            return;
+        }
+    }
+    const ThemePreset* p = preset(id == 6 ? 3 : id);
+    if (!p) {
+        // An unknown value checks no item; the window then shows the Grey colours.
+        for (int i = 1; i <= 6; ++i)
+            MainWindow::instance()->menu(itemOf(i))->setChecked(false);
+        usePreset(*preset(3));
+        g_theme.markLineStyle = 3;
+        return;
+    }
+    radioCheck(p->id);
+    usePreset(*p);
+    g_theme.markLineStyle = 3;
+}
+
+void applyTheme()
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return;
+    const Colorref bg = g_theme.background, line = g_theme.line, text = g_theme.text, mark = g_theme.markLine;
+    const MatrixLayout m{g_customerCount, g_technicalCount, g_singleCompetitor};
+    const int nC = m.nC, nT = m.nT, K = m.K;
+    // 1-4: corner canvas, transparent labels, roof and its cells.
+    w->cornerCanvas->setBackColor(bg);
+    w->cornerCanvas->setPenColor(line);
+    {
+        Canvas* c = w->cornerCanvas;
+        const double W = c->width(), Hc = c->height();
+        c->clear();
+        c->drawLine(0, 0, truncToInt(W), truncToInt(0.6 * Hc));
+        c->drawLine(0, 0, truncToInt(0.6 * W), truncToInt(Hc));
+    }
+    Label* transparent[6] = {w->markModeCaptions[0], w->markModeCaptions[1], w->markModeCaptions[2],
+                             w->technicalCornerCaption, w->customerCornerCaption, w->correlationCornerCaption};
+    for (Label* l : transparent)
+        l->setTextColor(text);
+    w->roofCanvas->setBackColor(bg);
+    w->roofCanvas->setPenColor(line);
+    w->roofCanvas->clear();
+    MatrixSheet::drawRoofLattice();
+    for (int i = 1; i <= roofCellCount(nT) && i < g_roofCells.size(); ++i) {
+        Label* cell = g_roofCells[i];
+        if (cell && cell->backColor() != kPositiveCorrelationColor && cell->backColor() != kNegativeCorrelationColor)
+            cell->setBackColor(bg);
+    }
+    // 5-6
+    setPalette(w->menuBar(), bg, text);
+    setPalette(w, bg, text);
+    setPalette(w->client, bg, text);
+    setPalette(w->statusBar, bg, text);
+    setPalette(w->toolbar, bg, text);
+    for (int n : {1, 25, 26, 27, 28, 29})
+        w->headerLabels[n]->setBackColor(bg);
+    w->markModeIcons[2]->setBackColor(bg);
+    w->autosaveCaption->setBackColor(bg);
+    for (Label* l : w->statusMirrorLabels)
+        l->setBackColor(bg);
+    for (QCheckBox* b : w->markModeBoxes)
+        setPalette(b, bg, text);
+    // 7
+    for (int i = 1; i <= 8; ++i) {
+        w->markLines[i]->setLineColor(mark);
+        w->markLines[i]->setLineStyle(g_theme.markLineStyle);
+    }
+    for (ShapeBox* b : w->gridFrameLines)
+        b->setLineColor(line);
+    for (ShapeBox* b : w->roofFrameLines)
+        b->setLineColor(line);
+    for (ShapeBox* b : w->toolbarStripLines)
+        b->setLineColor(line);
+    // 8
+    Grid* g = w->matrixGrid;
+    MatrixSheet::paintRegionBackgrounds(bg);
+    if (K == 0)
+        g->setRangeBackground(nC + 12, nT + 10, nC + 12, nT + 14, bg);
+    else
+        g->setRangeBackground(nC + 11, nT + 10, nC + 11, nT + 13, bg);
+    // 9-10
+    g->setGridLineColor(line);
+    g->setOutsideBackground(bg);
+    g->setCurrentCellMarkColor(line);
+    const int textRanges[][4] = {{0, 0, 1, 0},
+                                 {1, 6, 1, 6},
+                                 {0, nT + 8, 0, nT + 8},
+                                 {0, nT + 12 - K, 0, nT + 12 - K},
+                                 {7, nT + 11 - K, nC + 6, nT + 11 - K},
+                                 {7, nT + 13 - K, nC + 6, nT + 14 - K},
+                                 {nC + 7, nT + 11 - K, nC + 7, nT + 11 - K},
+                                 {nC + 9, 6, nC + 12 - K, 6},
+                                 {nC + 9, nT + 7, nC + 12 - K, nT + 7},
+                                 {nC + 9, nT + 11 - K, nC + 11 - K, nT + 11},
+                                 {nC + 7, 0, nC + 8, m.lastColumn()},
+                                 {nC + 12 - K, 0, nC + 12 - K, 0},
+                                 {nC + 12 - K, nT + 11 - K, nC + 12 - K, nT + 11 - K}};
+    for (const auto& r : textRanges)
+        g->setRangeTextColor(r[0], r[1], r[2], r[3], text);
+    // 11
+    w->headerLabels[30]->setTextColor(text);
+    w->headerLabels[31]->setTextColor(text);
+    for (LineChart* c : {w->customerChart, w->technicalChart}) {
+        c->setBackColor(bg);
+        c->setBorderColor(line);
+        c->setTitleColor(text);
+        c->setAxisColor(text);
+    }
+    setPalette(w->descriptionBox, bg, text);
+    for (Label* l : w->statusMirrorLabels)
+        l->setTextColor(text);
+    for (int n : {1, 25, 26, 27, 28, 29})
+        w->headerLabels[n]->setTextColor(text);
+    w->autosaveCaption->setTextColor(text);
+    // 12: no secondary window exists yet.
+}
+}  // namespace ThemeManager

@@ -1,0 +1,115 @@
+#include "appearance/UiFont.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "appearance/UiLanguage.h"
+#include "matrix/MatrixLayout.h"
+#include "matrix/MatrixSheet.h"
+#include "platform/Grid.h"
+#include "platform/Label.h"
+#include "platform/LineChart.h"
+#include "platform/NumberText.h"
+#include "platform/Settings.h"
+#include <QAction>
+#include <QPlainTextEdit>
+
+namespace UiFont {
+namespace {
+const MenuId kPresetItems[5] = {MenuId::FontSmaller, MenuId::FontDefault, MenuId::FontLarger, MenuId::FontMuchLarger,
+                                MenuId::FontLargest};
+}
+
+int presetSize(int code)
+{
+    static const int sizes[5] = {7, 8, 9, 11, 13};
+    return (code >= 1 && code <= 5) ? sizes[code - 1] : 8;
+}
+
+void onFontPresetCommand(int code)
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w || code < 1 || code > 5)
+        return;
+    g_uiFontSize = presetSize(code);
+    applyFontSize();
+    for (int i = 0; i < 5; ++i) {
+        w->menu(kPresetItems[i])->setChecked(i == code - 1);
+        w->menu(kPresetItems[i])->setEnabled(i != code - 1);
+    }
+    w->menu(MenuId::FontCustom)->setChecked(false);
+    writeSetting("Fonts", QString::number(code));
+}
+
+void applyStoredFontSize()
+{
+    MainWindow* w = MainWindow::instance();
+    const QString fonts = readSetting("Fonts");
+    if (fonts.size() == 1 && fonts[0] >= '1' && fonts[0] <= '5') {
+        onFontPresetCommand(fonts[0].unicode() - '0');
+    } else if (fonts.isEmpty()) {
+        onFontPresetCommand(2);
+    } else if (toNumber(fonts) >= 6 - kValueTolerance) {
+        // Sizes that only a hand-edited setting can bring stay within what the menu offers.
+        g_uiFontSize = std::clamp(truncToInt(toNumber(fonts)), 6, 25);
+        applyFontSize();
+        for (MenuId id : kPresetItems) {
+            w->menu(id)->setChecked(false);
+            w->menu(id)->setEnabled(true);
+        }
+        w->menu(MenuId::FontCustom)->setChecked(true);
+    }
+}
+
+void applyFontSize()
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return;
+    const int s = g_uiFontSize;
+    const bool english = UiLanguage::current() == Language::English;
+    const QString face = english ? kEnglishFontFace : kChineseFontFace;
+    const double f = english ? 1.67 : 1.33;
+    const int scaled = truncToInt(roundNumber(f * s, 0));
+    Label* transparent[6] = {w->markModeCaptions[0], w->markModeCaptions[1], w->markModeCaptions[2],
+                             w->technicalCornerCaption, w->customerCornerCaption, w->correlationCornerCaption};
+    for (Label* l : transparent)
+        l->hide();
+    for (int n = 1; n <= 31; ++n) {
+        w->headerLabels[n]->setFontSize(s);
+        w->headerLabels[n]->setFontFace(face);
+    }
+    for (Label* l : transparent) {
+        l->setFontSize(s);
+        l->show();
+    }
+    const MatrixLayout m{g_customerCount, g_technicalCount, g_singleCompetitor};
+    const int nC = m.nC, nT = m.nT, K = m.K;
+    Grid* g = w->matrixGrid;
+    g->setRangeFontFace(0, 0, 27, 35, face);
+    const int ranges[][5] = {{0, 0, 0, 0, scaled},
+                             {0, 7, 0, nT + 6, 2 * s},
+                             {0, nT + 7, 0, nT + 7, 2 * s},
+                             {0, nT + 11 - K, 0, nT + 11 - K, 2 * s},
+                             {0, nT + 8, 0, nT + 8, scaled},
+                             {0, nT + 12 - K, 0, nT + 12 - K, scaled},
+                             {7, 0, nC + 12 - K, 0, scaled},
+                             {7, 6, nC + 6, nT + 14 - K, scaled},
+                             {nC + 7, 7, nC + 12 - K, nT + 6, scaled},
+                             {nC + 7, nT + 7, nC + 7, nT + 10 - K, scaled},
+                             {nC + 7, nT + 11 - K, nC + 8, nT + 14 - K, scaled},
+                             {nC + 9, nT + 7, nC + 12 - K, nT + 7, scaled},
+                             {nC + 8, nT + 7, nC + 8, nT + 7, scaled},
+                             {nC + 9, nT + 11 - K, nC + 12 - K, nT + 11 - K, scaled}};
+    for (const auto& r : ranges)
+        g->setRangeFontHeight(r[0], r[1], r[2], r[3], r[4]);
+    if (MatrixSheet::chartsDocked()) {
+        for (LineChart* c : {w->customerChart, w->technicalChart}) {
+            c->setTitleFontSize(truncToInt(roundNumber(0.85 * s, 0)));
+            c->setAxisTitleFontSize(truncToInt(roundNumber(0.7 * s, 0)));
+            c->setLabelFontSize(truncToInt(roundNumber(0.7 * s, 0)));
+        }
+    }
+    QFont df = w->descriptionBox->font();
+    df.setPointSize(std::max(1, s));
+    w->descriptionBox->setFont(df);
+}
+}  // namespace UiFont

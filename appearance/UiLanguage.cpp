@@ -1,0 +1,224 @@
+#include "appearance/UiLanguage.h"
+#include "app/DocumentState.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "app/Status.h"
+#include "appearance/UiFont.h"
+#include "appearance/UiTexts.h"
+#include "matrix/MatrixLayout.h"
+#include "platform/Grid.h"
+#include "platform/Ini.h"
+#include "platform/Label.h"
+#include "platform/LineChart.h"
+#include "platform/NumberText.h"
+#include "platform/Settings.h"
+#include "platform/ShapeBox.h"
+#include "platform/StatusBar.h"
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace UiLanguage {
+namespace {
+
+QString decodeLineBreaks(QString s)
+{
+    return s.replace(QLatin1String("#hhf"), QLatin1String("\r\n"));
+}
+
+QString documentValue(const QString& section, const QString& key)
+{
+    if (g_documentPath.isEmpty())
+        return {};
+    return ini::readValue(g_documentPath, section, key);
+}
+
+int ansiLength(const QString& s)
+{
+    return int(ini::encodeAnsi(s).size());
+}
+
+// The last n bytes of the caption in the ANSI code page.
+QString lastBytes(const QString& s, int n)
+{
+    const QByteArray b = ini::encodeAnsi(s);
+    if (n <= 0)
+        return {};
+    return ini::decodeAnsi(b.right(n));
+}
+
+QString rewriteCaption(const QString& caption, bool english)
+{
+    const bool modified = caption.endsWith(kModifiedMarker);
+    if (!english) {
+        if (caption.contains("Untitled.zmt"))
+            return WindowCaption::untitled(false) + (modified ? kModifiedMarker : QString());
+        const QString P = "Matrix Planner (ZMT  " + g_programVersion + ") ";
+        return QStringLiteral("矩阵规划（ZMT  ") + g_programVersion + QStringLiteral("）")
+               + lastBytes(caption, ansiLength(caption) - ansiLength(P));
+    }
+    if (caption.contains(QStringLiteral("未命名.zmt")))
+        return WindowCaption::untitled(true) + (modified ? kModifiedMarker : QString());
+    const QString P = QStringLiteral("矩阵规划（ZMT  ") + g_programVersion + QStringLiteral("）");
+    return "Matrix Planner (ZMT  " + g_programVersion + ") " + lastBytes(caption, ansiLength(caption) - ansiLength(P));
+}
+
+void setFace(QWidget* w, const QString& face)
+{
+    QFont f = w->font();
+    f.setFamily(face);
+    w->setFont(f);
+}
+
+}  // namespace
+
+Language current()
+{
+    MainWindow* w = MainWindow::instance();
+    return (w && w->menu(MenuId::LanguageEnglish)->isChecked()) ? Language::English : Language::Chinese;
+}
+
+void onLanguageChineseCommand()
+{
+    switchTo(Language::Chinese);
+}
+
+void onLanguageEnglishCommand()
+{
+    switchTo(Language::English);
+}
+
+void refillCharts()
+{
+    MainWindow* w = MainWindow::instance();
+    const MatrixLayout m{g_customerCount, g_technicalCount, g_singleCompetitor};
+    const int nC = m.nC, nT = m.nT, K = m.K;
+    Grid* g = w->matrixGrid;
+    const int n = 4 - K;
+    LineChart* cc = w->customerChart;
+    cc->setCategoryCount(n);
+    cc->setTitle(g->cellText(nC + 8, nT + 7));
+    for (int i = 0; i < n; ++i) {
+        cc->setCurrentCategory(i);
+        cc->setCategoryLabel(i < n - 1 ? g->cellText(nC + 9 + i, 0) : w->headerLabels[25]->caption());
+        cc->setCategoryValue(toNumber(g->cellText(nC + 7, nT + 7 + i)));
+    }
+    LineChart* tc = w->technicalChart;
+    tc->setCategoryCount(n);
+    const QString a = w->headerLabels[30]->caption(), b = w->headerLabels[31]->caption();
+    tc->setTitle(current() == Language::English ? a + " " + b : a + b);
+    for (int i = 0; i < n; ++i) {
+        tc->setCurrentCategory(i);
+        tc->setCategoryLabel(g->cellText(nC + 9 + i, 0));
+        tc->setCategoryValue(toNumber(g->cellText(nC + 9 + i, nT + 7)));
+    }
+}
+
+void switchTo(Language language)
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return;
+    const bool en = language == Language::English;
+    const QString face = en ? kEnglishFontFace : kChineseFontFace;
+    // 1
+    QAction* mine = w->menu(en ? MenuId::LanguageEnglish : MenuId::LanguageChinese);
+    QAction* other = w->menu(en ? MenuId::LanguageChinese : MenuId::LanguageEnglish);
+    mine->setChecked(true);
+    mine->setEnabled(false);
+    other->setChecked(false);
+    other->setEnabled(true);
+    // 2-4
+    const QString description = decodeLineBreaks(documentValue(QStringLiteral("Title"), "Content"));
+    w->descriptionBox->blockSignals(true);
+    w->descriptionBox->setPlainText(description.isEmpty() ? Texts::descriptionTemplate.text(en) : description);
+    w->descriptionBox->blockSignals(false);
+    for (int i = 1; i <= 5; ++i)
+        w->toolbarButtons[i]->setToolTip(Texts::toolbarTips[i - 1].text(en));
+    setFace(w->menuBar(), face);
+    setFace(w->descriptionBox, face);
+    // 5
+    StatusText::set(0, Texts::welcome.text(en));
+    StatusText::set(1, QString());
+    QString lastSave = StatusText::get(2);
+    if (!lastSave.isEmpty()) {
+        const QString manualPrefix = en ? "Last time (Manual): " : QStringLiteral("最近保存（手动）：");
+        const QString autoPrefix = en ? "Last time (Autosave): " : QStringLiteral("最近保存（自动）：");
+        if (lastSave.contains(en ? QStringLiteral("手动") : QStringLiteral("Manual")))
+            lastSave = manualPrefix + lastSave.right(8);
+        if (lastSave.contains(en ? QStringLiteral("自动") : QStringLiteral("Autosave")))
+            lastSave = autoPrefix + lastSave.right(8);
+        StatusText::set(2, lastSave);
+    }
+    // 6-7: no secondary window or start page exists yet.
+    // 8-9
+    w->autosaveCaption->setCaption(Texts::autosaveCaption.text(en));
+    w->autosaveCaption->resize(en ? 125 : 108, w->autosaveCaption->height());
+    w->autosaveIntervalBox->move(w->autosaveCaption->x() + w->autosaveCaption->width() + 1, w->autosaveIntervalBox->y());
+    ShapeBox* strip = w->toolbarStripLines[0];
+    strip->resize(w->toolbar->width() + w->autosaveCaption->width() + w->autosaveIntervalBox->width() + 28, strip->height());
+    ShapeBox* sep = w->toolbarStripLines[1];
+    sep->move(w->autosaveIntervalBox->x() + w->autosaveIntervalBox->width() + 22, sep->y());
+    w->cellPositionBox->move(sep->x() + 8, w->cellPositionBox->y());
+    w->loadingLabel->setCaption(Texts::loading.text(en));
+    // 10
+    const MatrixLayout m{g_customerCount, g_technicalCount, g_singleCompetitor};
+    const int nC = m.nC, nT = m.nT, K = m.K;
+    Grid* g = w->matrixGrid;
+    g->setCellText(0, 0, Texts::directionTitle.text(en));
+    g->setCellText(0, nT + 7, "+");
+    g->setCellText(0, nT + 8, Texts::positiveLegend.text(en));
+    g->setCellText(0, nT + 11 - K, "-");
+    g->setCellText(0, nT + 12 - K, Texts::negativeLegend.text(en));
+    // 11-12
+    writeSetting("Lan", en ? "EN" : "CN");
+    w->setWindowTitle(rewriteCaption(w->windowTitle(), en));
+    // 13-14
+    const std::pair<int, const BilingualText*> captions[] = {
+        {1, &Texts::label1},   {25, &Texts::label25}, {26, &Texts::label26}, {27, &Texts::label27},
+        {28, &Texts::label28}, {29, &Texts::label29}, {30, &Texts::label30}, {31, &Texts::label31}};
+    for (auto [n, t] : captions)
+        w->headerLabels[n]->setCaption(t->text(en));
+    for (int n = 1; n <= 31; ++n)
+        w->headerLabels[n]->setFontFace(face);
+    for (Label* l : w->markModeCaptions)
+        l->setFontFace(face);
+    for (Label* l : {w->technicalCornerCaption, w->customerCornerCaption, w->correlationCornerCaption})
+        l->setFontFace(face);
+    // 15
+    const QString tech = decodeLineBreaks(documentValue("Table", "Content1"));
+    const QString cust = decodeLineBreaks(documentValue("Table", "Content2"));
+    w->technicalCornerCaption->setCaption(tech.isEmpty() ? Texts::technicalCornerDefault.text(en) : tech);
+    w->customerCornerCaption->setCaption(cust.isEmpty() ? Texts::customerCornerDefault.text(en) : cust);
+    // 16-17
+    g->setRangeFontFace(0, 0, g->rowCount() - 1, g->columnCount() - 1, face);
+    g->setCellText(nC + 7, 0, Texts::absoluteWeights.text(en));
+    g->setCellText(nC + 8, 0, Texts::relativeWeights.text(en));
+    g->setCellText(nC + 7, nT + 11 - K, Texts::weightScale.text(en));
+    g->setRangeWordWrap(nC + 7, nT + 11 - K, nC + 7, nT + 11 - K, true);
+    g->setCellText(nC + 12 - K, 0, Texts::designTargets.text(en));
+    g->setCellText(nC + 8, nT + 7, Texts::customerSatisfaction.text(en));
+    g->setCellText(nC + 9, nT + 11 - K, Texts::strongRelationship.text(en));
+    g->setCellText(nC + 10, nT + 11 - K, Texts::moderateRelationship.text(en));
+    g->setCellText(nC + 11, nT + 11 - K, Texts::weakRelationship.text(en));
+    // 18-20
+    for (int id = 0; id < int(MenuId::Count); ++id)
+        if (QAction* a = w->menu(MenuId(id)))
+            a->setText(menuText(MenuId(id)).text(en));
+    for (int i = 0; i < 3; ++i)
+        w->markModeCaptions[i]->setCaption(Texts::markModeCaptions[i].text(en));
+    w->correlationCornerCaption->setCaption(Texts::correlationCorner.text(en));
+    for (Label* l : w->markModeIcons)
+        l->setFontFace(face);
+    w->autosaveCaption->setFontFace(face);
+    for (Label* l : w->statusMirrorLabels)
+        l->setFontFace(face);
+    // 21-23
+    refillCharts();
+    w->customerChart->setFontFace(face);
+    w->technicalChart->setFontFace(face);
+    UiFont::applyFontSize();
+}
+}  // namespace UiLanguage

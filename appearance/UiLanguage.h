@@ -1,0 +1,12 @@
+#pragma once
+
+enum class Language { Chinese, English };
+
+namespace UiLanguage {
+Language current();
+void switchTo(Language language);
+void onLanguageChineseCommand();
+void onLanguageEnglishCommand();
+// Writes the texts of the two line charts' categories and titles from the grid.
+void refillCharts();
+}

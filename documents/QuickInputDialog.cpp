@@ -1,0 +1,10 @@
+#include "documents/QuickInputDialog.h"
+
+namespace QuickInputDialog {
+bool isOpen()
+{
+    return false;
+}
+
+void destroyIfOpen() {}
+}  // namespace QuickInputDialog

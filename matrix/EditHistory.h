@@ -1,0 +1,44 @@
+#pragma once
+#include <QByteArray>
+
+class Grid;
+class KeyedRecordStack;
+class QAction;
+
+enum class UndoKind { CellEdit = 1 };
+
+// Cell-level undo and redo bound to the main grid and the Edit menu items.
+class EditHistory {
+public:
+    EditHistory();
+    ~EditHistory();
+    void bind(Grid* grid, KeyedRecordStack* undo, KeyedRecordStack* redo, QAction* undoItem, QAction* redoItem);
+    void captureBefore();
+    void recordIfChanged();
+    void pushRecord(int startRow, int startColumn, int rowCount, int columnCount, const QByteArray& data,
+                    UndoKind kind);
+    void undo();
+    void redo();
+    // Empties both stacks, for commands that replace the document or move its cells.
+    void clear();
+    int undoCount() const;
+    int redoCount() const;
+
+    static void undoFromMenu();
+    static void redoFromMenu();
+    static void onUndoCommand();
+    static void onRedoCommand();
+    static void onToolbarUndo();
+    static void onToolbarRedo();
+
+    Grid* grid = nullptr;
+    KeyedRecordStack* undoStack = nullptr;
+    KeyedRecordStack* redoStack = nullptr;
+    QAction* undoMenuItem = nullptr;
+    QAction* redoMenuItem = nullptr;
+    QByteArray bytesBeforeEdit;
+    QByteArray bytesAfterEdit;
+
+private:
+    void step(KeyedRecordStack* from, KeyedRecordStack* to, QAction* fromItem, QAction* toItem);
+};

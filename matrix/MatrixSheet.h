@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Colorref.h"
+
+class Label;
+
+// Building the sheet and the placement rules that the column and height
+// commands apply again.
+namespace MatrixSheet {
+void buildLayout();
+void hideMarkLines();
+
+int gridHeightFor(int roofHeight);
+void applyGridHeightRule();
+void setMarkLineFixedSizes();
+void placeCornerCanvas(bool startup);
+void placeRoofFrameLines();
+void placeMarkModeLegend();
+void placeGridFrameLines();
+void placeHeaderLabels();               // tops and heights of labels 1..29
+int headerLabelLeft(int n);
+void placeHeaderLabelsAtStartup();
+void placeStatusArea();
+void placeEvaluationCaptionLabels();
+void placeRoofCanvas();
+void drawRoofLattice();
+void placeRoofCell(Label* cell, int a, int d);
+bool chartsDocked();
+void placeDockedCharts();
+// Title, computed and legend cells in the theme background, name cells white, the legend swatches.
+void paintRegionBackgrounds(Colorref bg);
+}

@@ -1,0 +1,6 @@
+#include "matrix/Recalculation.h"
+
+namespace MatrixSheet {
+void recalculate() {}
+void recalculateThreadProc() {}
+}  // namespace MatrixSheet

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace MatrixSheet {
+// Validates the whole matrix and recalculates it, on the UI thread.
+void recalculate();
+// The same after an edit, an open or the example: computed on a worker, applied here.
+void recalculateThreadProc();
+}

@@ -1,0 +1,174 @@
+#include "platform/Dialogs.h"
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0xF0) {
+    case MessageStyle::Error: return QMessageBox::Critical;
+    case MessageStyle::Question: return QMessageBox::Question;
+    case MessageStyle::Warning: return QMessageBox::Warning;
+    case MessageStyle::Info: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QString qtFilter(const QString& filter)
+{
+    // "ZMT文件(*.zmt)|*.zmt" -> "ZMT文件(*.zmt)"
+    const QStringList parts = filter.split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << parts[i];
+    return out.isEmpty() ? filter : out.join(";;");
+}
+
+class RealDialogs : public DialogService {
+public:
+    int messageBox(const QString& text, const QString& title, int style, QWidget* owner) override
+    {
+        QMessageBox box(iconOf(style), title, text, QMessageBox::NoButton, owner);
+        switch (style & 0x0F) {
+        case MessageStyle::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case MessageStyle::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        case MessageStyle::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        default: box.setStandardButtons(QMessageBox::Ok); break;
+        }
+        switch (box.exec()) {
+        case QMessageBox::Ok: return MessageAnswer::OK;
+        case QMessageBox::Yes: return MessageAnswer::Yes;
+        case QMessageBox::No: return MessageAnswer::No;
+        default: return MessageAnswer::Cancel;
+        }
+    }
+    bool inputBox(const QString& prompt, const QString& title, const QString& initial, QWidget* owner,
+                  QString* answer) override
+    {
+        bool ok = false;
+        QString text = prompt;
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        const QString a = QInputDialog::getText(owner, title, text, QLineEdit::Normal, initial, &ok);
+        if (ok && answer)
+            *answer = a;
+        return ok;
+    }
+    QString openFileName(const QString& title, const QString& filter, const QString& defaultExt,
+                         QWidget* owner) override
+    {
+        QFileDialog d(owner, title, QDir::currentPath(), qtFilter(filter));
+        d.setAcceptMode(QFileDialog::AcceptOpen);
+        d.setFileMode(QFileDialog::ExistingFile);
+        d.setDefaultSuffix(defaultExt);
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return {};
+        QDir::setCurrent(d.directory().absolutePath());
+        return d.selectedFiles().first();
+    }
+    QString saveFileName(const QString& title, const QString& filter, const QString& defaultExt,
+                         QWidget* owner) override
+    {
+        QFileDialog d(owner, title, QDir::currentPath(), qtFilter(filter));
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setDefaultSuffix(defaultExt);
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return {};
+        QDir::setCurrent(d.directory().absolutePath());
+        return d.selectedFiles().first();
+    }
+    QString browseFolder(const QString& title, QWidget* owner) override
+    {
+        return QFileDialog::getExistingDirectory(owner, title, QDir::currentPath());
+    }
+};
+
+std::unique_ptr<DialogService>& current()
+{
+    static std::unique_ptr<DialogService> s = std::make_unique<RealDialogs>();
+    return s;
+}
+
+}  // namespace
+
+DialogService& dialogs()
+{
+    return *current();
+}
+
+void setDialogService(std::unique_ptr<DialogService> service)
+{
+    current() = service ? std::move(service) : std::make_unique<RealDialogs>();
+}
+
+int ScriptedDialogs::messageBox(const QString& text, const QString& title, int style, QWidget* owner)
+{
+    shown.push_back({"message", text, title, style, owner});
+    if (!messageAnswers.empty()) {
+        const int a = messageAnswers.front();
+        messageAnswers.pop_front();
+        return a;
+    }
+    switch (style & 0x0F) {
+    case MessageStyle::YesNoCancel:
+    case MessageStyle::YesNo: return MessageAnswer::Yes;
+    default: return MessageAnswer::OK;
+    }
+}
+
+bool ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString&, QWidget* owner,
+                               QString* answer)
+{
+    shown.push_back({"input", prompt, title, 0, owner});
+    if (inputAnswers.empty())
+        return false;
+    auto [ok, text] = inputAnswers.front();
+    inputAnswers.pop_front();
+    if (ok && answer)
+        *answer = text;
+    return ok;
+}
+
+QString ScriptedDialogs::openFileName(const QString& title, const QString& filter, const QString&,
+                                      QWidget* owner)
+{
+    shown.push_back({"open", filter, title, 0, owner});
+    if (fileAnswers.empty())
+        return {};
+    QString f = fileAnswers.front();
+    fileAnswers.pop_front();
+    return f;
+}
+
+QString ScriptedDialogs::saveFileName(const QString& title, const QString& filter, const QString&,
+                                      QWidget* owner)
+{
+    shown.push_back({"save", filter, title, 0, owner});
+    if (fileAnswers.empty())
+        return {};
+    QString f = fileAnswers.front();
+    fileAnswers.pop_front();
+    return f;
+}
+
+QString ScriptedDialogs::browseFolder(const QString& title, QWidget* owner)
+{
+    shown.push_back({"folder", QString(), title, 0, owner});
+    if (fileAnswers.empty())
+        return {};
+    QString f = fileAnswers.front();
+    fileAnswers.pop_front();
+    return f;
+}
+
+QStringList ScriptedDialogs::messageTexts() const
+{
+    QStringList out;
+    for (const Shown& s : shown)
+        if (s.kind == "message")
+            out << s.text;
+    return out;
+}

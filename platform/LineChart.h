@@ -1,0 +1,69 @@
+#pragma once
+#include "platform/Colorref.h"
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+class QChart;
+class QChartView;
+class QLineSeries;
+class QBarCategoryAxis;
+class QValueAxis;
+
+// A line chart holding one series of values by categories. Callers pick a
+// current category and set its label and value, as the program's charts are
+// filled; the drawing is refreshed once the event loop runs again.
+class LineChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit LineChart(QWidget* parent = nullptr);
+
+    int categoryCount() const { return int(m_labels.size()); }
+    void setCategoryCount(int n);
+    int currentCategory() const { return m_current; }
+    void setCurrentCategory(int i);
+    QString categoryLabel() const;
+    void setCategoryLabel(const QString& label);
+    double categoryValue() const;
+    void setCategoryValue(double value);
+    QString labelAt(int i) const { return (i >= 0 && i < m_labels.size()) ? m_labels[i] : QString(); }
+    double valueAt(int i) const { return (i >= 0 && i < m_values.size()) ? m_values[i] : 0.0; }
+
+    QString title() const { return m_title; }
+    void setTitle(const QString& title);
+    int titleFontSize() const { return m_titleSize; }
+    void setTitleFontSize(int points);
+    int axisTitleFontSize() const { return m_axisSize; }
+    void setAxisTitleFontSize(int points);
+    int labelFontSize() const { return m_labelSize; }
+    void setLabelFontSize(int points);
+    QString fontFace() const { return m_face; }
+    void setFontFace(const QString& face);
+    void setBackColor(Colorref c);
+    Colorref backColor() const { return m_back; }
+    void setBorderColor(Colorref c);
+    void setTitleColor(Colorref c);
+    void setAxisColor(Colorref c);
+
+    // Brings the drawing up to date now (otherwise it follows on the next event loop turn).
+    void refresh();
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void scheduleRefresh();
+    QChartView* m_view = nullptr;
+    QChart* m_chart = nullptr;
+    QLineSeries* m_series = nullptr;
+    QBarCategoryAxis* m_axisX = nullptr;
+    QValueAxis* m_axisY = nullptr;
+    QStringList m_labels;
+    QVector<double> m_values;
+    int m_current = 0;
+    QString m_title;
+    int m_titleSize = 8, m_axisSize = 7, m_labelSize = 7;
+    QString m_face;
+    Colorref m_back = 0xFFFFFF, m_border = 0x808080, m_titleColor = 0, m_axisColor = 0;
+    bool m_pending = false;
+};

@@ -1,0 +1,161 @@
+#include "platform/System.h"
+#include "platform/Colorref.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <thread>
+
+namespace {
+std::int64_t g_fixedUptime = -1;
+QDateTime g_fixedDateTime;
+int g_fixedW = 0, g_fixedH = 0;
+QPointer<QWidget> g_taskbarWindow;
+bool g_taskbarHidden = false;
+int g_visualStyle = 0;
+
+QElapsedTimer& bootTimer()
+{
+    static QElapsedTimer t = [] {
+        QElapsedTimer e;
+        e.start();
+        return e;
+    }();
+    return t;
+}
+}  // namespace
+
+std::int64_t uptimeMs()
+{
+    return g_fixedUptime >= 0 ? g_fixedUptime : bootTimer().elapsed();
+}
+
+QDateTime currentDateTime()
+{
+    return g_fixedDateTime.isValid() ? g_fixedDateTime : QDateTime::currentDateTime();
+}
+
+void setFixedUptime(std::int64_t ms)
+{
+    g_fixedUptime = ms;
+}
+
+void setFixedDateTime(const QDateTime& dt)
+{
+    g_fixedDateTime = dt;
+}
+
+int screenWidth()
+{
+    if (g_fixedW > 0)
+        return g_fixedW;
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 1024;
+}
+
+int screenHeight()
+{
+    if (g_fixedH > 0)
+        return g_fixedH;
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 768;
+}
+
+void setFixedScreenSize(int width, int height)
+{
+    g_fixedW = width;
+    g_fixedH = height;
+}
+
+int systemMetric(SystemMetric m)
+{
+    switch (m) {
+    case SM_CYCAPTION: return 24;
+    case SM_CXFRAME:
+    case SM_CYFRAME: return 4;
+    }
+    return 0;
+}
+
+void clipboardSetText(const QString& text)
+{
+    if (QClipboard* c = QGuiApplication::clipboard())
+        c->setText(text);
+}
+
+QString clipboardText()
+{
+    QClipboard* c = QGuiApplication::clipboard();
+    return c ? c->text() : QString();
+}
+
+void setTaskbarWindow(QWidget* mainWindow)
+{
+    g_taskbarWindow = mainWindow;
+}
+
+void hideTaskbar()
+{
+    g_taskbarHidden = true;
+    if (g_taskbarWindow && g_taskbarWindow->isVisible() && !g_taskbarWindow->isFullScreen()
+        && !g_taskbarWindow->isMinimized() && QGuiApplication::platformName() != "offscreen")
+        g_taskbarWindow->setWindowState(g_taskbarWindow->windowState() | Qt::WindowFullScreen);
+}
+
+void showTaskbar()
+{
+    g_taskbarHidden = false;
+    if (g_taskbarWindow && g_taskbarWindow->isFullScreen())
+        g_taskbarWindow->setWindowState(g_taskbarWindow->windowState() & ~Qt::WindowFullScreen);
+}
+
+bool isTaskbarHidden()
+{
+    return g_taskbarHidden;
+}
+
+void setVisualStyle(int style)
+{
+    g_visualStyle = style;
+    Colorref frame = 0;
+    switch (style) {
+    case 1: frame = 0xBD9E7B; break;
+    case 2: frame = 0x7FB9A4; break;
+    case 3: frame = 0xD7C5C6; break;
+    default: break;
+    }
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        if (frame == 0) {
+            app->setStyleSheet(QString());
+            return;
+        }
+        const QString c = toQColor(frame).name();
+        app->setStyleSheet(QStringLiteral("QPushButton, QLineEdit, QSpinBox, QComboBox, QPlainTextEdit, QTextEdit "
+                                          "{ border: 1px solid %1; }")
+                               .arg(c));
+    }
+}
+
+int visualStyle()
+{
+    return g_visualStyle;
+}
+
+void processEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void runOnWorker(const std::function<void()>& job)
+{
+    std::thread t(job);
+    t.join();
+}
+
+void startDetached(const std::function<void()>& job)
+{
+    std::thread(job).detach();
+}

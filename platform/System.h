@@ -1,0 +1,48 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+// Clock and uptime; tests fix both.
+std::int64_t uptimeMs();
+QDateTime currentDateTime();
+void setFixedUptime(std::int64_t ms);        // < 0 returns to the real clock
+void setFixedDateTime(const QDateTime& dt);  // invalid returns to the real clock
+
+// Screen size from the primary screen unless a test fixed it.
+int screenWidth();
+int screenHeight();
+void setFixedScreenSize(int width, int height);  // 0, 0 returns to the real screen
+
+// Windows system metrics have no Linux counterpart; these are the sizes the
+// layout rules assume.
+enum SystemMetric { SM_CXFRAME = 32, SM_CYFRAME = 33, SM_CYCAPTION = 4 };
+int systemMetric(SystemMetric m);
+
+void clipboardSetText(const QString& text);
+QString clipboardText();
+
+// The desktop taskbar has no Linux counterpart: hiding it makes the main
+// window full screen, showing it gives the window back its normal frame.
+void setTaskbarWindow(QWidget* mainWindow);
+void hideTaskbar();
+void showTaskbar();
+bool isTaskbarHidden();
+
+// Visual style of the standard controls: 1, 2 and 3 give flat frames in the
+// style's frame colour.
+void setVisualStyle(int style);
+int visualStyle();
+
+// Runs queued window work without letting user input in, so that no second
+// command can start in the middle of one.
+void processEvents();
+
+// Runs job on a worker thread and waits for it; the UI thread does nothing
+// else meanwhile, so the job must not need it.
+void runOnWorker(const std::function<void()>& job);
+// Starts job on a detached worker; it must touch no shared state.
+void startDetached(const std::function<void()>& job);

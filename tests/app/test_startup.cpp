@@ -1,0 +1,355 @@
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "app/Status.h"
+#include "appearance/UiLanguage.h"
+#include "matrix/MatrixLayout.h"
+#include "matrix/MatrixSheet.h"
+#include "platform/Canvas.h"
+#include "platform/Grid.h"
+#include "platform/Label.h"
+#include "platform/LineChart.h"
+#include "platform/Settings.h"
+#include "platform/StatusBar.h"
+#include "platform/System.h"
+#include "support/MainWindowFixture.h"
+#include <QAction>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+QVector<Label*> roofCellsOf(MainWindow* w)
+{
+    QVector<Label*> cells;
+    for (Label* l : w->roofCanvas->findChildren<Label*>())
+        if (l != w->roofCellTemplate)
+            cells << l;
+    return cells;
+}
+
+void rebuild(int nC, int nT, int K)
+{
+    g_customerCount = nC;
+    g_technicalCount = nT;
+    g_singleCompetitor = K;
+    MatrixSheet::buildLayout();
+}
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void freshStartShowsTheChineseUntitledWindow()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        QCOMPARE(w->windowTitle(), QStringLiteral("矩阵规划（ZMT  v5.7）- 未命名.zmt"));
+        QCOMPARE(w->statusBar->text(0), QStringLiteral("欢迎使用\"ZMT\"！"));
+        QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（启动）：0秒"));
+        QCOMPARE(w->statusBar->text(3), QStringLiteral("2021/3/5  09:07:45"));
+        for (int part : {0, 1, 3})
+            QCOMPARE(w->statusMirrorLabels[part]->caption(), w->statusBar->text(part));
+        QCOMPARE(w->statusBar->partWidth(2), 1920 - 625);
+        QVERIFY(w->menu(MenuId::LanguageChinese)->isChecked());
+        QVERIFY(!w->menu(MenuId::LanguageChinese)->isEnabled());
+        QCOMPARE(w->menu(MenuId::File)->text(), QStringLiteral("&F. 文件"));
+        QCOMPARE(f.setting("Lan"), QStringLiteral("CN"));
+        QCOMPARE(f.setting("Fonts"), QStringLiteral("2"));
+        QCOMPARE(f.setting("Update"), QStringLiteral("202135"));
+        QVERIFY(w->updateNoticeTimer->isActive());
+        QCOMPARE(g_uiFontSize, 8);
+        QCOMPARE(g_theme.background, Colorref(0xECECEC));
+        QCOMPARE(g_theme.markLineStyle, 3);
+        QVERIFY(w->menu(MenuId::ThemeGrey)->isChecked());
+        QVERIFY(w->menu(MenuId::ShowCharts)->isChecked());
+        QVERIFY(!w->toolbarButtons[3]->isEnabled());
+        QVERIFY(!w->menu(MenuId::Undo)->isEnabled());
+        QVERIFY(!w->menu(MenuId::Redo)->isEnabled());
+        QVERIFY(w->matrixGrid->isEditable());
+        QCOMPARE(w->headerLabels[1]->caption(), QStringLiteral("重要度"));
+        QCOMPARE(w->headerLabels[29]->caption(), QStringLiteral("相对权重"));
+        QCOMPARE(w->matrixGrid->cellText(22, 0), QStringLiteral("绝对权重"));
+        QCOMPARE(w->technicalCornerCaption->caption(), QStringLiteral("技术\r\n需求"));
+        QCOMPARE(w->technicalChart->title(), QStringLiteral("技术评估"));
+        QCOMPARE(w->matrixGrid->cellFontFace(7, 7), QStringLiteral("宋体"));
+    }
+
+    void languageSetting_data()
+    {
+        QTest::addColumn<QString>("lan");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("EN") << "EN" << true;
+        QTest::newRow("CN") << "CN" << false;
+        QTest::newRow("lower-case en") << "en" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void languageSetting()
+    {
+        QFETCH(QString, lan);
+        QFETCH(bool, english);
+        MainWindowFixture f;
+        f.setSetting("Lan", lan);
+        MainWindow* w = f.start();
+        QCOMPARE(UiLanguage::current() == Language::English, english);
+        QCOMPARE(w->windowTitle(), english ? QStringLiteral("Matrix Planner (ZMT  v5.7) - Untitled.zmt")
+                                           : QStringLiteral("矩阵规划（ZMT  v5.7）- 未命名.zmt"));
+        if (english) {
+            QCOMPARE(w->menu(MenuId::FontLarger)->text(), QStringLiteral("&B. Lager"));
+            QCOMPARE(w->statusBar->text(1), QStringLiteral("Time Consumption (Booting): 0 Sec."));
+            QCOMPARE(w->headerLabels[29]->caption(), QStringLiteral("Realtive weights"));
+            QCOMPARE(w->matrixGrid->cellText(23, 0), QStringLiteral("Relative weights"));
+            QCOMPARE(w->technicalChart->title(), QStringLiteral("Technical evaluation"));
+            QCOMPARE(w->matrixGrid->cellFontFace(7, 7), QStringLiteral("Arial"));
+        }
+    }
+
+    void themeAndFontSettings_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<Colorref>("background");
+        QTest::addColumn<Colorref>("markLine");
+        QTest::addColumn<int>("fontSize");
+        QTest::addColumn<bool>("customFont");
+        QTest::newRow("defaults") << QStringList{} << Colorref(0xECECEC) << Colorref(0) << 8 << false;
+        QTest::newRow("blue") << QStringList{"Theme", "1"} << Colorref(0xFFE1E1) << Colorref(0x0080FF) << 8 << false;
+        QTest::newRow("custom incomplete is grey")
+            << QStringList{"Theme", "6", "ThemeB", "255", "ThemeL", "1", "ThemeF", "2"} << Colorref(0xECECEC)
+            << Colorref(0) << 8 << false;
+        QTest::newRow("custom complete")
+            << QStringList{"Theme", "6", "ThemeB", "255", "ThemeL", "1", "ThemeF", "2", "ThemeM", "3", "ThemeT", "2"}
+            << Colorref(255) << Colorref(3) << 8 << false;
+        QTest::newRow("largest font") << QStringList{"Fonts", "5"} << Colorref(0xECECEC) << Colorref(0) << 13 << false;
+        QTest::newRow("custom font 14") << QStringList{"Fonts", "14"} << Colorref(0xECECEC) << Colorref(0) << 14
+                                        << true;
+    }
+    void themeAndFontSettings()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(Colorref, background);
+        QFETCH(Colorref, markLine);
+        QFETCH(int, fontSize);
+        QFETCH(bool, customFont);
+        MainWindowFixture f;
+        for (int i = 0; i + 1 < settings.size(); i += 2)
+            f.setSetting(settings[i], settings[i + 1]);
+        MainWindow* w = f.start();
+        QCOMPARE(g_theme.background, background);
+        QCOMPARE(g_theme.markLine, markLine);
+        QCOMPARE(g_uiFontSize, fontSize);
+        QCOMPARE(w->menu(MenuId::FontCustom)->isChecked(), customFont);
+        QCOMPARE(w->matrixGrid->cellBackground(0, 0), background);
+        QCOMPARE(w->headerLabels[1]->fontSize(), fontSize);
+    }
+
+    void damagedConfigGivesTheDefaults()
+    {
+        MainWindowFixture f;
+        QFile file(f.dir() + "/config.ini");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray junk;
+        for (int i = 0; i < 5000; ++i)
+            junk.append(char((i * 7919) % 256));
+        file.write(junk);
+        file.close();
+        MainWindow* w = f.start();
+        QCOMPARE(g_uiFontSize, 8);
+        QCOMPARE(g_theme.background, Colorref(0xECECEC));
+        QCOMPARE(UiLanguage::current(), Language::Chinese);
+        QCOMPARE(w->matrixGrid->rowCount(), 28);
+    }
+
+    void updateCheckArmsOncePerDay()
+    {
+        MainWindowFixture f;
+        f.setSetting("Update", "202135");
+        MainWindow* w = f.start();
+        QVERIFY(!w->updateNoticeTimer->isActive());
+        // 12 January and 2 November share one unpadded text.
+        QCOMPARE(StatusClock::updateDateText(QDate(2021, 1, 12)), StatusClock::updateDateText(QDate(2021, 11, 2)));
+        QCOMPARE(StatusClock::clockText(QDateTime(QDate(2021, 12, 31), QTime(23, 5, 0))),
+                 QStringLiteral("2021/12/31  23:05:00"));
+    }
+
+    void sheetGeometryFollowsTheScreen_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("row");
+        QTest::newRow("1920x1080") << 1920 << 1080 << 54 << 30;
+        QTest::newRow("1366x768") << 1366 << 768 << 38 << 19;
+    }
+    void sheetGeometryFollowsTheScreen()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, unit);
+        QFETCH(int, row);
+        MainWindowFixture f(width, height);
+        MainWindow* w = f.start();
+        QCOMPARE(g_columnUnit, unit);
+        QCOMPARE(g_rowHeight, row);
+        const int gridHeight = height - 160 - 24 - 4 - 22 - 15;
+        QCOMPARE(w->matrixGrid->geometry(), QRect(1, 160, width - 5, gridHeight));
+        QCOMPARE(g_maxRowHeight, gridHeight / 28);
+        // Header labels over the header band, one unit wide.
+        QCOMPARE(w->headerLabels[2]->geometry(), QRect(1 + 7 * unit, 160 + row + 1, unit - 1, 6 * row - 1));
+        QCOMPARE(w->headerLabels[25]->x(), 1 + 30 * unit);
+        QCOMPARE(w->headerLabels[1]->x(), 1 + 6 * unit);
+        // Roof over the technical columns, charts beside it.
+        QCOMPARE(w->roofCanvas->geometry(), QRect(1 + 7 * unit, 0, 20 * unit, 160));
+        QCOMPARE(w->customerChart->geometry(), QRect(1 + 27 * unit, 0, 35 * unit - 1 - 27 * unit, 80));
+        QCOMPARE(w->technicalChart->geometry().top(), 80);
+        QCOMPARE(g_dockedChartHeight, 80);
+        // Corner canvas and its captions.
+        const int W = 6 * unit - 2, Hc = 6 * row - 2;
+        QCOMPARE(w->cornerCanvas->geometry(), QRect(2, 160 + row + 1, W, Hc));
+        QCOMPARE(w->cornerCanvas->strokes().size(), 2);
+        QCOMPARE(w->cornerCanvas->strokes()[0].line, QLine(0, 0, W, int(0.6 * Hc)));
+        QCOMPARE(w->customerCornerCaption->y(), Hc - int(Hc / 4.0 - 1) - 1);
+        // Evaluation caption labels, two competitors.
+        QCOMPARE(w->headerLabels[30]->geometry(),
+                 QRect(1 + 28 * unit, 160 + row * 24 + 2, int(unit / 2.0 - 1), 4 * row - 5));
+        QCOMPARE(w->headerLabels[31]->x(), int(1 + 28.5 * unit - 1));
+    }
+
+    void largestSheetHas190RoofCells()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        QCOMPARE(w->matrixGrid->rowCount(), 28);
+        QCOMPARE(w->matrixGrid->columnCount(), 35);
+        const QVector<Label*> cells = roofCellsOf(w);
+        QCOMPARE(cells.size(), 190);
+        QCOMPARE(g_roofCells[1]->tag(), 100);
+        QCOMPARE(g_roofCells[190]->tag(), 289);
+        // Pair (1, 2) sits at the bottom left of the roof, pair (1, 20) at its top.
+        const double W = w->roofCanvas->width(), H = 160;
+        QCOMPARE(g_roofCells[1]->pos(), QPoint(int(1 * W / 20 - 4), int(19 * H / 20 - 4)));
+        QCOMPARE(g_roofCells[190]->pos(), QPoint(int(10 * W / 20 - 4), int(H / 20 - 4)));
+        QCOMPARE(w->roofCanvas->strokes().size(), 40);
+        QCOMPARE(g_roofBuiltForCount, 20);
+    }
+
+    void rebuildsNeverAccumulateRoofCells()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        rebuild(15, 3, 0);
+        QCOMPARE(roofCellsOf(w).size(), 3);
+        QCOMPARE(g_roofCells[3]->tag(), 102);
+        rebuild(15, 20, 0);
+        QCOMPARE(roofCellsOf(w).size(), 190);
+        rebuild(0, 0, 0);
+        QCOMPARE(g_customerCount, 15);
+        QCOMPARE(g_technicalCount, 20);
+        QCOMPARE(roofCellsOf(w).size(), 190);
+    }
+
+    void oneCompetitorLayout()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        w->headerLabels[22]->setCaption("A");
+        rebuild(10, 12, 1);
+        const MatrixLayout m{10, 12, 1};
+        Grid* g = w->matrixGrid;
+        QCOMPARE(g->rowCount(), 22);
+        QCOMPARE(g->columnCount(), 26);
+        QVERIFY(w->headerLabels[24]->isHidden());
+        QVERIFY(!w->headerLabels[23]->isHidden());
+        QVERIFY(!w->headerLabels[13]->isHidden());
+        QVERIFY(w->headerLabels[14]->isHidden());
+        QCOMPARE(w->headerLabels[22]->caption(), QString());
+        QCOMPARE(w->headerLabels[23]->x(), 1 + 20 * g_columnUnit);
+        QCOMPARE(w->headerLabels[25]->x(), 1 + 21 * g_columnUnit);
+        QCOMPARE(w->headerLabels[30]->height(), 3 * g_rowHeight - 2);
+        QCOMPARE(w->customerChart->categoryCount(), 3);
+        QCOMPARE(w->technicalChart->categoryCount(), 3);
+        // The weak-relationship legend lies in the design-target row.
+        QCOMPARE(g->cellBackground(m.designTargetRow(), 12 + 9), Colorref(kWeakRelationColor));
+        QCOMPARE(g->cellText(m.designTargetRow(), 12 + 10), QStringLiteral("弱相关（1）"));
+        QCOMPARE(g->cellText(m.designTargetRow(), 0), QStringLiteral("改进目标"));
+    }
+
+    void freshSheetTemplateValuesAndFormats()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        Grid* g = w->matrixGrid;
+        const MatrixLayout m{15, 20, 0};
+        QCOMPARE(g->cellText(7, m.improvementRatioColumn()), QStringLiteral("1"));
+        QCOMPARE(g->cellText(21, m.salesPointColumn()), QStringLiteral("1.0"));
+        QCOMPARE(g->cellText(22, 7), QStringLiteral("0"));
+        QCOMPARE(g->cellText(22, 27), QStringLiteral("0"));
+        QCOMPARE(g->cellText(24, 27), QStringLiteral("0"));
+        QCOMPARE(g->cellText(0, 27), QStringLiteral("+"));
+        QCOMPARE(g->cellText(0, 31), QStringLiteral("-"));
+        QCOMPARE(g->cellText(23, 27), QStringLiteral("客户满意度"));
+        QCOMPARE(g->cellText(22, 31), QStringLiteral("1 - 最差\r\n5 - 最好"));
+        QCOMPARE(g->cellBackground(22, 27), Colorref(kSatisfactionIndexColor));
+        QCOMPARE(g->cellBackground(24, 27), Colorref(kEvaluationIndexColor));
+        QCOMPARE(g->cellBackground(24, 0), Colorref(0xFFFFFF));
+        QCOMPARE(g->cellBackground(22, 0), Colorref(0xECECEC));
+        QCOMPARE(g->cellTextColor(0, 7), Colorref(kDirectionColor));
+        QVERIFY(g->cellBold(0, 7));
+        QVERIFY(g->isCellReadOnly(22, 10));
+        QVERIFY(g->isCellReadOnly(7, m.improvementRatioColumn()));
+        QVERIFY(!g->isCellReadOnly(7, 7));
+        QVERIFY(!g->isCellReadOnly(7, m.salesPointColumn()));
+        QCOMPARE(g->mergedRange(3, 10), QRect(10, 1, 1, 6));
+        QCOMPARE(g->mergedRange(0, 3), QRect(0, 0, 7, 1));
+        QCOMPARE(g->columnWidth(3), 0);
+        QCOMPARE(g->columnWidth(0), 6 * g_columnUnit);
+        // Font heights of the Default size in Chinese.
+        QCOMPARE(g->cellFontHeight(7, 7), 11);
+        QCOMPARE(g->cellFontHeight(0, 7), 16);
+        QCOMPARE(w->customerChart->titleFontSize(), 7);
+        QCOMPARE(w->customerChart->axisTitleFontSize(), 6);
+    }
+
+    void damagedCountsDoNotBreakTheBuild()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        rebuild(99, -4, 7);
+        QCOMPARE(w->matrixGrid->rowCount(), 28);
+        QCOMPARE(w->matrixGrid->columnCount(), 16);
+        QCOMPARE(roofCellsOf(w).size(), 0);
+        rebuild(15, 20, 0);
+        QCOMPARE(roofCellsOf(w).size(), 190);
+    }
+
+    void modifiedMarkerAndBusyIndicator()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        w->descriptionBox->show();
+        w->descriptionBox->setFocus();
+        QTest::keyClick(w->descriptionBox, Qt::Key_A);
+        QTest::keyClick(w->descriptionBox, Qt::Key_B);
+        QVERIFY(w->windowTitle().endsWith(QStringLiteral("未命名.zmt*")));
+        QVERIFY(!w->windowTitle().endsWith("**"));
+        QVERIFY(w->toolbarButtons[3]->isEnabled());
+
+        BusyIndicator::begin();
+        QVERIFY(!w->isEnabled());
+        QVERIFY(w->busyBar->isVisible());
+        QCOMPARE(w->statusMirrorLabels[0]->textColor(), g_theme.background);
+        QVector<int> widths{w->busyBar->width()};
+        for (int i = 0; i < 10; ++i) {
+            BusyIndicator::onTick();
+            widths << w->busyBar->width();
+        }
+        QCOMPARE(widths, (QVector<int>{20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 20}));
+        BusyIndicator::end();
+        QVERIFY(w->isEnabled());
+        QVERIFY(!w->busyBar->isVisible());
+        QVERIFY(!w->busyTimer->isActive());
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"

@@ -1,1 +1,0 @@
-// Shared test support; the main-window fixture lives here.
