@@ -1,0 +1,307 @@
+#include "documents/DocumentFile.h"
+#include "analysis/ModeCursors.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "matrix/MatrixLayout.h"
+#include "matrix/MatrixSheet.h"
+#include "platform/Grid.h"
+#include "platform/Ini.h"
+#include "platform/Label.h"
+#include "platform/NumberText.h"
+#include "platform/System.h"
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <cmath>
+
+namespace DocumentFile {
+namespace {
+
+const QString kTableSection = QStringLiteral("Table");
+const QString kCountsSection = QStringLiteral("ZMT6");
+const QString kTitleSection = QStringLiteral("Title");
+const QString kContentKey = QStringLiteral("Content");
+
+// A real document is a few kilobytes; anything this large is not one, and
+// reading it whole would only exhaust memory.
+constexpr qint64 kMaxDocumentBytes = qint64(64) << 20;
+
+constexpr BilingualText kRefusedText{"无法打开该文件：它不是ZMT文件，或者已经损坏。\r\n",
+                                     "The file cannot be opened: it is no ZMT document, or it is damaged.\r\n"};
+
+// Timers that would start another file command test this flag, because the
+// reader and the writer let pending window work run between their groups.
+class BusyScope {
+public:
+    explicit BusyScope(MainWindow* w) : m_window(w) { m_window->setBusy(true); }
+    ~BusyScope() { m_window->setBusy(false); }
+
+private:
+    MainWindow* m_window;
+};
+
+bool fail(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+QString key(const char* name, int index)
+{
+    return QLatin1String(name) + QString::number(index);
+}
+
+// The description box gives bare LF; the file format knows only CR LF.
+QString descriptionText(const QPlainTextEdit* box)
+{
+    return box->toPlainText().replace(u'\n', QLatin1String("\r\n"));
+}
+
+QString correlationCode(int m, const Label* cell)
+{
+    const Colorref c = cell ? cell->backColor() : 0xFFFFFFFF;
+    const char* letter = c == kPositiveCorrelationColor ? "B" : c == kNegativeCorrelationColor ? "Y" : "D";
+    return QString::number(99 + m) + QLatin1String(letter);
+}
+
+// A stored integer: an empty value, and a value that reads as 0 (what a
+// non-number reads as), give the fallback.
+int storedInt(const QString& text, int fallback)
+{
+    if (text.isEmpty())
+        return fallback;
+    const int v = truncToInt(toNumber(text));
+    return v == 0 ? fallback : v;
+}
+
+}  // namespace
+
+QString encodeLineBreaks(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), kLineBreakEscape);
+}
+
+QString decodeLineBreaks(QString text)
+{
+    return text.replace(kLineBreakEscape, QLatin1String("\r\n"));
+}
+
+bool write(QString* error)
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return fail(error, QStringLiteral("no main window"));
+    const QString path = g_saveTargetPath;
+    if (path.isEmpty())
+        return fail(error, QStringLiteral("no file name"));
+    ini::IniFile file;
+    if (!file.load(path) && QFileInfo::exists(path))
+        return fail(error, QFileInfo(path).isDir() ? QStringLiteral("A folder has this name.")
+                                                   : QStringLiteral("The existing file cannot be read."));
+    BusyScope busy(w);
+    const MatrixLayout m{g_customerCount, g_technicalCount, g_singleCompetitor};
+    const int nC = m.nC, nT = m.nT, K = m.K;
+    Grid* g = w->matrixGrid;
+    const QString& S = kMainSection;
+    auto set = [&](const QString& k, const QString& v) { file.setValue(S, k, v); };
+    auto cell = [&](int r, int c) { return g->cellText(r, c); };
+    auto ifTwo = [&](const QString& v) { return K == 1 ? QString() : v; };
+
+    for (int i = 0; i < 3; ++i)
+        set(key("cor", i + 1), w->markModeBoxes[i]->isChecked() ? kTrueText : kFalseText);
+    file.setValue(kTableSection, kContentKey, QLatin1Char('A') + encodeLineBreaks(cell(1, 0)));
+    file.setValue(kTableSection, QStringLiteral("Content1"), encodeLineBreaks(w->technicalCornerCaption->caption()));
+    file.setValue(kTableSection, QStringLiteral("Content2"), encodeLineBreaks(w->customerCornerCaption->caption()));
+    file.setValue(kCountsSection, QStringLiteral("Qtyt"), QString::number(nT));
+    file.setValue(kCountsSection, QStringLiteral("Qtyc"), QString::number(nC));
+    file.setValue(kCountsSection, QStringLiteral("Qtyo"), QString::number(K));
+    file.setValue(kCountsSection, QStringLiteral("Hg"), QString::number(g_rowHeight));
+    file.setValue(kCountsSection, QStringLiteral("Rh"), QString::number(g_roofHeight));
+    for (int k = 1; k <= nT; ++k)
+        set(key("DI", k), cell(kDirectionRow, k + 6));
+    processEvents();
+    for (int n = 2; n <= 21; ++n)
+        set(key("T", n - 1), w->headerLabels[n]->caption());
+    for (int j = 1; j <= nC; ++j) {
+        const int r = j + 6;
+        const QString J = QString::number(j);
+        set("C" + J, cell(r, 0));
+        set("CI" + J, cell(r, kImportanceColumn));
+        set("CCA" + J, cell(r, nT + 7));
+        set("CCB" + J, ifTwo(cell(r, nT + 8)));
+        set("CS" + J, cell(r, m.ownRatingColumn()));
+        set("CT" + J, cell(r, m.customerTargetColumn()));
+        set("SP" + J, cell(r, m.salesPointColumn()));
+        for (int k = 1; k <= nT; ++k)
+            set("C" + J + "T" + QString::number(k), cell(r, k + 6));
+    }
+    processEvents();
+    set(QStringLiteral("CCA"), w->headerLabels[kCompetitorALabel]->caption());
+    set(QStringLiteral("CCB"), ifTwo(w->headerLabels[kCompetitorBLabel]->caption()));
+    set(QStringLiteral("CS"), w->headerLabels[24 - K]->caption());
+    set(QStringLiteral("TCA"), cell(nC + 9, 0));
+    set(QStringLiteral("TCB"), ifTwo(cell(nC + 10, 0)));
+    set(QStringLiteral("TS"), cell(m.ownEvaluationRow(), 0));
+    for (int k = 1; k <= nT; ++k) {
+        set(key("TCA", k), cell(nC + 9, k + 6));
+        set(key("TCB", k), ifTwo(cell(nC + 10, k + 6)));
+        set(key("TS", k), cell(m.ownEvaluationRow(), k + 6));
+        set(key("IT", k), cell(m.designTargetRow(), k + 6));
+    }
+    processEvents();
+    for (int i = 1; i <= roofCellCount(nT); ++i)
+        set(key("CORR", i), correlationCode(i, i < g_roofCells.size() ? g_roofCells[i].data() : nullptr));
+    processEvents();
+    file.setValue(kTitleSection, kContentKey, encodeLineBreaks(descriptionText(w->descriptionBox)));
+    return file.saveAtomic(path, error);
+}
+
+bool read(QString* error)
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return fail(error, QString());
+    const bool english = UiLanguage::current() == Language::English;
+    const QString path = g_loadedDocumentPath;
+    const QFileInfo info(path);
+    ini::IniFile file;
+    // A missing file reads as the defaults; one that is there must be readable.
+    if (info.exists() && (info.isDir() || info.size() > kMaxDocumentBytes || !file.load(path)))
+        return fail(error, kRefusedText.text(english) + path);
+
+    // 1. Counts and heights. Counts the sheet cannot hold refuse the file
+    // before anything changes; heights are held to their ranges.
+    auto counts = [&](const char* k, int fallback) { return storedInt(file.value(kCountsSection, k), fallback); };
+    const int nT = counts("Qtyt", kMaxTechnicalCount);
+    const int nC = counts("Qtyc", kMaxCustomerCount);
+    const int K = counts("Qtyo", 0);
+    if (nT < kMinTechnicalCount || nT > kMaxTechnicalCount || nC < kMinCustomerCount || nC > kMaxCustomerCount
+        || (K != 0 && K != 1))
+        return fail(error, kRefusedText.text(english) + path);
+    const int roof = std::clamp(counts("Rh", kDefaultRoofHeight), kMinRoofHeight, kMaxRoofHeight);
+    const int maxRow = std::max(kMinRowHeight, floorToInt(double(MatrixSheet::gridHeightFor(roof)) / (nC + 13 - K)));
+    const int row = std::clamp(counts("Hg", kDefaultRowHeight), kMinRowHeight, maxRow);
+
+    BusyScope busy(w);
+    g_technicalCount = nT;
+    g_customerCount = nC;
+    g_singleCompetitor = K;
+    g_rowHeight = row;
+    g_roofHeight = roof;
+    // 3
+    MatrixSheet::buildLayout();
+    const MatrixLayout m{nC, nT, K};
+    Grid* g = w->matrixGrid;
+    const QString& S = kMainSection;
+    auto value = [&](const QString& k) { return file.value(S, k); };
+
+    // 4
+    auto corner = [&](Label* l, const QString& k, const BilingualText& fallback) {
+        const QString text = decodeLineBreaks(file.value(kTableSection, k));
+        l->hide();
+        l->setCaption(text.isEmpty() ? fallback.text(english) : text);
+        l->show();
+    };
+    corner(w->technicalCornerCaption, QStringLiteral("Content1"), Texts::technicalCornerDefault);
+    corner(w->customerCornerCaption, QStringLiteral("Content2"), Texts::customerCornerDefault);
+
+    // 5
+    const int cells = roofCellCount(nT);
+    auto roofCell = [&](int i) { return i < g_roofCells.size() ? g_roofCells[i].data() : nullptr; };
+    auto setPointers = [&](const QCursor& cursor) {
+        for (int i = 1; i <= cells; ++i)
+            if (Label* c = roofCell(i))
+                c->setCursor(cursor);
+    };
+    bool modes[3];
+    for (int i = 0; i < 3; ++i) {
+        modes[i] = value(key("cor", i + 1)) == kTrueText;
+        w->markModeBoxes[i]->setChecked(modes[i]);
+        if (modes[i] && i == 0)
+            setPointers(ModeCursors::positive());
+        if (modes[i] && i == 1)
+            setPointers(ModeCursors::negative());
+    }
+
+    // 6
+    for (int k = 1; k <= nT; ++k) {
+        g->setCellText(kDirectionRow, k + 6, value(key("DI", k)));
+        w->headerLabels[k + 1]->setCaption(value(key("T", k)));
+        g->setCellText(kHeaderCaptionRow, k + 6, w->headerLabels[k + 1]->caption());
+    }
+    processEvents();
+
+    // 7
+    for (int j = 1; j <= nC; ++j) {
+        const int r = j + 6;
+        const QString J = QString::number(j);
+        g->setCellText(r, 0, value("C" + J));
+        g->setCellText(r, kImportanceColumn, value("CI" + J));
+        g->setCellText(r, nT + 7, value("CCA" + J));
+        if (K == 0)
+            g->setCellText(r, nT + 8, value("CCB" + J));
+        g->setCellText(r, m.ownRatingColumn(), value("CS" + J));
+        g->setCellText(r, m.customerTargetColumn(), value("CT" + J));
+        const QString sales = value("SP" + J);
+        if (std::abs(toNumber(sales)) > kValueTolerance)
+            g->setCellText(r, m.salesPointColumn(), sales);
+        for (int k = 1; k <= nT; ++k)
+            g->setCellText(r, k + 6, value("C" + J + "T" + QString::number(k)));
+    }
+    processEvents();
+
+    // 8
+    w->headerLabels[kCompetitorALabel]->setCaption(value(QStringLiteral("CCA")));
+    if (K == 0) {
+        w->headerLabels[kCompetitorBLabel]->setCaption(value(QStringLiteral("CCB")));
+        w->headerLabels[24]->setCaption(value(QStringLiteral("CS")));
+    } else {
+        w->headerLabels[kCompetitorBLabel]->setCaption(value(QStringLiteral("CS")));
+    }
+    for (int n = kCompetitorALabel; n <= 24 - K; ++n)
+        g->setCellText(kHeaderCaptionRow, m.headerLabelColumn(n), w->headerLabels[n]->caption());
+    g->setCellText(nC + 9, 0, value(QStringLiteral("TCA")));
+    if (K == 0)
+        g->setCellText(nC + 10, 0, value(QStringLiteral("TCB")));
+    g->setCellText(m.ownEvaluationRow(), 0, value(QStringLiteral("TS")));
+
+    // 9
+    for (int k = 1; k <= nT; ++k) {
+        g->setCellText(nC + 9, k + 6, value(key("TCA", k)));
+        if (K == 0)
+            g->setCellText(nC + 10, k + 6, value(key("TCB", k)));
+        g->setCellText(m.ownEvaluationRow(), k + 6, value(key("TS", k)));
+        g->setCellText(m.designTargetRow(), k + 6, value(key("IT", k)));
+    }
+    processEvents();
+
+    // 10. Only the last character counts, and it is matched case-sensitively.
+    for (int i = 1; i <= cells; ++i) {
+        Label* c = roofCell(i);
+        if (!c)
+            continue;
+        const QString code = value(key("CORR", i));
+        const QChar last = code.isEmpty() ? QChar() : code.back();
+        const bool marked = last == u'B' || last == u'Y';
+        c->setBackColor(last == u'B' ? kPositiveCorrelationColor
+                        : last == u'Y' ? kNegativeCorrelationColor
+                                       : g_theme.background);
+        if (modes[2]) {
+            if (marked)
+                c->setCursor(ModeCursors::clear());
+            else
+                c->unsetCursor();
+        }
+    }
+    processEvents();
+
+    // 11
+    w->descriptionBox->setPlainText(decodeLineBreaks(file.value(kTitleSection, kContentKey)));
+    return true;
+}
+
+}  // namespace DocumentFile

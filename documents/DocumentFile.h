@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+
+// The ".zmt" document: an INI file in GB18030 with CR LF line ends. The grid,
+// the header labels, the corner captions, the roof cells' colours, the mode
+// boxes and the description box hold the open document; these functions move
+// it between them and the file.
+namespace DocumentFile {
+
+inline const QString kMainSection = QStringLiteral("矩阵规划(ZMT)");
+inline const QString kLineBreakEscape = QStringLiteral("#hhf");
+
+// The escape of the five multi-line values: every CR LF <-> "#hhf".
+QString encodeLineBreaks(QString text);
+QString decodeLineBreaks(QString text);
+
+// Writes the open document into g_saveTargetPath. The existing file is read
+// first and kept apart from the keys written (its memo and the surplus keys
+// of a larger document stay), and the whole new file replaces it at once.
+// false when nothing was written; the old file is then untouched and error
+// holds the reason.
+bool write(QString* error = nullptr);
+
+// Reads g_loadedDocumentPath into the window and the counts and heights.
+// A missing file or missing keys read as the defaults. A file that cannot be
+// read, or that states counts the sheet cannot hold, is refused: false, the
+// open document stays as it was, and error holds the message to show in the
+// current language. Does not recalculate.
+bool read(QString* error = nullptr);
+
+}  // namespace DocumentFile
