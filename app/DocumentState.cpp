@@ -2,8 +2,6 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
-#include "platform/Dialogs.h"
-#include "platform/System.h"
 #include <QToolButton>
 
 namespace WindowCaption {
@@ -52,31 +50,3 @@ void markSaved()
     w->toolbarButtons[3]->setEnabled(false);
 }
 }  // namespace DocumentState
-
-namespace FileCommands {
-void askSaveChanges(const std::function<void()>& proceed)
-{
-    if (!DocumentState::isModified()) {
-        proceed();
-        return;
-    }
-    const bool english = UiLanguage::current() == Language::English;
-    const int answer = dialogs().messageBox(Texts::askSaveChanges.text(english), Texts::titleWarning.text(english),
-                                            MessageStyle::WarningYesNoCancel, dialogOwner());
-    if (answer == MessageAnswer::Yes) {
-        // A document that was not saved is not dropped.
-        const bool saved = onSaveCommand();
-        processEvents();
-        if (saved)
-            proceed();
-    } else if (answer == MessageAnswer::No) {
-        proceed();
-    }
-}
-
-bool onSaveCommand()
-{
-    // Documents are written by the file commands; until they exist nothing is saved.
-    return false;
-}
-}  // namespace FileCommands

@@ -1,6 +1,7 @@
 #pragma once
+// For FileCommands::askSaveChanges, which goes with the document state.
+#include "documents/FileCommands.h"
 #include <QString>
-#include <functional>
 
 // The window caption is the only record of whether the document is modified.
 namespace WindowCaption {
@@ -14,12 +15,4 @@ namespace DocumentState {
 bool isModified();
 void markModified();
 void markSaved();
-}
-
-namespace FileCommands {
-// Asks the save-changes question before a document is replaced or the program
-// ends; runs proceed unless the user cancels or the save did not happen.
-void askSaveChanges(const std::function<void()>& proceed);
-// Saves the current document; true when it was written.
-bool onSaveCommand();
 }

@@ -5,6 +5,8 @@
 #include "appearance/ThemeManager.h"
 #include "appearance/UiFont.h"
 #include "appearance/UiLanguage.h"
+#include "documents/Autosave.h"
+#include "documents/FileCommands.h"
 #include "matrix/EditHistory.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
@@ -19,6 +21,7 @@
 #include "platform/StatusBar.h"
 #include "platform/System.h"
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -261,6 +264,8 @@ void MainWindow::createControls()
     autosaveTimer = new QTimer(this);
 
     connect(matrixGrid, &Grid::focusLost, this, [] { MatrixSheet::hideMarkLines(); });
+    FileCommands::install(this);
+    Autosave::install(this);
 }
 
 void MainWindow::onCreated()
@@ -380,6 +385,19 @@ void MainWindow::onStateChanged()
 void MainWindow::onDescriptionTyped()
 {
     DocumentState::markModified();
+}
+
+bool MainWindow::onCloseRequest()
+{
+    return FileCommands::onCloseRequest();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e)
+{
+    if (onCloseRequest())
+        e->accept();
+    else
+        e->ignore();
 }
 
 void MainWindow::changeEvent(QEvent* e)

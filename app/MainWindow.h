@@ -32,6 +32,8 @@ public:
     void onActivated();
     void onStateChanged();
     void onDescriptionTyped();
+    // The close box: false keeps the window open.
+    bool onCloseRequest();
 
     QAction* menu(MenuId id) const { return m_actions[int(id)]; }
     QMenu* popup(MenuId id) const;
@@ -77,6 +79,7 @@ public:
 protected:
     void changeEvent(QEvent* e) override;
     bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void createMenus();

@@ -159,3 +159,24 @@ void startDetached(const std::function<void()>& job)
 {
     std::thread(job).detach();
 }
+
+namespace {
+std::function<void()>& exitHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+}  // namespace
+
+void exitProgram()
+{
+    if (exitHandler())
+        exitHandler()();
+    else
+        QCoreApplication::exit(0);
+}
+
+void setExitProgramHandler(const std::function<void()>& handler)
+{
+    exitHandler() = handler;
+}

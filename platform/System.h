@@ -46,3 +46,8 @@ void processEvents();
 void runOnWorker(const std::function<void()>& job);
 // Starts job on a detached worker; it must touch no shared state.
 void startDetached(const std::function<void()>& job);
+
+// Ends the program: the message loop stops, and the clean-up registered at
+// start-up runs when the entry returns. Tests put their own handler in.
+void exitProgram();
+void setExitProgramHandler(const std::function<void()>& handler);  // empty restores the default

@@ -1,0 +1,178 @@
+#include "documents/Autosave.h"
+#include "app/DocumentState.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "app/Status.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "documents/DocumentFile.h"
+#include "documents/FileCommands.h"
+#include "platform/Dialogs.h"
+#include "platform/Ini.h"
+#include "platform/Label.h"
+#include "platform/NumberText.h"
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+
+namespace Autosave {
+namespace {
+
+constexpr BilingualText kIntervalError{"请输入一个数字：‘[1-15]’", "Please input a number: '[1-15]'"};
+constexpr BilingualText kIntervalTip{"输入整数：1-15", "Please input an integer: 1-15"};
+constexpr int kMinMinutes = 1, kMaxMinutes = 15;
+
+// A failing autosave is reported once, not at every tick, until a write works again.
+bool g_failureReported = false;
+// The untitled tick's dialog runs an event loop in which the timer keeps ticking.
+bool g_inTick = false;
+
+bool isEnglish()
+{
+    return UiLanguage::current() == Language::English;
+}
+
+void showIntervalError()
+{
+    const bool en = isEnglish();
+    dialogs().messageBox(kIntervalError.text(en), Texts::titleInfo.text(en), MessageStyle::Error, dialogOwner());
+}
+
+bool write(const QString& path)
+{
+    g_saveTargetPath = path;
+    QString why;
+    if (DocumentFile::write(&why)) {
+        g_failureReported = false;
+        return true;
+    }
+    if (!g_failureReported)
+        FileCommands::reportSaveFailure(path, why);
+    g_failureReported = true;
+    return false;
+}
+
+void finish()
+{
+    DocumentState::markSaved();
+    StatusText::set(2, FileCommands::lastSaveText(true));
+}
+
+// Steps the interval with the two arrows, within 1..15.
+void step(QLineEdit* box, int delta)
+{
+    const QString text = box->text();
+    const int now = text.isEmpty() ? kMinMinutes - delta : truncToInt(toNumber(text));
+    box->setText(QString::number(std::clamp(now + delta, kMinMinutes, kMaxMinutes)));
+}
+
+void addSpinner(QLineEdit* box)
+{
+    constexpr int w = 11;
+    const int h = (box->height() - 2) / 2;
+    box->setTextMargins(0, 0, w, 0);
+    const std::pair<Qt::ArrowType, int> arrows[] = {{Qt::UpArrow, 1}, {Qt::DownArrow, -1}};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QToolButton(box);
+        b->setArrowType(arrows[i].first);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRepeat(true);
+        b->setGeometry(box->width() - w - 1, 1 + i * h, w, h);
+        const int delta = arrows[i].second;
+        QObject::connect(b, &QToolButton::clicked, box, [box, delta] { step(box, delta); });
+    }
+}
+
+class IntervalBoxEvents : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            onIntervalGotFocus();
+        else if (e->type() == QEvent::MouseMove)
+            onMouseMove(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+}  // namespace
+
+void install(MainWindow* w)
+{
+    g_failureReported = false;
+    g_inTick = false;
+    QLineEdit* box = w->autosaveIntervalBox;
+    addSpinner(box);
+    box->setMouseTracking(true);
+    box->installEventFilter(new IntervalBoxEvents(box));
+    QObject::connect(box, &QLineEdit::textChanged, w, [] { onIntervalChanged(); });
+    QObject::connect(w->autosaveCaption, &Label::mouseMoved, w, [w] { onMouseMove(w->autosaveCaption); });
+    QObject::connect(w->autosaveTimer, &QTimer::timeout, w, [] { onTick(); });
+}
+
+void onIntervalChanged()
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return;
+    w->autosaveTimer->stop();
+    g_failureReported = false;
+    const QString text = w->autosaveIntervalBox->text();
+    const qsizetype bytes = ini::encodeAnsi(text).size();
+    if (bytes == 0)
+        return;
+    if (bytes <= 2) {
+        const double v = toNumber(text);
+        if (v >= kMinMinutes - kValueTolerance && v <= kMaxMinutes + kValueTolerance)
+            w->autosaveTimer->start(truncToInt(v * 60000));
+        else
+            showIntervalError();
+    } else if (text != QLatin1String("1-15")) {
+        showIntervalError();
+    }
+}
+
+void onIntervalGotFocus()
+{
+    if (MainWindow* w = MainWindow::instance())
+        w->autosaveIntervalBox->clear();
+}
+
+void onTick()
+{
+    MainWindow* w = MainWindow::instance();
+    // Never in the middle of another command that works on the document.
+    if (!w || g_inTick || w->isBusy())
+        return;
+    g_inTick = true;
+    if (!g_documentPath.isEmpty()) {
+        if (write(g_documentPath))
+            finish();
+    } else {
+        const QString path = dialogs().saveFileName(QString(), FileCommands::kDocumentFilter,
+                                                    FileCommands::kDocumentExtension, dialogOwner());
+        if (!path.isEmpty()) {
+            g_documentPath = path;
+            if (write(path)) {
+                finish();
+                FileCommands::showSavedNotice();
+            } else {
+                g_documentPath.clear();
+            }
+        }
+    }
+    g_inTick = false;
+}
+
+void onMouseMove(QWidget* over)
+{
+    if (over)
+        over->setToolTip(kIntervalTip.text(isEnglish()));
+}
+
+}  // namespace Autosave

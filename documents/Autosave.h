@@ -1,0 +1,19 @@
+#pragma once
+
+class MainWindow;
+class QWidget;
+
+// Autosave: the interval box in the toolbar strip (minutes, 1 to 15; empty
+// is off), its spinner and hover tips, and the timer's tick.
+namespace Autosave {
+
+// Connects the timer, the interval box and its caption, and adds the spinner.
+void install(MainWindow* w);
+
+void onTick();
+void onIntervalChanged();
+void onIntervalGotFocus();
+// The mouse moved over the interval box or its caption.
+void onMouseMove(QWidget* over);
+
+}  // namespace Autosave

@@ -1,0 +1,229 @@
+#include "documents/FileCommands.h"
+#include "app/DocumentState.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "app/Status.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "documents/DocumentFile.h"
+#include "matrix/AnalysisMarks.h"
+#include "matrix/EditHistory.h"
+#include "matrix/Recalculation.h"
+#include "platform/Dialogs.h"
+#include "platform/Settings.h"
+#include "platform/System.h"
+#include <QAction>
+#include <QDir>
+#include <QTimer>
+#include <QToolButton>
+
+namespace FileCommands {
+namespace {
+
+constexpr BilingualText kSavedText{"保存成功！", "Saved successfully!"};
+constexpr BilingualText kSaveFailedText{"保存失败，文件没有写入：", "Saving failed, the file was not written:"};
+constexpr BilingualText kQuitText{"确认退出吗？", "Are you sure you want to quit?"};
+constexpr BilingualText kManualSaveText{"最近保存（手动）：", "Last time (Manual): "};
+constexpr BilingualText kAutosaveText{"最近保存（自动）：", "Last time (Autosave): "};
+
+bool isEnglish()
+{
+    return UiLanguage::current() == Language::English;
+}
+
+void message(const BilingualText& text, int style, const QString& more = QString())
+{
+    const bool en = isEnglish();
+    dialogs().messageBox(text.text(en) + more, Texts::titleInfo.text(en), style, dialogOwner());
+}
+
+// The Open and Save as dialogs start in the document folder when one is set.
+// The current directory is not restored: it follows the folder last shown.
+void enterDocumentFolder()
+{
+    const QString dir = readSetting(QStringLiteral("Dir"));
+    if (!dir.isEmpty())
+        QDir::setCurrent(dir);
+}
+
+// What Save and Save as do once the file is written.
+void finishManualSave(const BilingualText& operation)
+{
+    DocumentState::markSaved();
+    OperationTimer::report(operation.text(isEnglish()));
+    StatusText::set(2, lastSaveText(false));
+    showSavedNotice();
+}
+
+void endProgram()
+{
+    showTaskbar();
+    exitProgram();
+}
+
+// Exit and the close request; true when the program ends.
+bool quitProgram()
+{
+    bool ended = false;
+    if (!DocumentState::isModified()) {
+        const bool en = isEnglish();
+        if (dialogs().messageBox(kQuitText.text(en), Texts::titleWarning.text(en), MessageStyle::WarningOKCancel,
+                                 dialogOwner())
+            == MessageAnswer::OK) {
+            endProgram();
+            ended = true;
+        }
+        return ended;
+    }
+    askSaveChanges([&] {
+        endProgram();
+        ended = true;
+    });
+    return ended;
+}
+
+}  // namespace
+
+void install(MainWindow* w)
+{
+    QObject::connect(w->menu(MenuId::New), &QAction::triggered, w, [] { onNewCommand(); });
+    QObject::connect(w->menu(MenuId::Open), &QAction::triggered, w, [] { onOpenCommand(); });
+    QObject::connect(w->menu(MenuId::Save), &QAction::triggered, w, [] { onSaveCommand(); });
+    QObject::connect(w->menu(MenuId::SaveAs), &QAction::triggered, w, [] { onSaveAsCommand(); });
+    QObject::connect(w->menu(MenuId::Exit), &QAction::triggered, w, [] { onExitCommand(); });
+    QObject::connect(w->toolbarButtons[1], &QToolButton::clicked, w, [] { onNewCommand(); });
+    QObject::connect(w->toolbarButtons[2], &QToolButton::clicked, w, [] { onOpenCommand(); });
+    QObject::connect(w->toolbarButtons[3], &QToolButton::clicked, w, [] { onSaveCommand(); });
+}
+
+void askSaveChanges(const std::function<void()>& proceed)
+{
+    if (!DocumentState::isModified()) {
+        proceed();
+        return;
+    }
+    const bool en = isEnglish();
+    const int answer = dialogs().messageBox(Texts::askSaveChanges.text(en), Texts::titleWarning.text(en),
+                                            MessageStyle::WarningYesNoCancel, dialogOwner());
+    if (answer == MessageAnswer::Yes) {
+        // A document that was not saved is not dropped.
+        const bool saved = onSaveCommand();
+        processEvents();
+        if (saved)
+            proceed();
+    } else if (answer == MessageAnswer::No) {
+        proceed();
+    }
+}
+
+bool onSaveCommand()
+{
+    if (g_documentPath.isEmpty())
+        return onSaveAsCommand();
+    OperationTimer::start();
+    g_saveTargetPath = g_documentPath;
+    processEvents();
+    QString why;
+    if (!DocumentFile::write(&why)) {
+        reportSaveFailure(g_saveTargetPath, why);
+        return false;
+    }
+    finishManualSave(Texts::opSaveFile);
+    return true;
+}
+
+bool onSaveAsCommand()
+{
+    enterDocumentFolder();
+    const QString path = dialogs().saveFileName(QString(), kDocumentFilter, kDocumentExtension, dialogOwner());
+    if (path.isEmpty())
+        return false;
+    OperationTimer::start();
+    processEvents();
+    const QString previous = g_documentPath;
+    g_saveTargetPath = g_documentPath = path;
+    QString why;
+    if (!DocumentFile::write(&why)) {
+        // The document still belongs to the file it came from.
+        g_documentPath = previous;
+        reportSaveFailure(path, why);
+        return false;
+    }
+    finishManualSave(Texts::opSaveAs);
+    return true;
+}
+
+void onNewCommand()
+{
+    // New shows the start page, which makes the new documents.
+}
+
+void onOpenCommand()
+{
+    askSaveChanges([] { openWithDialog(); });
+}
+
+void openWithDialog()
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return;
+    w->updateNoticeTimer->stop();
+    enterDocumentFolder();
+    const QString path = dialogs().openFileName(QString(), kDocumentFilter, kDocumentExtension, dialogOwner());
+    if (path.isEmpty())
+        return;
+    OperationTimer::start();
+    AnalysisMarks::clearMarks();
+    BusyIndicator::begin();
+    const QString previousCaption = w->windowTitle();
+    const QString previousDocument = g_documentPath, previousLoaded = g_loadedDocumentPath;
+    w->setWindowTitle(WindowCaption::titled(isEnglish(), path));
+    g_loadedDocumentPath = g_documentPath = path;
+    QString why;
+    if (!DocumentFile::read(&why)) {
+        w->setWindowTitle(previousCaption);
+        g_documentPath = previousDocument;
+        g_loadedDocumentPath = previousLoaded;
+        BusyIndicator::end();
+        dialogs().messageBox(why, Texts::titleInfo.text(isEnglish()), MessageStyle::Error, dialogOwner());
+        return;
+    }
+    // Undo records name cells of the document that was replaced.
+    g_editHistory->clear();
+    w->toolbarButtons[4]->setEnabled(false);
+    w->toolbarButtons[5]->setEnabled(false);
+    MatrixSheet::recalculateThreadProc();
+    BusyIndicator::end();
+    OperationTimer::report(Texts::opOpenFile.text(isEnglish()));
+    StatusText::set(2, QString());
+    w->toolbarButtons[3]->setEnabled(false);
+}
+
+void onExitCommand()
+{
+    quitProgram();
+}
+
+bool onCloseRequest()
+{
+    return quitProgram();
+}
+
+QString lastSaveText(bool automatic)
+{
+    return (automatic ? kAutosaveText : kManualSaveText).text(isEnglish())
+           + currentDateTime().time().toString(QStringLiteral("hh:mm:ss"));
+}
+
+void showSavedNotice()
+{
+    message(kSavedText, MessageStyle::Info);
+}
+
+void reportSaveFailure(const QString& path, const QString& reason)
+{
+    message(kSaveFailedText, MessageStyle::Error, "\r\n" + path + (reason.isEmpty() ? QString() : "\r\n" + reason));
+}
+
+}  // namespace FileCommands

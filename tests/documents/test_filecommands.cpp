@@ -1,0 +1,323 @@
+#include "app/DocumentState.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "app/Status.h"
+#include "documents/FileCommands.h"
+#include "matrix/EditHistory.h"
+#include "platform/Grid.h"
+#include "platform/Ini.h"
+#include "platform/Label.h"
+#include "platform/StatusBar.h"
+#include "platform/System.h"
+#include "support/MainWindowFixture.h"
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+const QString kSample = QStringLiteral(ZMT_TEST_DATA "/sample-gb18030.zmt");
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList kinds(const ScriptedDialogs* d)
+{
+    QStringList k;
+    for (const auto& s : d->shown)
+        k << s.kind;
+    return k;
+}
+
+// Records the end of the program instead of ending the test.
+struct ExitRecorder {
+    bool ended = false;
+    ExitRecorder() { setExitProgramHandler([this] { ended = true; }); }
+    ~ExitRecorder() { setExitProgramHandler({}); }
+};
+
+// A titled document saved at path, then edited.
+void modifiedTitledDocument(MainWindow* w, const QString& path)
+{
+    g_documentPath = path;
+    QVERIFY(FileCommands::onSaveCommand());
+    w->matrixGrid->setCellText(7, 0, "edited");
+    DocumentState::markModified();
+}
+
+}  // namespace
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void successfulSaves_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("timing");
+        QTest::addColumn<QString>("lastSave");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("Save") << false << false << "耗时（保存文件）：0秒" << "最近保存（手动）：09:07:45"
+                              << "保存成功！";
+        QTest::newRow("Save as") << true << false << "耗时（另存为）：0秒" << "最近保存（手动）：09:07:45"
+                                 << "保存成功！";
+        QTest::newRow("Save as, English") << true << true << "Time Consumption (Save as): 0 Sec."
+                                          << "Last time (Manual): 09:07:45" << "Saved successfully!";
+    }
+    void successfulSaves()
+    {
+        QFETCH(bool, saveAs);
+        QFETCH(bool, english);
+        QFETCH(QString, timing);
+        QFETCH(QString, lastSave);
+        QFETCH(QString, notice);
+        MainWindowFixture f;
+        f.setSetting("Lan", english ? "EN" : "CN");
+        MainWindow* w = f.start();
+        const QString path = f.dir() + "/doc.zmt";
+        if (saveAs)
+            f.dialogs->fileAnswers.push_back(path);
+        else
+            g_documentPath = path;
+        DocumentState::markModified();
+        w->menu(saveAs ? MenuId::SaveAs : MenuId::Save)->trigger();
+
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(g_documentPath, path);
+        QCOMPARE(w->windowTitle(), (english ? "Matrix Planner (ZMT  v5.7) - " : "矩阵规划（ZMT  v5.7）- ") + path);
+        QVERIFY(!w->toolbarButtons[3]->isEnabled());
+        QCOMPARE(w->statusBar->text(1), timing);
+        QCOMPARE(w->statusBar->text(2), lastSave);
+        QCOMPARE(w->statusMirrorLabels[2]->caption(), lastSave);
+        QCOMPARE(f.dialogs->messageTexts(), QStringList{notice});
+        QCOMPARE(f.dialogs->shown.last().style, MessageStyle::Info);
+        QCOMPARE(kinds(f.dialogs), saveAs ? (QStringList{"save", "message"}) : QStringList{"message"});
+        if (saveAs)
+            QCOMPARE(f.dialogs->shown.first().text, QStringLiteral("ZMT文件(*.zmt)|*.zmt"));
+    }
+
+    void saveOfAnUntitledDocumentIsSaveAs()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        DocumentState::markModified();
+        w->toolbarButtons[3]->click();
+        QCOMPARE(kinds(f.dialogs), QStringList{"save"});
+        QVERIFY(g_documentPath.isEmpty());
+        QCOMPARE(w->windowTitle(), QStringLiteral("矩阵规划（ZMT  v5.7）- 未命名.zmt*"));
+        QVERIFY(w->toolbarButtons[3]->isEnabled());
+    }
+
+    void failedSaveLeavesTheOldFile_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::newRow("Save as onto a folder") << true;
+        QTest::newRow("Save when a folder took the file's name") << false;
+    }
+    void failedSaveLeavesTheOldFile()
+    {
+        QFETCH(bool, saveAs);
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        const QString old = f.dir() + "/old.zmt";
+        const QString folder = f.dir() + "/folder.zmt";
+        QVERIFY(QDir().mkdir(folder));
+        modifiedTitledDocument(w, old);
+        const QByteArray oldBytes = readAll(old);
+        const QString caption = w->windowTitle();
+        f.dialogs->shown.clear();
+        if (saveAs) {
+            f.dialogs->fileAnswers.push_back(folder);
+        } else {
+            g_documentPath = folder;
+            DocumentState::markModified();
+        }
+        QVERIFY(!(saveAs ? FileCommands::onSaveAsCommand() : FileCommands::onSaveCommand()));
+
+        const QStringList messages = f.dialogs->messageTexts();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].startsWith(QStringLiteral("保存失败")));
+        QVERIFY(messages[0].contains(folder));
+        QCOMPARE(f.dialogs->shown.last().style, MessageStyle::Error);
+        QVERIFY(DocumentState::isModified());
+        QVERIFY(w->toolbarButtons[3]->isEnabled());
+        QCOMPARE(readAll(old), oldBytes);
+        QVERIFY(QFileInfo(folder).isDir());
+        if (saveAs) {
+            QCOMPARE(g_documentPath, old);
+            QCOMPARE(w->windowTitle(), caption);
+            QCOMPARE(w->statusBar->text(2), QStringLiteral("最近保存（手动）：09:07:45"));
+        }
+    }
+
+    void openThroughTheDialog()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        const QString path = f.dir() + "/sample.zmt";
+        QVERIFY(QFile::copy(kSample, path));
+        g_editHistory->pushRecord(7, 0, 0, 0, QByteArray("x"), UndoKind::CellEdit);
+        w->toolbarButtons[3]->setEnabled(true);
+        StatusText::set(2, "earlier");
+        QVERIFY(w->updateNoticeTimer->isActive());
+        f.dialogs->fileAnswers.push_back(path);
+        w->toolbarButtons[2]->click();
+
+        QCOMPARE(kinds(f.dialogs), QStringList{"open"});
+        QCOMPARE(f.dialogs->shown[0].text, QStringLiteral("ZMT文件(*.zmt)|*.zmt"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("矩阵规划（ZMT  v5.7）- ") + path);
+        QCOMPARE(g_documentPath, path);
+        QCOMPARE(g_loadedDocumentPath, path);
+        QCOMPARE(w->headerLabels[2]->caption(), QStringLiteral("重量"));
+        QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（打开文件）：0秒"));
+        QCOMPARE(w->statusMirrorLabels[1]->caption(), w->statusBar->text(1));
+        QVERIFY(w->statusBar->text(2).isEmpty());
+        QVERIFY(!w->toolbarButtons[3]->isEnabled());
+        QVERIFY(!w->updateNoticeTimer->isActive());
+        QCOMPARE(g_editHistory->undoCount(), 0);
+        QVERIFY(!w->menu(MenuId::Undo)->isEnabled());
+        QVERIFY(w->isEnabled());
+    }
+
+    void cancelledOpenOnlyDropsTheUpdateNotice()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        const QString caption = w->windowTitle();
+        const QString folder = f.dir() + "/docs";
+        QVERIFY(QDir().mkdir(folder));
+        f.setSetting("Dir", folder);
+        w->menu(MenuId::Open)->trigger();
+        QCOMPARE(kinds(f.dialogs), QStringList{"open"});
+        QVERIFY(!w->updateNoticeTimer->isActive());
+        QCOMPARE(w->windowTitle(), caption);
+        // The dialog started in the document folder and the current directory stays there.
+        QCOMPARE(QDir::currentPath(), folder);
+    }
+
+    void openAsksToSaveFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("titled");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Cancel") << MessageAnswer::Cancel << true << QStringList{"message"} << false;
+        QTest::newRow("No") << MessageAnswer::No << true << QStringList{"message", "open"} << false;
+        QTest::newRow("Yes") << MessageAnswer::Yes << true << QStringList{"message", "message", "open"} << true;
+        QTest::newRow("Yes, untitled, Save as cancelled")
+            << MessageAnswer::Yes << false << QStringList{"message", "save"} << false;
+    }
+    void openAsksToSaveFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, titled);
+        QFETCH(QStringList, dialogs);
+        QFETCH(bool, saved);
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        const QString path = f.dir() + "/doc.zmt";
+        if (titled)
+            modifiedTitledDocument(w, path);
+        else
+            DocumentState::markModified();
+        f.dialogs->shown.clear();
+        f.dialogs->messageAnswers.push_back(answer);
+        w->menu(MenuId::Open)->trigger();
+        QCOMPARE(kinds(f.dialogs), dialogs);
+        QCOMPARE(f.dialogs->shown[0].text, QStringLiteral("是否保存修改？"));
+        QCOMPARE(f.dialogs->shown[0].style, MessageStyle::WarningYesNoCancel);
+        QCOMPARE(DocumentState::isModified(), !saved);
+        if (titled)
+            QCOMPARE(ini::readValue(path, QStringLiteral("矩阵规划(ZMT)"), "C1") == "edited", saved);
+    }
+
+    void refusedOpenKeepsTheDocument()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        const QString mine = f.dir() + "/mine.zmt";
+        modifiedTitledDocument(w, mine);
+        const QString caption = w->windowTitle();
+        const QString bad = f.dir() + "/bad.zmt";
+        QVERIFY(ini::writeValue(bad, "ZMT6", "Qtyt", "99"));
+        f.dialogs->shown.clear();
+        f.dialogs->messageAnswers.push_back(MessageAnswer::No);
+        f.dialogs->fileAnswers.push_back(bad);
+        w->menu(MenuId::Open)->trigger();
+
+        QCOMPARE(kinds(f.dialogs), (QStringList{"message", "open", "message"}));
+        QVERIFY(f.dialogs->shown[2].text.startsWith(QStringLiteral("无法打开该文件")));
+        QCOMPARE(f.dialogs->shown[2].style, MessageStyle::Error);
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(g_documentPath, mine);
+        QCOMPARE(g_technicalCount, 20);
+        QCOMPARE(w->matrixGrid->cellText(7, 0), QStringLiteral("edited"));
+        QVERIFY(w->isEnabled());
+        QVERIFY(!w->isBusy());
+    }
+
+    void quitQuestion_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<bool>("titled");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<bool>("ended");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("unchanged, OK") << false << true << MessageAnswer::OK << false << true << false;
+        QTest::newRow("unchanged, Cancel, close box") << false << true << MessageAnswer::Cancel << true << false
+                                                      << false;
+        QTest::newRow("modified, Yes") << true << true << MessageAnswer::Yes << false << true << true;
+        QTest::newRow("modified, Yes, close box") << true << true << MessageAnswer::Yes << true << true << true;
+        QTest::newRow("modified, No") << true << true << MessageAnswer::No << true << true << false;
+        QTest::newRow("modified, Cancel, close box") << true << true << MessageAnswer::Cancel << true << false
+                                                     << false;
+        QTest::newRow("modified untitled, Yes, Save as cancelled")
+            << true << false << MessageAnswer::Yes << false << false << false;
+    }
+    void quitQuestion()
+    {
+        QFETCH(bool, modified);
+        QFETCH(bool, titled);
+        QFETCH(int, answer);
+        QFETCH(bool, closeBox);
+        QFETCH(bool, ended);
+        QFETCH(bool, saved);
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        ExitRecorder exit;
+        const QString path = f.dir() + "/doc.zmt";
+        if (titled)
+            modifiedTitledDocument(w, path);
+        if (!modified)
+            DocumentState::markSaved();
+        if (!titled && modified)
+            DocumentState::markModified();
+        f.dialogs->shown.clear();
+        f.dialogs->messageAnswers.push_back(answer);
+        if (closeBox)
+            QCOMPARE(w->close(), ended);
+        else
+            w->menu(MenuId::Exit)->trigger();
+
+        const auto& question = f.dialogs->shown[0];
+        QCOMPARE(question.text, modified ? QStringLiteral("是否保存修改？") : QStringLiteral("确认退出吗？"));
+        QCOMPARE(question.title, QStringLiteral("警告："));
+        QCOMPARE(question.style, modified ? MessageStyle::WarningYesNoCancel : MessageStyle::WarningOKCancel);
+        QCOMPARE(exit.ended, ended);
+        QCOMPARE(w->isVisible(), !(ended && closeBox));
+        QCOMPARE(isTaskbarHidden(), !ended);
+        QCOMPARE(DocumentState::isModified(), modified && !saved);
+        if (titled)
+            QCOMPARE(ini::readValue(path, QStringLiteral("矩阵规划(ZMT)"), "C1") == "edited", saved);
+    }
+};
+
+QTEST_MAIN(TestFileCommands)
+#include "test_filecommands.moc"
