@@ -6,6 +6,7 @@
 #include "appearance/UiFont.h"
 #include "appearance/UiLanguage.h"
 #include "matrix/EditHistory.h"
+#include "matrix/GridInteraction.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/BalloonTip.h"
@@ -261,6 +262,7 @@ void MainWindow::createControls()
     autosaveTimer = new QTimer(this);
 
     connect(matrixGrid, &Grid::focusLost, this, [] { MatrixSheet::hideMarkLines(); });
+    MatrixSheet::installGridHandlers(this);
 }
 
 void MainWindow::onCreated()
