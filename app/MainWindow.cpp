@@ -5,7 +5,9 @@
 #include "appearance/ThemeManager.h"
 #include "appearance/UiFont.h"
 #include "appearance/UiLanguage.h"
+#include "matrix/CornerCaptions.h"
 #include "matrix/EditHistory.h"
+#include "matrix/HeaderLabels.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/BalloonTip.h"
@@ -261,6 +263,8 @@ void MainWindow::createControls()
     autosaveTimer = new QTimer(this);
 
     connect(matrixGrid, &Grid::focusLost, this, [] { MatrixSheet::hideMarkLines(); });
+    HeaderLabels::install(this);
+    CornerCaptions::install(this);
 }
 
 void MainWindow::onCreated()
