@@ -7,6 +7,7 @@
 #include "appearance/UiLanguage.h"
 #include "matrix/CornerCaptions.h"
 #include "matrix/EditHistory.h"
+#include "matrix/GridInteraction.h"
 #include "matrix/HeaderLabels.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
@@ -263,6 +264,7 @@ void MainWindow::createControls()
     autosaveTimer = new QTimer(this);
 
     connect(matrixGrid, &Grid::focusLost, this, [] { MatrixSheet::hideMarkLines(); });
+    MatrixSheet::installGridHandlers(this);
     HeaderLabels::install(this);
     CornerCaptions::install(this);
 }

@@ -4,7 +4,6 @@
 #include "appearance/UiLanguage.h"
 #include "matrix/EditHistory.h"
 #include "matrix/MatrixLayout.h"
-#include "matrix/MatrixSheet.h"
 #include "platform/BalloonTip.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -46,12 +45,8 @@ struct Session {
         setDialogService(std::move(d));
         f.setSetting("Lan", lan);
         w = f.start();
-        if (nC != 15 || nT != 20 || K != 0) {
-            g_customerCount = nC;
-            g_technicalCount = nT;
-            g_singleCompetitor = K;
-            MatrixSheet::buildLayout();
-        }
+        if (nC != 15 || nT != 20 || K != 0)
+            f.rebuild(nC, nT, K);
     }
     Label* label(int n) const { return w->headerLabels[n]; }
     Grid* grid() const { return w->matrixGrid; }
@@ -125,7 +120,7 @@ private slots:
         Session s("EN", 15, nT, K);
         s.w->menu(MenuId::MarkColumn)->setChecked(markColumn);
         s.grid()->setCellText(8, 7, "9");
-        s.grid()->setCurrentCell(8, 7);
+        s.f.clickCell(8, 7);
         for (int i = 1; i <= 8; ++i)
             s.w->markLines[i]->show();
 
