@@ -65,6 +65,13 @@ struct Session {
         for (int n = 2; n <= 21; ++n)
             label(n)->setTextColor(0x0000FF);
     }
+    // A stand-in for the correlation overview window; the pointer clears when it is destroyed.
+    QPointer<QWidget> openOverview()
+    {
+        auto* overview = new QWidget;
+        CorrelationOverview::registerOpenWindow(overview);
+        return overview;
+    }
     bool marksShown() const
     {
         return w->menu(MenuId::MarkTopThree)->isChecked() && label(5)->textColor() == Colorref(0x0000FF);
@@ -235,9 +242,7 @@ private slots:
         Colorref backgroundWhileOpen = 0;
         s.dialogs->whileOpen = [&] { backgroundWhileOpen = l->backColor(); };
         s.setMarks();
-        auto overview = new QWidget;
-        QPointer<QWidget> watch(overview);
-        CorrelationOverview::registerOpenWindow(overview);
+        QPointer<QWidget> overview = s.openOverview();
 
         // A first rename on an unmodified document.
         s.answer(true, "Top speed");
@@ -256,34 +261,31 @@ private slots:
         QVERIFY(s.modified());
         QVERIFY(s.saveEnabled());
         QVERIFY(!s.marksShown());
-        QVERIFY(watch.isNull());
+        QVERIFY(overview.isNull());
         QVERIFY(!CorrelationOverview::isOpen());
+        QCOMPARE(g_editHistory->undoCount(), 0);
         // The double click's first press already selected the label's column.
         QCOMPARE(s.grid()->currentColumn(), 10);
 
         // A second rename closes the overview again but keeps the marks.
         s.setMarks();
-        overview = new QWidget;
-        watch = overview;
-        CorrelationOverview::registerOpenWindow(overview);
+        overview = s.openOverview();
         s.answer(true, "Speed");
         s.doubleClick(l);
         QCOMPARE(l->caption(), QString("Speed"));
         QCOMPARE(s.grid()->cellText(1, 10), QString("Speed"));
         QVERIFY(s.marksShown());
-        QVERIFY(watch.isNull());
+        QVERIFY(overview.isNull());
         QCOMPARE(s.w->windowTitle().count('*'), 1);
 
         // A cancelled box changes nothing and still restores the background.
-        overview = new QWidget;
-        watch = overview;
-        CorrelationOverview::registerOpenWindow(overview);
+        overview = s.openOverview();
         s.answer(false);
         s.doubleClick(l);
         QCOMPARE(l->caption(), QString("Speed"));
         QCOMPARE(l->backColor(), Colorref(0xFFFFFF));
-        QVERIFY(!watch.isNull());
-        delete overview;
+        QVERIFY(!overview.isNull());
+        delete overview.data();
     }
 
     void confirmingTheUnchangedNameAddsNoMarker()
@@ -292,15 +294,13 @@ private slots:
         Label* l = s.label(5);
         l->setCaption("Speed");
         s.setMarks();
-        auto overview = new QWidget;
-        QPointer<QWidget> watch(overview);
-        CorrelationOverview::registerOpenWindow(overview);
+        QPointer<QWidget> overview = s.openOverview();
         s.answer(true, "Speed");
         s.doubleClick(l);
         QVERIFY(!s.modified());
         QVERIFY(!s.saveEnabled());
         QVERIFY(s.marksShown());
-        QVERIFY(watch.isNull());
+        QVERIFY(overview.isNull());
         QCOMPARE(s.grid()->cellText(1, 10), QString("Speed"));
     }
 
@@ -376,9 +376,7 @@ private slots:
         if (wasModified)
             s.w->setWindowTitle(s.w->windowTitle() + "*");
         s.setMarks();
-        auto overview = new QWidget;
-        QPointer<QWidget> watch(overview);
-        CorrelationOverview::registerOpenWindow(overview);
+        QPointer<QWidget> overview = s.openOverview();
         Colorref backgroundWhileOpen = 0;
         s.dialogs->whileOpen = [&] { backgroundWhileOpen = l->backColor(); };
 
@@ -394,8 +392,8 @@ private slots:
         QCOMPARE(s.modified(), wasModified || caption != "Acme");
         QCOMPARE(s.w->windowTitle().count('*'), s.modified() ? 1 : 0);
         QCOMPARE(s.marksShown(), !marksCleared);
-        QVERIFY(!watch.isNull());
-        delete overview;
+        QVERIFY(!overview.isNull());
+        delete overview.data();
     }
 
     void cornerCaptionAnswers_data()
