@@ -5,8 +5,10 @@
 #include "appearance/ThemeManager.h"
 #include "appearance/UiFont.h"
 #include "appearance/UiLanguage.h"
+#include "matrix/CornerCaptions.h"
 #include "matrix/EditHistory.h"
 #include "matrix/GridInteraction.h"
+#include "matrix/HeaderLabels.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/BalloonTip.h"
@@ -263,6 +265,8 @@ void MainWindow::createControls()
 
     connect(matrixGrid, &Grid::focusLost, this, [] { MatrixSheet::hideMarkLines(); });
     MatrixSheet::installGridHandlers(this);
+    HeaderLabels::install(this);
+    CornerCaptions::install(this);
 }
 
 void MainWindow::onCreated()
