@@ -63,23 +63,6 @@ void setColumnMarkLinesVisible(MainWindow* w, bool on)
         w->markLines[i]->setVisible(on);
 }
 
-void showColumnMarkLines(MainWindow* w, int c)
-{
-    Grid* g = w->matrixGrid;
-    auto& L = w->markLines;
-    const int left = g->x(), top = g->y();
-    const int height = g->rowCount() * g->rowHeight(0);
-    const int line3Left = left + c * g_columnUnit - 1;
-    L[3]->setGeometry(line3Left, top + 1, 1, height);
-    L[4]->setGeometry(left + (c + 1) * g_columnUnit - 1, top + 1, 1, height);
-    L[7]->setGeometry(line3Left + 1, top + 1, L[7]->width(), 1);
-    L[8]->setGeometry(line3Left + 1, top + height, L[8]->width(), 1);
-    for (int i : {3, 4, 7, 8}) {
-        L[i]->show();
-        L[i]->raise();
-    }
-}
-
 void setHints(MainWindow* w, int r, int c)
 {
     const MatrixLayout m = layout();
@@ -172,7 +155,7 @@ void onLeftButtonUp(int, int)
         setRowMarkLinesVisible(w, false);
     if (w->menu(MenuId::MarkColumn)->isChecked()) {
         if (c >= 6 && c <= m.lastColumn())
-            showColumnMarkLines(w, c);
+            showColumnMarkLines(c);
         else if (c == 0)
             setColumnMarkLinesVisible(w, false);
         if (c == 6 && r == m.nC + 7)

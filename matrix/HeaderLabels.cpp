@@ -8,6 +8,7 @@
 #include "matrix/AnalysisMarks.h"
 #include "matrix/EditHistory.h"
 #include "matrix/MatrixLayout.h"
+#include "matrix/MatrixSheet.h"
 #include "platform/BalloonTip.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -32,20 +33,6 @@ bool english()
     return UiLanguage::current() == Language::English;
 }
 
-void showColumnMarkLines(MainWindow* w, int c)
-{
-    const Grid* g = w->matrixGrid;
-    auto& L = w->markLines;
-    const int left = g->x() + c * g_columnUnit - 1;
-    const int top = g->y() + 1;
-    const int height = g->rowCount() * g->rowHeight(0);
-    L[3]->setGeometry(left, top, L[3]->width(), height);
-    L[4]->setGeometry(g->x() + (c + 1) * g_columnUnit - 1, top, L[4]->width(), height);
-    L[7]->move(left + 1, top);
-    L[8]->move(left + 1, g->y() + height);
-    for (int i : {3, 4, 7, 8})
-        L[i]->show();
-}
 }  // namespace
 
 void install(MainWindow* w)
@@ -72,7 +59,7 @@ void selectColumn(int n)
     const int c = layout().headerLabelColumn(n);
     w->matrixGrid->setCurrentCell(1, c);
     if (w->menu(MenuId::MarkColumn)->isChecked()) {
-        showColumnMarkLines(w, c);
+        MatrixSheet::showColumnMarkLines(c);
     } else {
         for (int i : {3, 4, 7, 8})
             w->markLines[i]->hide();
