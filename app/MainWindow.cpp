@@ -7,7 +7,10 @@
 #include "appearance/UiLanguage.h"
 #include "documents/Autosave.h"
 #include "documents/FileCommands.h"
+#include "matrix/CornerCaptions.h"
 #include "matrix/EditHistory.h"
+#include "matrix/GridInteraction.h"
+#include "matrix/HeaderLabels.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/BalloonTip.h"
@@ -264,6 +267,9 @@ void MainWindow::createControls()
     autosaveTimer = new QTimer(this);
 
     connect(matrixGrid, &Grid::focusLost, this, [] { MatrixSheet::hideMarkLines(); });
+    MatrixSheet::installGridHandlers(this);
+    HeaderLabels::install(this);
+    CornerCaptions::install(this);
     FileCommands::install(this);
     Autosave::install(this);
 }

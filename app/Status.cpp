@@ -92,7 +92,8 @@ void begin()
     w->busyTimer->start(g_busyTimerPeriodMs);
     w->setEnabled(false);
     w->setBusy(true);
-    processEvents();
+    // No dispatch here: it would repaint the whole window before the work, and
+    // every command that shows the bar finishes within a frame.
 }
 
 void onTick()

@@ -8,6 +8,9 @@ struct BilingualText {
     QString text(bool english) const { return QString::fromUtf8(english ? en : zh); }
 };
 
+// The input-box title that is the same in both languages.
+inline const QString kInputTitle = QStringLiteral("请输入（Please input）：");
+
 namespace Texts {
 // Main window outside the grid.
 inline constexpr BilingualText descriptionTemplate{

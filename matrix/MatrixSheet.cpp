@@ -297,6 +297,24 @@ void paintRegionBackgrounds(Colorref bg)
     g->setRangeBackground(nC + 11, nT + 10 - K, nC + 11, nT + 10 - K, kWeakRelationColor);
 }
 
+void showColumnMarkLines(int c)
+{
+    MainWindow* w = mw();
+    Grid* g = w->matrixGrid;
+    auto& L = w->markLines;
+    const int left = g->x(), top = g->y();
+    const int height = g->rowCount() * g->rowHeight(0);
+    const int line3Left = left + c * g_columnUnit - 1;
+    L[3]->setGeometry(line3Left, top + 1, 1, height);
+    L[4]->setGeometry(left + (c + 1) * g_columnUnit - 1, top + 1, 1, height);
+    L[7]->setGeometry(line3Left + 1, top + 1, L[7]->width(), 1);
+    L[8]->setGeometry(line3Left + 1, top + height, L[8]->width(), 1);
+    for (int i : {3, 4, 7, 8}) {
+        L[i]->show();
+        L[i]->raise();
+    }
+}
+
 void hideMarkLines()
 {
     MainWindow* w = mw();

@@ -9,6 +9,8 @@ class Label;
 namespace MatrixSheet {
 void buildLayout();
 void hideMarkLines();
+// Frames grid column c with the four column mark lines.
+void showColumnMarkLines(int c);
 
 int gridHeightFor(int roofHeight);
 void applyGridHeightRule();

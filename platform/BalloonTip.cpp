@@ -8,6 +8,13 @@ BalloonTip::BalloonTip(QWidget* control) : QObject(control), m_control(control)
     control->installEventFilter(this);
 }
 
+BalloonTip* BalloonTip::of(QWidget* control)
+{
+    if (auto* tip = control->findChild<BalloonTip*>(QString(), Qt::FindDirectChildrenOnly))
+        return tip;
+    return new BalloonTip(control);
+}
+
 void BalloonTip::setText(const QString& text, const QRect& rect)
 {
     if (rect.isNull()) {

@@ -11,6 +11,8 @@ class BalloonTip : public QObject {
     Q_OBJECT
 public:
     explicit BalloonTip(QWidget* control);
+    // The tip of this control, made on first use.
+    static BalloonTip* of(QWidget* control);
     void setText(const QString& text, const QRect& rect = QRect());
     QString textAt(const QPoint& pos) const;  // rectangle tips first, then the whole-control tip
     QString wholeText() const { return m_whole; }

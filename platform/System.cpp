@@ -7,6 +7,11 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <thread>
 
 namespace {
@@ -117,26 +122,40 @@ bool isTaskbarHidden()
     return g_taskbarHidden;
 }
 
+namespace {
+Colorref frameColourOf(int style)
+{
+    switch (style) {
+    case 1: return 0xBD9E7B;
+    case 2: return 0x7FB9A4;
+    case 3: return 0xD7C5C6;
+    default: return 0;
+    }
+}
+}  // namespace
+
+void applyVisualStyle(QWidget* root)
+{
+    if (!root)
+        return;
+    const Colorref frame = frameColourOf(g_visualStyle);
+    const QString sheet =
+        frame ? QStringLiteral("border: 1px solid %1;").arg(toQColor(frame).name()) : QString();
+    // Only the standard controls get the flat frame; a global style sheet would
+    // re-polish every label of the sheet.
+    const auto controls = root->findChildren<QWidget*>();
+    for (QWidget* w : controls)
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QPushButton*>(w)
+            || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+            if (w->styleSheet() != sheet)
+                w->setStyleSheet(sheet);
+}
+
 void setVisualStyle(int style)
 {
     g_visualStyle = style;
-    Colorref frame = 0;
-    switch (style) {
-    case 1: frame = 0xBD9E7B; break;
-    case 2: frame = 0x7FB9A4; break;
-    case 3: frame = 0xD7C5C6; break;
-    default: break;
-    }
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        if (frame == 0) {
-            app->setStyleSheet(QString());
-            return;
-        }
-        const QString c = toQColor(frame).name();
-        app->setStyleSheet(QStringLiteral("QPushButton, QLineEdit, QSpinBox, QComboBox, QPlainTextEdit, QTextEdit "
-                                          "{ border: 1px solid %1; }")
-                               .arg(c));
-    }
+    for (QWidget* top : QApplication::topLevelWidgets())
+        applyVisualStyle(top);
 }
 
 int visualStyle()

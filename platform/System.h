@@ -36,6 +36,8 @@ bool isTaskbarHidden();
 // style's frame colour.
 void setVisualStyle(int style);
 int visualStyle();
+// Gives the standard controls of a newly made window the current style.
+void applyVisualStyle(QWidget* root);
 
 // Runs queued window work without letting user input in, so that no second
 // command can start in the middle of one.

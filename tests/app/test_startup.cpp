@@ -29,13 +29,6 @@ QVector<Label*> roofCellsOf(MainWindow* w)
     return cells;
 }
 
-void rebuild(int nC, int nT, int K)
-{
-    g_customerCount = nC;
-    g_technicalCount = nT;
-    g_singleCompetitor = K;
-    MatrixSheet::buildLayout();
-}
 }  // namespace
 
 class TestStartup : public QObject {
@@ -237,12 +230,12 @@ private slots:
     {
         MainWindowFixture f;
         MainWindow* w = f.start();
-        rebuild(15, 3, 0);
+        f.rebuild(15, 3, 0);
         QCOMPARE(roofCellsOf(w).size(), 3);
         QCOMPARE(g_roofCells[3]->tag(), 102);
-        rebuild(15, 20, 0);
+        f.rebuild(15, 20, 0);
         QCOMPARE(roofCellsOf(w).size(), 190);
-        rebuild(0, 0, 0);
+        f.rebuild(0, 0, 0);
         QCOMPARE(g_customerCount, 15);
         QCOMPARE(g_technicalCount, 20);
         QCOMPARE(roofCellsOf(w).size(), 190);
@@ -253,7 +246,7 @@ private slots:
         MainWindowFixture f;
         MainWindow* w = f.start();
         w->headerLabels[22]->setCaption("A");
-        rebuild(10, 12, 1);
+        f.rebuild(10, 12, 1);
         const MatrixLayout m{10, 12, 1};
         Grid* g = w->matrixGrid;
         QCOMPARE(g->rowCount(), 22);
@@ -314,11 +307,11 @@ private slots:
     {
         MainWindowFixture f;
         MainWindow* w = f.start();
-        rebuild(99, -4, 7);
+        f.rebuild(99, -4, 7);
         QCOMPARE(w->matrixGrid->rowCount(), 28);
         QCOMPARE(w->matrixGrid->columnCount(), 16);
         QCOMPARE(roofCellsOf(w).size(), 0);
-        rebuild(15, 20, 0);
+        f.rebuild(15, 20, 0);
         QCOMPARE(roofCellsOf(w).size(), 190);
     }
 

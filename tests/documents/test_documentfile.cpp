@@ -529,7 +529,7 @@ private slots:
         QCOMPARE(g->cellText(7, 15), QStringLiteral("1.5"));  // sales point
         QCOMPARE(g->cellText(9, 9), QStringLiteral("9"));
         QCOMPARE(g->cellText(13, 0), QStringLiteral("本公司"));  // own evaluation row
-        QCOMPARE(g->cellText(14, 10), QStringLiteral("3000元"));
+        QCOMPARE(g->cellText(14, 10), QStringLiteral("5"));  // design target
         QCOMPARE(g->cellText(0, 8), QStringLiteral("-"));
         QCOMPARE(w->technicalCornerCaption->caption(), QStringLiteral("技术\r\n特性"));
         QCOMPARE(w->descriptionBox->toPlainText(), QStringLiteral("项目名称：手机\n\n作者：张三"));

@@ -175,6 +175,7 @@ private slots:
         QCOMPARE(g_documentPath, path);
         QCOMPARE(g_loadedDocumentPath, path);
         QCOMPARE(w->headerLabels[2]->caption(), QStringLiteral("重量"));
+        QCOMPARE(w->matrixGrid->cellText(7, 16), QStringLiteral("9.4"));  // recalculated after the read
         QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（打开文件）：0秒"));
         QCOMPARE(w->statusMirrorLabels[1]->caption(), w->statusBar->text(1));
         QVERIFY(w->statusBar->text(2).isEmpty());

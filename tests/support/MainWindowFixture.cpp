@@ -3,7 +3,11 @@
 #include "app/Program.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
+#include "matrix/MatrixSheet.h"
+#include "platform/Grid.h"
 #include <QApplication>
+#include <QLineEdit>
+#include <QtTest>
 
 MainWindowFixture::MainWindowFixture(int screenWidth, int screenHeight)
 {
@@ -47,4 +51,49 @@ MainWindow* MainWindowFixture::start()
     window = Program::loadStartupWindow(true);
     QApplication::processEvents();
     return window;
+}
+
+void MainWindowFixture::clickCell(int row, int column, Qt::MouseButton button)
+{
+    Grid* g = window->matrixGrid;
+    const QPoint p = g->cellRect(row, column).center();
+    QTest::mouseClick(g, button, Qt::NoModifier, p);
+    QApplication::processEvents();
+}
+
+void MainWindowFixture::typeInto(int row, int column, const QString& text)
+{
+    clickCell(row, column);
+    Grid* g = window->matrixGrid;
+    if (text.isEmpty()) {
+        // An empty answer is typed by opening the editor and clearing it.
+        QTest::keyClick(g, Qt::Key_F2);
+        if (QLineEdit* e = g->activeEditor())
+            e->clear();
+    } else {
+        QTest::keyClicks(g, text);
+    }
+    QWidget* target = g->activeEditor() ? static_cast<QWidget*>(g->activeEditor()) : g;
+    QTest::keyClick(target, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+void MainWindowFixture::pressKey(int row, int column, Qt::Key key)
+{
+    clickCell(row, column);
+    QTest::keyClick(window->matrixGrid, key);
+    QApplication::processEvents();
+}
+
+QString MainWindowFixture::cell(int row, int column) const
+{
+    return window->matrixGrid->cellText(row, column);
+}
+
+void MainWindowFixture::rebuild(int nC, int nT, int K)
+{
+    g_customerCount = nC;
+    g_technicalCount = nT;
+    g_singleCompetitor = K;
+    MatrixSheet::buildLayout();
 }

@@ -18,6 +18,14 @@ public:
     MainWindow* start();
 
     QString dir() const { return m_dir.path(); }
+
+    // Acting as the user on the main grid.
+    void clickCell(int row, int column, Qt::MouseButton button = Qt::LeftButton);
+    void typeInto(int row, int column, const QString& text);  // click, type, Enter
+    void pressKey(int row, int column, Qt::Key key);
+    QString cell(int row, int column) const;
+    // Sets the counts and builds the sheet again, as a document or template would.
+    void rebuild(int nC, int nT, int K);
     MainWindow* window = nullptr;
     ScriptedDialogs* dialogs = nullptr;
     QDateTime now = QDateTime(QDate(2021, 3, 5), QTime(9, 7, 45));

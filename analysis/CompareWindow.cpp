@@ -1,0 +1,10 @@
+#include "analysis/CompareWindow.h"
+
+namespace CompareWindow {
+bool isOpen()
+{
+    return false;
+}
+
+void destroyIfOpen() {}
+}  // namespace CompareWindow

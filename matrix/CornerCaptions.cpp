@@ -1,0 +1,74 @@
+#include "matrix/CornerCaptions.h"
+#include "app/DocumentState.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "platform/BalloonTip.h"
+#include "platform/Dialogs.h"
+#include "platform/Label.h"
+#include <QToolButton>
+
+namespace CornerCaptions {
+namespace {
+constexpr BilingualText kPrompt{"提示：单个空格强制换行，最多支持两行",
+                                "Tips: one single space for newline, two lines maximum"};
+constexpr BilingualText kTitle{"请输入：", "Please input:"};
+constexpr BilingualText kTip{"双击可修改...", "double click to modify..."};
+const QString kLineBreak = QStringLiteral("\r\n");
+
+bool english()
+{
+    return UiLanguage::current() == Language::English;
+}
+
+QVector<QString>& partsOf(const Label* caption)
+{
+    return caption == MainWindow::instance()->technicalCornerCaption ? g_technicalCaptionParts
+                                                                      : g_customerCaptionParts;
+}
+
+// Only the ASCII blank splits; a full-width blank is ordinary text. The text
+// from the second blank on is dropped, so there are at most two lines.
+QString captionFromAnswer(const QString& answer, QVector<QString>& parts)
+{
+    const int first = answer.indexOf(u' ');
+    if (first < 0)
+        return answer;
+    const int second = answer.indexOf(u' ', first + 1);
+    parts = {answer.left(first), answer.mid(first + 1, second < 0 ? -1 : second - first - 1)};
+    return parts[0] + kLineBreak + parts[1];
+}
+}  // namespace
+
+void install(MainWindow* w)
+{
+    for (Label* caption : {w->technicalCornerCaption, w->customerCornerCaption}) {
+        QObject::connect(caption, &Label::doubleClicked, caption, [caption] { onDoubleClick(caption); });
+        QObject::connect(caption, &Label::mouseMoved, caption, [caption] { onMouseMove(caption); });
+    }
+}
+
+void onMouseMove(Label* caption)
+{
+    BalloonTip::of(caption)->setText(kTip.text(english()));
+}
+
+void onDoubleClick(Label* caption)
+{
+    MainWindow* w = MainWindow::instance();
+    const QString old = caption->caption();
+    QString initial = old;
+    initial.replace(kLineBreak, QStringLiteral(" "));
+    QString answer;
+    if (dialogs().inputBox(kPrompt.text(english()), kTitle.text(english()), initial, dialogOwner(), &answer)) {
+        caption->hide();
+        caption->setCaption(captionFromAnswer(answer, partsOf(caption)));
+        if (caption->caption() != old)
+            DocumentState::markModified();
+        w->toolbarButtons[3]->setEnabled(true);
+    }
+    // Hiding and showing repaints the canvas under the transparent text.
+    caption->show();
+}
+}  // namespace CornerCaptions

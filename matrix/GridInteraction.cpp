@@ -1,0 +1,227 @@
+#include "matrix/GridInteraction.h"
+#include "app/DocumentState.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "app/Status.h"
+#include "appearance/UiLanguage.h"
+#include "documents/QuickInputDialog.h"
+#include "matrix/AnalysisMarks.h"
+#include "matrix/EditHistory.h"
+#include "matrix/MatrixLayout.h"
+#include "matrix/MatrixSheet.h"
+#include "matrix/Recalculation.h"
+#include "platform/BalloonTip.h"
+#include "platform/Grid.h"
+#include "platform/Label.h"
+#include "platform/ShapeBox.h"
+#include <QAction>
+#include <QCursor>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+namespace MatrixSheet {
+namespace {
+constexpr int kDeleteKey = 46;
+
+MatrixLayout layout()
+{
+    return MatrixLayout{g_customerCount, g_technicalCount, g_singleCompetitor};
+}
+
+void showRowMarkLines(MainWindow* w, int r)
+{
+    Grid* g = w->matrixGrid;
+    auto& L = w->markLines;
+    const int top = g->y();
+    const int h = g->rowHeight(r);
+    const int lastHeight = g->rowHeight(g->rowCount() - 1);
+    const int line1Top = top + r * h;
+    const bool corner = r == 1 && g->currentColumn() == 0;
+    const int line2Top = corner ? top + 7 * h : top + (r + 1) * h;
+    const int endHeight = corner ? 6 * lastHeight + 1 : lastHeight + 1;
+    const int width = g_columnUnit * g->columnCount();
+    L[1]->setGeometry(L[1]->x(), line1Top, width, 1);
+    L[2]->setGeometry(L[2]->x(), line2Top, width, 1);
+    L[5]->setGeometry(L[5]->x(), line1Top + 1, 1, endHeight);
+    L[6]->setGeometry(width, line1Top + 1, 1, endHeight);
+    for (int i : {1, 2, 5, 6}) {
+        L[i]->show();
+        L[i]->raise();
+    }
+}
+
+void setRowMarkLinesVisible(MainWindow* w, bool on)
+{
+    for (int i : {1, 2, 5, 6})
+        w->markLines[i]->setVisible(on);
+}
+
+void setColumnMarkLinesVisible(MainWindow* w, bool on)
+{
+    for (int i : {3, 4, 7, 8})
+        w->markLines[i]->setVisible(on);
+}
+
+void setHints(MainWindow* w, int r, int c)
+{
+    const MatrixLayout m = layout();
+    const int nC = m.nC, nT = m.nT, K = m.K;
+    const bool chinese = w->menu(MenuId::LanguageChinese)->isChecked();
+    BalloonTip* tip = w->balloonTip;
+    Grid* g = w->matrixGrid;
+    const QRect cell(g_columnUnit * c, g_rowHeight * r, g_columnUnit, g_rowHeight);
+    const QRect nameCell(g_columnUnit * c, g_rowHeight * r, 6 * g_columnUnit, g_rowHeight);
+    const bool customerRow = r >= 7 && r <= nC + 6;
+    if (customerRow && c == 6)
+        tip->setText("(0-10]", cell);
+    if (customerRow && c >= 7 && c <= nT + 6) {
+        tip->setText("1/3/9", cell);
+        const Colorref bg = g->cellBackground(r, c);
+        if (bg == kWeakRelationColor || bg == kModerateRelationColor || bg == kStrongRelationColor)
+            g->setCurrentCellTextColor(0xFFFFFF);
+    }
+    if (customerRow && c >= nT + 7 && c <= nT + 10 - K)
+        tip->setText("1/2/3/4/5", cell);
+    if (r == 0 && c >= 7 && c <= nT + 6)
+        tip->setText("+/-", cell);
+    if (r >= nC + 9 && r <= nC + 12 && c >= 7 && c <= nT + 6)
+        tip->setText("1/2/3/4/5", cell);
+    if (c == 0 && (r == nC + 9 || r == nC + 10 - K))
+        tip->setText(chinese ? QStringLiteral("竞争对手") : QStringLiteral("Competitor"), nameCell);
+    if (c == 0 && r == nC + 11 - K)
+        tip->setText(chinese ? QStringLiteral("贵公司") : QStringLiteral("Your company"), nameCell);
+    if (r == 1 && c == 0)
+        tip->setText(chinese ? QStringLiteral("双击可修改") : QStringLiteral("double click to modify"));
+    if (r >= 7 && r <= nC + 12 && c == nT + 12 - K)
+        tip->setText("1.0/1.2/1.5", cell);
+}
+}  // namespace
+
+void installGridHandlers(MainWindow* w)
+{
+    Grid* g = w->matrixGrid;
+    QObject::connect(g, &Grid::editStarted, w, [] { onEditStarted(); });
+    QObject::connect(g, &Grid::editFinished, w, [] { onEditFinished(); });
+    QObject::connect(g, &Grid::leftButtonUp, w, [](int x, int y) { onLeftButtonUp(x, y); });
+    QObject::connect(g, &Grid::keyDown, w, [](int key) { onKeyDown(key); });
+    QObject::connect(g, &Grid::rightButtonDown, w, [] { onRightButtonDown(); });
+    QObject::connect(g, &Grid::mouseMoved, w, [] { onMouseMove(); });
+}
+
+void onEditStarted()
+{
+    Grid* g = MainWindow::instance()->matrixGrid;
+    g_editHistory->captureBefore();
+    g_cellTextBeforeEdit = g->cellText(g->currentRow(), g->currentColumn());
+    g_selectedRow = g->currentRow();
+    g_selectedColumn = g->currentColumn();
+}
+
+void onEditFinished()
+{
+    MainWindow* w = MainWindow::instance();
+    Grid* g = w->matrixGrid;
+    if (g->cellText(g_selectedRow, g_selectedColumn) != g_cellTextBeforeEdit) {
+        OperationTimer::start();
+        g_editHistory->recordIfChanged();
+        w->toolbarButtons[4]->setEnabled(w->menu(MenuId::Redo)->isEnabled());
+        w->toolbarButtons[5]->setEnabled(w->menu(MenuId::Undo)->isEnabled());
+        BusyIndicator::begin();
+        // Clearing the marks is window work only; the recalculation computes on a
+        // worker and applies its effects here, so the two never overlap.
+        AnalysisMarks::clearMarksThreadProc();
+        recalculateThreadProc();
+        DocumentState::markModified();
+        OperationTimer::report(QStringLiteral("计算"), QStringLiteral("Calculation"));
+        BusyIndicator::end();
+    }
+    QuickInputDialog::destroyIfOpen();
+}
+
+void onLeftButtonUp(int, int)
+{
+    MainWindow* w = MainWindow::instance();
+    Grid* g = w->matrixGrid;
+    const MatrixLayout m = layout();
+    const int r = g->currentRow(), c = g->currentColumn();
+    g_selectedRow = r;
+    g_selectedColumn = c;
+    w->cellPositionBox->setText(QString::number(r) + "/" + QString::number(c));
+    g_companyNamesFromHeaders = !(c == 0 && r >= m.nC + 9 && r <= m.nC + 11 - m.K);
+    if (w->menu(MenuId::MarkRow)->isChecked() && r >= 0 && c >= 0)
+        showRowMarkLines(w, r);
+    else
+        setRowMarkLinesVisible(w, false);
+    if (w->menu(MenuId::MarkColumn)->isChecked()) {
+        if (c >= 6 && c <= m.lastColumn())
+            showColumnMarkLines(c);
+        else if (c == 0)
+            setColumnMarkLinesVisible(w, false);
+        if (c == 6 && r == m.nC + 7)
+            setRowMarkLinesVisible(w, false);
+    } else {
+        setColumnMarkLinesVisible(w, false);
+    }
+    QCursor::setPos(QCursor::pos() - QPoint(1, 0));
+    if (r < 0 || c < 0)
+        return;
+    setHints(w, r, c);
+    const Colorref bg = g->cellBackground(r, c);
+    if (bg == 0xFFFFFF || bg == g_theme.background)
+        g->setCurrentCellTextColor(g_theme.line);
+}
+
+void onKeyDown(int key)
+{
+    MainWindow* w = MainWindow::instance();
+    Grid* g = w->matrixGrid;
+    const int r = g->currentRow(), c = g->currentColumn();
+    if (key != kDeleteKey || r < 0 || c < 0 || g->isCellReadOnly(r, c))
+        return;
+    DocumentState::markModified();
+    AnalysisMarks::clearMarks();
+    const MatrixLayout m = layout();
+    if (r == kHeaderCaptionRow) {
+        auto clearLabel = [&](int n) {
+            if (m.headerLabelColumn(n) != c)
+                return false;
+            w->headerLabels[n]->setCaption(QString());
+            g->setCellText(1, c, QString());
+            if (n >= 22)
+                g->setCellText(m.nC + 8 + (n - 21), 0, w->headerLabels[n]->caption());
+            return true;
+        };
+        for (int n = 2; n <= m.nT + 1; ++n)
+            if (clearLabel(n))
+                return;
+        for (int n = 22; n <= 24 - m.K; ++n)
+            if (clearLabel(n))
+                return;
+        return;
+    }
+    if (g->cellText(r, c).isEmpty())
+        return;
+    g_editHistory->captureBefore();
+    g_cellTextBeforeEdit = g->cellText(r, c);
+    g_selectedRow = r;
+    g_selectedColumn = c;
+    g->setCellText(r, c, c == m.salesPointColumn() ? QStringLiteral("1.0") : QString());
+    g->setRangeBackground(r, c, r, c, 0xFFFFFF);
+    onEditFinished();
+}
+
+void onRightButtonDown()
+{
+    MainWindow* w = MainWindow::instance();
+    g_selectedRow = w->matrixGrid->currentRow();
+    g_selectedColumn = w->matrixGrid->currentColumn();
+    // The chosen command runs after this handler has returned.
+    w->popup(MenuId::Edit)->popup(QCursor::pos());
+}
+
+void onMouseMove()
+{
+    MainWindow::instance()->balloonTip->setText(QString());
+}
+}  // namespace MatrixSheet

@@ -1,0 +1,133 @@
+#include "matrix/HeaderLabels.h"
+#include "analysis/CorrelationOverview.h"
+#include "app/DocumentState.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "matrix/AnalysisMarks.h"
+#include "matrix/EditHistory.h"
+#include "matrix/MatrixLayout.h"
+#include "matrix/MatrixSheet.h"
+#include "platform/BalloonTip.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/Label.h"
+#include "platform/ShapeBox.h"
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+
+namespace HeaderLabels {
+namespace {
+constexpr BilingualText kEmptyNameHint{"双击输入...", "double click and type..."};
+constexpr Colorref kEditableLabelBackground = 0xFFFFFF;
+
+MatrixLayout layout()
+{
+    return MatrixLayout{g_customerCount, g_technicalCount, g_singleCompetitor};
+}
+
+bool english()
+{
+    return UiLanguage::current() == Language::English;
+}
+
+}  // namespace
+
+void install(MainWindow* w)
+{
+    for (int n = 1; n <= 31; ++n) {
+        Label* l = w->headerLabels[n];
+        QObject::connect(l, &Label::mouseMoved, l, [n] { onMouseMove(n); });
+        if (n <= 29)
+            QObject::connect(l, &Label::leftButtonDown, l, [n] { onLeftButtonDown(n); });
+        if (n >= 2 && n <= 24) {
+            QObject::connect(l, &Label::rightButtonDown, l, [n] { onRightButtonDown(n); });
+            QObject::connect(l, &Label::doubleClicked, l, [n] { onDoubleClick(n); });
+        }
+    }
+}
+
+void selectColumn(int n)
+{
+    MainWindow* w = MainWindow::instance();
+    g_editHistory->captureBefore();
+    for (int i : {1, 2, 5, 6})
+        w->markLines[i]->hide();
+    w->matrixGrid->setFocus();
+    const int c = layout().headerLabelColumn(n);
+    w->matrixGrid->setCurrentCell(1, c);
+    if (w->menu(MenuId::MarkColumn)->isChecked()) {
+        MatrixSheet::showColumnMarkLines(c);
+    } else {
+        for (int i : {3, 4, 7, 8})
+            w->markLines[i]->hide();
+    }
+}
+
+void onLeftButtonDown(int n)
+{
+    selectColumn(n);
+}
+
+void onMouseMove(int n)
+{
+    MainWindow* w = MainWindow::instance();
+    Label* l = w->headerLabels[n];
+    BalloonTip* tip = BalloonTip::of(l);
+    const QString caption = l->caption();
+    if (n == kImportanceLabel) {
+        if (!caption.isEmpty())
+            tip->setText(caption);
+    } else if (n <= 24) {
+        tip->setText(caption.isEmpty() ? kEmptyNameHint.text(english()) : caption);
+    } else if (n <= kRelativeWeightLabel) {
+        tip->setText(caption);
+    } else {
+        tip->setText(w->headerLabels[kEvaluationCaptionLabel1]->caption() + (english() ? " " : "")
+                     + w->headerLabels[kEvaluationCaptionLabel2]->caption());
+    }
+}
+
+void onRightButtonDown(int n)
+{
+    MainWindow* w = MainWindow::instance();
+    w->popup(MenuId::Edit)->popup(QCursor::pos());
+    // The Edit menu's column commands act on the grid's current cell.
+    w->matrixGrid->setCurrentCell(1, layout().headerLabelColumn(n));
+}
+
+void onDoubleClick(int n)
+{
+    MainWindow* w = MainWindow::instance();
+    Grid* g = w->matrixGrid;
+    const MatrixLayout m = layout();
+    const bool company = n >= kCompetitorALabel;
+    const int e = n - 21;
+    const int headerColumn = company ? m.nT + 6 + e : n + 5;
+    const int nameRow = m.nC + 8 + e;
+
+    Label* label = w->headerLabels[n];
+    const QString old = label->caption();
+    label->setBackColor(g_theme.background);
+    g_editHistory->captureBefore();
+    QString answer;
+    if (dialogs().inputBox(QString(), kInputTitle, old, dialogOwner(), &answer)) {
+        label->setCaption(answer);
+        g->setCellText(kHeaderCaptionRow, headerColumn, answer);
+        if (!company)
+            CorrelationOverview::destroyIfOpen();
+        // Once the document is modified a rename keeps the current analysis marks.
+        if (answer != old && !DocumentState::isModified()) {
+            DocumentState::markModified();
+            if (company)
+                g->setCellText(nameRow, kRequirementTextColumn, answer);
+            AnalysisMarks::clearMarks();
+        }
+    }
+    label->setBackColor(kEditableLabelBackground);
+    if (company)
+        g->setCellText(nameRow, kRequirementTextColumn, g->cellText(kHeaderCaptionRow, headerColumn));
+}
+}  // namespace HeaderLabels
