@@ -30,7 +30,7 @@ const QString kContentKey = QStringLiteral("Content");
 constexpr qint64 kMaxDocumentBytes = qint64(64) << 20;
 
 constexpr BilingualText kRefusedText{"无法打开该文件：它不是ZMT文件，或者已经损坏。\r\n",
-                                     "The file cannot be opened: it is no ZMT document, or it is damaged.\r\n"};
+                                     "The file cannot be opened: it is not a ZMT document, or it is damaged.\r\n"};
 
 // Timers that would start another file command test this flag, because the
 // reader and the writer let pending window work run between their groups.
@@ -173,8 +173,8 @@ bool read(QString* error)
     if (info.exists() && (info.isDir() || info.size() > kMaxDocumentBytes || !file.load(path)))
         return fail(error, kRefusedText.text(english) + path);
 
-    // 1. Counts and heights. Counts the sheet cannot hold refuse the file
-    // before anything changes; heights are held to their ranges.
+    // Counts the sheet cannot hold refuse the file before anything changes;
+    // heights are held to their ranges.
     auto counts = [&](const char* k, int fallback) { return storedInt(file.value(kCountsSection, k), fallback); };
     const int nT = counts("Qtyt", kMaxTechnicalCount);
     const int nC = counts("Qtyc", kMaxCustomerCount);
@@ -192,14 +192,13 @@ bool read(QString* error)
     g_singleCompetitor = K;
     g_rowHeight = row;
     g_roofHeight = roof;
-    // 3
     MatrixSheet::buildLayout();
     const MatrixLayout m{nC, nT, K};
     Grid* g = w->matrixGrid;
     const QString& S = kMainSection;
     auto value = [&](const QString& k) { return file.value(S, k); };
 
-    // 4
+    // Corner captions: an empty one takes the default of the language.
     auto corner = [&](Label* l, const QString& k, const BilingualText& fallback) {
         const QString text = decodeLineBreaks(file.value(kTableSection, k));
         l->hide();
@@ -209,7 +208,7 @@ bool read(QString* error)
     corner(w->technicalCornerCaption, QStringLiteral("Content1"), Texts::technicalCornerDefault);
     corner(w->customerCornerCaption, QStringLiteral("Content2"), Texts::customerCornerDefault);
 
-    // 5
+    // Mode boxes; the Clear pointers follow the roof colours below.
     const int cells = roofCellCount(nT);
     auto roofCell = [&](int i) { return i < g_roofCells.size() ? g_roofCells[i].data() : nullptr; };
     auto setPointers = [&](const QCursor& cursor) {
@@ -227,7 +226,7 @@ bool read(QString* error)
             setPointers(ModeCursors::negative());
     }
 
-    // 6
+    // Directions and technical names, mirrored in the header row.
     for (int k = 1; k <= nT; ++k) {
         g->setCellText(kDirectionRow, k + 6, value(key("DI", k)));
         w->headerLabels[k + 1]->setCaption(value(key("T", k)));
@@ -235,7 +234,7 @@ bool read(QString* error)
     }
     processEvents();
 
-    // 7
+    // Customer rows; a sales point of 0 keeps the layout's 1.0.
     for (int j = 1; j <= nC; ++j) {
         const int r = j + 6;
         const QString J = QString::number(j);
@@ -254,7 +253,7 @@ bool read(QString* error)
     }
     processEvents();
 
-    // 8
+    // Company names on the labels, the header row and the evaluation rows.
     w->headerLabels[kCompetitorALabel]->setCaption(value(QStringLiteral("CCA")));
     if (K == 0) {
         w->headerLabels[kCompetitorBLabel]->setCaption(value(QStringLiteral("CCB")));
@@ -269,7 +268,7 @@ bool read(QString* error)
         g->setCellText(nC + 10, 0, value(QStringLiteral("TCB")));
     g->setCellText(m.ownEvaluationRow(), 0, value(QStringLiteral("TS")));
 
-    // 9
+    // Evaluations and design targets.
     for (int k = 1; k <= nT; ++k) {
         g->setCellText(nC + 9, k + 6, value(key("TCA", k)));
         if (K == 0)
@@ -279,7 +278,7 @@ bool read(QString* error)
     }
     processEvents();
 
-    // 10. Only the last character counts, and it is matched case-sensitively.
+    // Roof colours: only the last character of a code counts, case-sensitively.
     for (int i = 1; i <= cells; ++i) {
         Label* c = roofCell(i);
         if (!c)
@@ -299,7 +298,6 @@ bool read(QString* error)
     }
     processEvents();
 
-    // 11
     w->descriptionBox->setPlainText(decodeLineBreaks(file.value(kTitleSection, kContentKey)));
     return true;
 }

@@ -15,8 +15,8 @@ QString encodeLineBreaks(QString text);
 QString decodeLineBreaks(QString text);
 
 // Writes the open document into g_saveTargetPath. The existing file is read
-// first and kept apart from the keys written (its memo and the surplus keys
-// of a larger document stay), and the whole new file replaces it at once.
+// first, so the keys this document does not write (its memo, the surplus keys
+// of a larger document) stay, and the whole new file replaces it at once.
 // false when nothing was written; the old file is then untouched and error
 // holds the reason.
 bool write(QString* error = nullptr);
