@@ -5,6 +5,7 @@
 #include "app/Status.h"
 #include "appearance/UiFont.h"
 #include "appearance/UiTexts.h"
+#include "documents/DocumentFile.h"
 #include "matrix/MatrixLayout.h"
 #include "platform/Grid.h"
 #include "platform/Ini.h"
@@ -22,11 +23,6 @@
 
 namespace UiLanguage {
 namespace {
-
-QString decodeLineBreaks(QString s)
-{
-    return s.replace(QLatin1String("#hhf"), QLatin1String("\r\n"));
-}
 
 QString documentValue(const QString& section, const QString& key)
 {
@@ -131,7 +127,7 @@ void switchTo(Language language)
     other->setChecked(false);
     other->setEnabled(true);
     // 2-4
-    const QString description = decodeLineBreaks(documentValue(QStringLiteral("Title"), "Content"));
+    const QString description = DocumentFile::decodeLineBreaks(documentValue(QStringLiteral("Title"), "Content"));
     w->descriptionBox->blockSignals(true);
     w->descriptionBox->setPlainText(description.isEmpty() ? Texts::descriptionTemplate.text(en) : description);
     w->descriptionBox->blockSignals(false);
@@ -188,8 +184,8 @@ void switchTo(Language language)
     for (Label* l : {w->technicalCornerCaption, w->customerCornerCaption, w->correlationCornerCaption})
         l->setFontFace(face);
     // 15
-    const QString tech = decodeLineBreaks(documentValue("Table", "Content1"));
-    const QString cust = decodeLineBreaks(documentValue("Table", "Content2"));
+    const QString tech = DocumentFile::decodeLineBreaks(documentValue("Table", "Content1"));
+    const QString cust = DocumentFile::decodeLineBreaks(documentValue("Table", "Content2"));
     w->technicalCornerCaption->setCaption(tech.isEmpty() ? Texts::technicalCornerDefault.text(en) : tech);
     w->customerCornerCaption->setCaption(cust.isEmpty() ? Texts::customerCornerDefault.text(en) : cust);
     // 16-17
