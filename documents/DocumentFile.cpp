@@ -10,7 +10,6 @@
 #include "platform/Ini.h"
 #include "platform/Label.h"
 #include "platform/NumberText.h"
-#include "platform/System.h"
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -123,7 +122,6 @@ bool write(QString* error)
     file.setValue(kCountsSection, QStringLiteral("Rh"), QString::number(g_roofHeight));
     for (int k = 1; k <= nT; ++k)
         set(key("DI", k), cell(kDirectionRow, k + 6));
-    processEvents();
     for (int n = 2; n <= 21; ++n)
         set(key("T", n - 1), w->headerLabels[n]->caption());
     for (int j = 1; j <= nC; ++j) {
@@ -139,7 +137,6 @@ bool write(QString* error)
         for (int k = 1; k <= nT; ++k)
             set("C" + J + "T" + QString::number(k), cell(r, k + 6));
     }
-    processEvents();
     set(QStringLiteral("CCA"), w->headerLabels[kCompetitorALabel]->caption());
     set(QStringLiteral("CCB"), ifTwo(w->headerLabels[kCompetitorBLabel]->caption()));
     set(QStringLiteral("CS"), w->headerLabels[24 - K]->caption());
@@ -152,10 +149,8 @@ bool write(QString* error)
         set(key("TS", k), cell(m.ownEvaluationRow(), k + 6));
         set(key("IT", k), cell(m.designTargetRow(), k + 6));
     }
-    processEvents();
     for (int i = 1; i <= roofCellCount(nT); ++i)
         set(key("CORR", i), correlationCode(i, i < g_roofCells.size() ? g_roofCells[i].data() : nullptr));
-    processEvents();
     file.setValue(kTitleSection, kContentKey, encodeLineBreaks(descriptionText(w->descriptionBox)));
     return file.saveAtomic(path, error);
 }
@@ -232,7 +227,6 @@ bool read(QString* error)
         w->headerLabels[k + 1]->setCaption(value(key("T", k)));
         g->setCellText(kHeaderCaptionRow, k + 6, w->headerLabels[k + 1]->caption());
     }
-    processEvents();
 
     // Customer rows; a sales point of 0 keeps the layout's 1.0.
     for (int j = 1; j <= nC; ++j) {
@@ -251,7 +245,6 @@ bool read(QString* error)
         for (int k = 1; k <= nT; ++k)
             g->setCellText(r, k + 6, value("C" + J + "T" + QString::number(k)));
     }
-    processEvents();
 
     // Company names on the labels, the header row and the evaluation rows.
     w->headerLabels[kCompetitorALabel]->setCaption(value(QStringLiteral("CCA")));
@@ -276,7 +269,6 @@ bool read(QString* error)
         g->setCellText(m.ownEvaluationRow(), k + 6, value(key("TS", k)));
         g->setCellText(m.designTargetRow(), k + 6, value(key("IT", k)));
     }
-    processEvents();
 
     // Roof colours: only the last character of a code counts, case-sensitively.
     for (int i = 1; i <= cells; ++i) {
@@ -296,7 +288,6 @@ bool read(QString* error)
                 c->unsetCursor();
         }
     }
-    processEvents();
 
     w->descriptionBox->setPlainText(decodeLineBreaks(file.value(kTitleSection, kContentKey)));
     return true;
