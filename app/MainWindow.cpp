@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindowStateChangeEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 
 namespace {
 MainWindow* g_mainWindow = nullptr;
@@ -232,12 +234,8 @@ void MainWindow::createControls()
     technicalChart = new LineChart(client);
     descriptionBox = new QPlainTextEdit(client);
     descriptionBox->hide();
-    connect(descriptionBox->document(), &QTextDocument::contentsChange, this,
-            [this](int, int removed, int added) {
-                if (added > 0 || removed > 0)
-                    if (descriptionBox->hasFocus())
-                        onDescriptionTyped();
-            });
+    // Only what the user types marks the document; texts the program writes do not.
+    descriptionBox->installEventFilter(this);
 
     for (int i = 1; i <= 8; ++i) {
         markLines[i] = new ShapeBox(client);
@@ -258,6 +256,7 @@ void MainWindow::createControls()
 
     clockTimer = new QTimer(this);
     clockTimer->setInterval(1000);
+    clockTimer->start();
     connect(clockTimer, &QTimer::timeout, this, [] { StatusClock::onTick(); });
     busyTimer = new QTimer(this);
     connect(busyTimer, &QTimer::timeout, this, [] { BusyIndicator::onTick(); });
@@ -371,8 +370,6 @@ void MainWindow::onCreated()
     }
     // 30-32: no start page and no home-page request yet.
     matrixGrid->setEditable(true);
-    clockTimer->start();
-    StatusClock::onTick();
 }
 
 void MainWindow::onActivated()
@@ -418,4 +415,15 @@ void MainWindow::changeEvent(QEvent* e)
 bool MainWindow::event(QEvent* e)
 {
     return QMainWindow::event(e);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == descriptionBox) {
+        if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty())
+            onDescriptionTyped();
+        else if (e->type() == QEvent::InputMethod && !static_cast<QInputMethodEvent*>(e)->commitString().isEmpty())
+            onDescriptionTyped();
+    }
+    return QMainWindow::eventFilter(watched, e);
 }

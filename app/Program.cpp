@@ -76,9 +76,9 @@ int main(int argc, char** argv)
     std::atexit(releaseGlobals);
     runStartupRoutine();
     MainWindow* w = loadStartupWindow(true);
-    const int rc = app.exec();
+    app.exec();
     delete w;
-    return rc == 0 ? 0 : rc;
+    return 0;
 }
 
 }  // namespace Program

@@ -1,4 +1,8 @@
 #include "appearance/UiLanguage.h"
+#include "analysis/CompareWindow.h"
+#include "analysis/CorrelationOverview.h"
+#include "documents/QuickInputDialog.h"
+#include <QMenu>
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -134,6 +138,9 @@ void switchTo(Language language)
     for (int i = 1; i <= 5; ++i)
         w->toolbarButtons[i]->setToolTip(Texts::toolbarTips[i - 1].text(en));
     setFace(w->menuBar(), face);
+    // Drop-down menus are windows of their own and do not inherit the bar's font.
+    for (QMenu* menu : w->menuBar()->findChildren<QMenu*>())
+        setFace(menu, face);
     setFace(w->descriptionBox, face);
     // 5
     StatusText::set(0, Texts::welcome.text(en));
@@ -148,7 +155,10 @@ void switchTo(Language language)
             lastSave = autoPrefix + lastSave.right(8);
         StatusText::set(2, lastSave);
     }
-    // 6-7: no secondary window or start page exists yet.
+    // 6-7: the secondary windows that exist so far close; the start page is not built yet.
+    CorrelationOverview::destroyIfOpen();
+    CompareWindow::destroyIfOpen();
+    QuickInputDialog::destroyIfOpen();
     // 8-9
     w->autosaveCaption->setCaption(Texts::autosaveCaption.text(en));
     w->autosaveCaption->resize(en ? 125 : 108, w->autosaveCaption->height());

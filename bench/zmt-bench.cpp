@@ -102,7 +102,6 @@ private:
 
 double timeOpen(const QString& file)
 {
-    g_dialogs->shown.clear();
     g_dialogs->fileAnswers.push_back(file);
     QElapsedTimer t;
     t.start();
@@ -271,7 +270,7 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[i], "--dump") == 0)
             withDump = true;
         else if (file.isEmpty() && argv[i][0] != '-')
-            file = caller.absoluteFilePath(QString::fromLocal8Bit(argv[i]));
+            file = QDir::cleanPath(caller.absoluteFilePath(QString::fromLocal8Bit(argv[i])));
         else
             return usage();
     }

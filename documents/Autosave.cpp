@@ -11,7 +11,9 @@
 #include "platform/Ini.h"
 #include "platform/Label.h"
 #include "platform/NumberText.h"
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -92,8 +94,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() == QEvent::FocusIn)
-            onIntervalGotFocus();
+        // Clicking or tabbing into the box switches autosave off; the window
+        // coming back to the front must not.
+        if (e->type() == QEvent::FocusIn) {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+            if (why == Qt::MouseFocusReason || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason
+                || why == Qt::ShortcutFocusReason)
+                onIntervalGotFocus();
+        }
         else if (e->type() == QEvent::MouseMove)
             onMouseMove(static_cast<QWidget*>(watched));
         return false;
@@ -147,7 +155,7 @@ void onTick()
 {
     MainWindow* w = MainWindow::instance();
     // Never in the middle of another command that works on the document.
-    if (!w || g_inTick || w->isBusy())
+    if (!w || g_inTick || w->isBusy() || QApplication::activeModalWidget())
         return;
     g_inTick = true;
     if (!g_documentPath.isEmpty()) {

@@ -26,10 +26,13 @@ const QString kContentKey = QStringLiteral("Content");
 
 // A real document is a few kilobytes; anything this large is not one, and
 // reading it whole would only exhaust memory.
-constexpr qint64 kMaxDocumentBytes = qint64(64) << 20;
+constexpr qint64 kMaxDocumentBytes = qint64(8) << 20;
 
 constexpr BilingualText kRefusedText{"无法打开该文件：它不是ZMT文件，或者已经损坏。\r\n",
                                      "The file cannot be opened: it is not a ZMT document, or it is damaged.\r\n"};
+
+constexpr BilingualText kFolderInTheWay{"同名的文件夹已存在。", "A folder has this name."};
+constexpr BilingualText kUnreadableTarget{"现有文件无法读取。", "The existing file cannot be read."};
 
 // Timers that would start another file command test this flag, because the
 // reader and the writer let pending window work run between their groups.
@@ -77,6 +80,19 @@ int storedInt(const QString& text, int fallback)
     return v == 0 ? fallback : v;
 }
 
+// A height a file states: a leading number, as toNumber reads one.
+bool startsWithNumber(const QString& text)
+{
+    int i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    if (i < text.size() && text[i] == '.')
+        ++i;
+    return i < text.size() && text[i].isDigit();
+}
+
 }  // namespace
 
 QString encodeLineBreaks(QString text)
@@ -98,9 +114,9 @@ bool write(QString* error)
     if (path.isEmpty())
         return fail(error, QStringLiteral("no file name"));
     ini::IniFile file;
-    if (!file.load(path) && QFileInfo::exists(path))
-        return fail(error, QFileInfo(path).isDir() ? QStringLiteral("A folder has this name.")
-                                                   : QStringLiteral("The existing file cannot be read."));
+    const bool english = UiLanguage::current() == Language::English;
+    if (QFileInfo::exists(path) && !file.load(path, kMaxDocumentBytes))
+        return fail(error, QFileInfo(path).isDir() ? kFolderInTheWay.text(english) : kUnreadableTarget.text(english));
     BusyScope busy(w);
     const MatrixLayout m{g_customerCount, g_technicalCount, g_singleCompetitor};
     const int nC = m.nC, nT = m.nT, K = m.K;
@@ -165,7 +181,7 @@ bool read(QString* error)
     const QFileInfo info(path);
     ini::IniFile file;
     // A missing file reads as the defaults; one that is there must be readable.
-    if (info.exists() && (info.isDir() || info.size() > kMaxDocumentBytes || !file.load(path)))
+    if (info.exists() && (!info.isFile() || !file.load(path, kMaxDocumentBytes)))
         return fail(error, kRefusedText.text(english) + path);
 
     // Counts the sheet cannot hold refuse the file before anything changes;
@@ -177,9 +193,15 @@ bool read(QString* error)
     if (nT < kMinTechnicalCount || nT > kMaxTechnicalCount || nC < kMinCustomerCount || nC > kMaxCustomerCount
         || (K != 0 && K != 1))
         return fail(error, kRefusedText.text(english) + path);
-    const int roof = std::clamp(counts("Rh", kDefaultRoofHeight), kMinRoofHeight, kMaxRoofHeight);
-    const int maxRow = std::max(kMinRowHeight, floorToInt(double(MatrixSheet::gridHeightFor(roof)) / (nC + 13 - K)));
-    const int row = std::clamp(counts("Hg", kDefaultRowHeight), kMinRowHeight, maxRow);
+    auto height = [&](const char* k, int fallback) {
+        const QString text = file.value(kCountsSection, k);
+        return startsWithNumber(text) ? truncToInt(toNumber(text)) : fallback;
+    };
+    const int roof = std::clamp(height("Rh", kDefaultRoofHeight), kMinRoofHeight, kMaxRoofHeight);
+    // The same largest row height the height commands offer.
+    const int maxRow =
+        std::max(kMinRowHeight, floorToInt(double(w->clientHeight() - roof) / (nC + 13 - K)));
+    const int row = std::clamp(height("Hg", kDefaultRowHeight), kMinRowHeight, maxRow);
 
     BusyScope busy(w);
     g_technicalCount = nT;

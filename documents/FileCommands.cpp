@@ -174,8 +174,8 @@ void openWithDialog()
     if (path.isEmpty())
         return;
     OperationTimer::start();
-    AnalysisMarks::clearMarks();
     BusyIndicator::begin();
+    processEvents();
     const QString previousCaption = w->windowTitle();
     const QString previousDocument = g_documentPath, previousLoaded = g_loadedDocumentPath;
     w->setWindowTitle(WindowCaption::titled(isEnglish(), path));
@@ -189,6 +189,9 @@ void openWithDialog()
         dialogs().messageBox(why, Texts::titleInfo.text(isEnglish()), MessageStyle::Error, dialogOwner());
         return;
     }
+    // The marks go only once the file is taken (building the sheet clears them
+    // as well), so a refused file leaves the open document as it was.
+    AnalysisMarks::clearMarks();
     // Undo records name cells of the document that was replaced.
     g_editHistory->clear();
     w->toolbarButtons[4]->setEnabled(false);

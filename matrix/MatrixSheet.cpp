@@ -346,6 +346,9 @@ void buildLayout()
     // 2-5
     QuickInputDialog::destroyIfOpen();
     AnalysisMarks::clearMarks();
+    // An editor still open belongs to the sheet being replaced: cancelling it
+    // leaves the text as it was, so the edit road records and marks nothing.
+    g->cancelEdit();
     g->reset();
     g->setRowCount(m.gridRowCount());
     g->setColumnCount(m.gridColumnCount());

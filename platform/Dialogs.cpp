@@ -64,10 +64,9 @@ public:
         d.setAcceptMode(QFileDialog::AcceptOpen);
         d.setFileMode(QFileDialog::ExistingFile);
         d.setDefaultSuffix(defaultExt);
-        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-            return {};
+        const bool ok = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
         QDir::setCurrent(d.directory().absolutePath());
-        return d.selectedFiles().first();
+        return ok ? d.selectedFiles().first() : QString();
     }
     QString saveFileName(const QString& title, const QString& filter, const QString& defaultExt,
                          QWidget* owner) override
@@ -75,10 +74,9 @@ public:
         QFileDialog d(owner, title, QDir::currentPath(), qtFilter(filter));
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setDefaultSuffix(defaultExt);
-        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-            return {};
+        const bool ok = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
         QDir::setCurrent(d.directory().absolutePath());
-        return d.selectedFiles().first();
+        return ok ? d.selectedFiles().first() : QString();
     }
     QString browseFolder(const QString& title, QWidget* owner) override
     {

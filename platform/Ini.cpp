@@ -257,14 +257,16 @@ void IniFile::loadBytes(const QByteArray& bytes)
     }
 }
 
-bool IniFile::load(const QString& path)
+bool IniFile::load(const QString& path, qint64 maxBytes)
 {
     clear();
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Reading one byte past the limit tells a file that is too large without
+    // taking all of it into memory.
+    const QByteArray bytes = maxBytes >= 0 ? file.read(maxBytes + 1) : file.readAll();
+    if (file.error() != QFileDevice::NoError || (maxBytes >= 0 && bytes.size() > maxBytes))
         return false;
     loadBytes(bytes);
     return true;

@@ -18,7 +18,7 @@ QString decodeAnsi(const QByteArray& bytes);  // GB18030; an invalid byte become
 class IniFile {
 public:
     IniFile();
-    bool load(const QString& path);  // false when missing or unreadable; the content is then empty
+    bool load(const QString& path, qint64 maxBytes = -1);  // false also when larger than maxBytes (>= 0)  // false when missing or unreadable; the content is then empty
     void loadBytes(const QByteArray& bytes);
 
     // The first section of that name and its first key of that name win.

@@ -41,6 +41,9 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("矩阵规划（ZMT  v5.7）- 未命名.zmt"));
         QCOMPARE(w->statusBar->text(0), QStringLiteral("欢迎使用\"ZMT\"！"));
         QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（启动）：0秒"));
+        QVERIFY(w->clockTimer->isActive());
+        QCOMPARE(w->clockTimer->interval(), 1000);
+        StatusClock::onTick();
         QCOMPARE(w->statusBar->text(3), QStringLiteral("2021/3/5  09:07:45"));
         for (int part : {0, 1, 3})
             QCOMPARE(w->statusMirrorLabels[part]->caption(), w->statusBar->text(part));
@@ -301,6 +304,26 @@ private slots:
         QCOMPARE(g->cellFontHeight(0, 7), 16);
         QCOMPARE(w->customerChart->titleFontSize(), 7);
         QCOMPARE(w->customerChart->axisTitleFontSize(), 6);
+    }
+
+    void programWritesNeverMarkTheDocument()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        // A rebuild with an editor still open drops the editor: no record, no marker.
+        w->matrixGrid->setCurrentCell(7, 0);
+        QVERIFY(w->matrixGrid->beginEdit(7, 0, "typed", true));
+        f.rebuild(15, 20, 0);
+        QVERIFY(!w->matrixGrid->isEditing());
+        QCOMPARE(f.cell(7, 0), QString());
+        QVERIFY(!w->windowTitle().endsWith(kModifiedMarker));
+        QVERIFY(!w->menu(MenuId::Undo)->isEnabled());
+        // The language switch rewrites the description box without marking.
+        w->descriptionBox->show();
+        w->descriptionBox->setFocus();
+        w->menu(MenuId::LanguageEnglish)->trigger();
+        QVERIFY(!w->windowTitle().endsWith(kModifiedMarker));
+        QVERIFY(w->descriptionBox->toPlainText().startsWith("Project name:"));
     }
 
     void damagedCountsDoNotBreakTheBuild()

@@ -83,7 +83,11 @@ private slots:
         up->click();
         QCOMPARE(box->text(), QStringLiteral("15"));
 
-        // Clicking into the box empties it and switches autosave off.
+        // The window coming back to the front keeps the interval; clicking
+        // into the box empties it and switches autosave off.
+        QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(box, &back);
+        QCOMPARE(box->text(), QStringLiteral("15"));
         QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
         QApplication::sendEvent(box, &focus);
         QVERIFY(box->text().isEmpty());

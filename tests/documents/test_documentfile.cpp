@@ -452,7 +452,8 @@ private slots:
         QTest::newRow("roof too low") << "50" << "17" << 100 << 17;
         QTest::newRow("roof too high") << "999" << "17" << 250 << 17;
         QTest::newRow("row too low") << "160" << "3" << 160 << 15;
-        QTest::newRow("row too high") << "160" << "500" << 160 << (1080 - 160 - 65) / 16;
+        QTest::newRow("row too high") << "160" << "500" << 160 << -1;  // the largest the height commands offer
+        QTest::newRow("zero heights are numbers") << "0" << "0" << 100 << 15;
         QTest::newRow("not numbers") << "abc" << "x" << 160 << 17;
         QTest::newRow("fractions are truncated") << "150.9" << "18.7" << 150 << 18;
     }
@@ -467,6 +468,8 @@ private slots:
         const QString path = f.dir() + "/h.zmt";
         writeDocument(path, {"[ZMT6]", "Qtyt=3", "Qtyc=3", "Rh=" + rh, "Hg=" + hg});
         QVERIFY(open(path));
+        if (row < 0)
+            row = (w->clientHeight() - roof) / 16;
         QCOMPARE(g_roofHeight, roof);
         QCOMPARE(g_rowHeight, row);
         QCOMPARE(w->roofCanvas->height(), roof);

@@ -250,9 +250,11 @@ private slots:
         f.dialogs->shown.clear();
         f.dialogs->messageAnswers.push_back(MessageAnswer::No);
         f.dialogs->fileAnswers.push_back(bad);
+        w->menu(MenuId::MarkTopThree)->setChecked(true);
         w->menu(MenuId::Open)->trigger();
 
         QCOMPARE(kinds(f.dialogs), (QStringList{"message", "open", "message"}));
+        QVERIFY(w->menu(MenuId::MarkTopThree)->isChecked());
         QVERIFY(f.dialogs->shown[2].text.startsWith(QStringLiteral("无法打开该文件")));
         QCOMPARE(f.dialogs->shown[2].style, MessageStyle::Error);
         QCOMPARE(w->windowTitle(), caption);
