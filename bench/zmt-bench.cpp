@@ -234,13 +234,32 @@ int runEdit(int runs)
     return 0;
 }
 
+// A full 15 x 20 recalculation on the UI thread, applied to the grid and the charts.
+int runRecalculate(int runs)
+{
+    Session session;
+    fillFullMatrix(session.window->matrixGrid);
+    MatrixSheet::recalculate();
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        MatrixSheet::recalculate();
+        times.push_back(t.nsecsElapsed() / 1e6);
+        QApplication::processEvents();
+    }
+    std::printf("time\trecalculate\t%.3f\n", median(times));
+    return 0;
+}
+
 int usage()
 {
     std::fprintf(stderr,
                  "usage: zmt-bench startup [--runs N]\n"
                  "       zmt-bench open FILE [--dump] [--runs N]\n"
                  "       zmt-bench save FILE [--runs N]\n"
-                 "       zmt-bench edit [--runs N]\n");
+                 "       zmt-bench edit [--runs N]\n"
+                 "       zmt-bench recalculate [--runs N]\n");
     return 2;
 }
 
@@ -285,5 +304,7 @@ int main(int argc, char** argv)
         return runSave(file, runs);
     if (std::strcmp(command, "edit") == 0)
         return runEdit(runs);
+    if (std::strcmp(command, "recalculate") == 0)
+        return runRecalculate(runs);
     return usage();
 }
