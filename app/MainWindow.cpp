@@ -39,7 +39,6 @@
 namespace {
 MainWindow* g_mainWindow = nullptr;
 constexpr int kToolbarHeight = 26;
-constexpr int kStatusBarHeight = 22;
 constexpr int kMarkIconSize = 16;
 }  // namespace
 
@@ -410,11 +409,6 @@ void MainWindow::changeEvent(QEvent* e)
     else if (e->type() == QEvent::ActivationChange && isActiveWindow())
         onActivated();
     QMainWindow::changeEvent(e);
-}
-
-bool MainWindow::event(QEvent* e)
-{
-    return QMainWindow::event(e);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e)

@@ -78,7 +78,6 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
-    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
