@@ -1,6 +1,7 @@
 #pragma once
 // Program-wide state. Everything is zero or empty until start-up gives it
 // its start value.
+#include "matrix/MatrixLayout.h"
 #include "matrix/RecalcCore.h"
 #include "platform/Colorref.h"
 #include <QPointer>
@@ -79,6 +80,12 @@ extern QString g_latestVersionText;
 extern std::array<QString, 3> g_companyNames;
 extern std::array<QString, 2> g_targetLabels;
 extern QVector<QString> g_technicalCaptionParts, g_customerCaptionParts;
+
+// The index rules for the current counts.
+inline MatrixLayout currentLayout()
+{
+    return MatrixLayout{g_customerCount, g_technicalCount, g_singleCompetitor};
+}
 
 // Every global back to its value before start-up (for a second window in one process).
 void resetProgramState();

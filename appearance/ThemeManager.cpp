@@ -133,18 +133,12 @@ void applyTheme()
     if (!w)
         return;
     const Colorref bg = g_theme.background, line = g_theme.line, text = g_theme.text, mark = g_theme.markLine;
-    const MatrixLayout m{g_customerCount, g_technicalCount, g_singleCompetitor};
+    const MatrixLayout m = currentLayout();
     const int nC = m.nC, nT = m.nT, K = m.K;
     // 1-4: corner canvas, transparent labels, roof and its cells.
     w->cornerCanvas->setBackColor(bg);
     w->cornerCanvas->setPenColor(line);
-    {
-        Canvas* c = w->cornerCanvas;
-        const double W = c->width(), Hc = c->height();
-        c->clear();
-        c->drawLine(0, 0, truncToInt(W), truncToInt(0.6 * Hc));
-        c->drawLine(0, 0, truncToInt(0.6 * W), truncToInt(Hc));
-    }
+    MatrixSheet::drawCornerDiagonals();
     Label* transparent[6] = {w->markModeCaptions[0], w->markModeCaptions[1], w->markModeCaptions[2],
                              w->technicalCornerCaption, w->customerCornerCaption, w->correlationCornerCaption};
     for (Label* l : transparent)

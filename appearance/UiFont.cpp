@@ -81,7 +81,7 @@ void applyFontSize()
         l->setFontSize(s);
         l->show();
     }
-    const MatrixLayout m{g_customerCount, g_technicalCount, g_singleCompetitor};
+    const MatrixLayout m = currentLayout();
     const int nC = m.nC, nT = m.nT, K = m.K;
     Grid* g = w->matrixGrid;
     g->setRangeFontFace(0, 0, 27, 35, face);

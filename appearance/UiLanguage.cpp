@@ -93,7 +93,7 @@ void onLanguageEnglishCommand()
 void refillCharts()
 {
     MainWindow* w = MainWindow::instance();
-    const MatrixLayout m{g_customerCount, g_technicalCount, g_singleCompetitor};
+    const MatrixLayout m = currentLayout();
     const int nC = m.nC, nT = m.nT, K = m.K;
     Grid* g = w->matrixGrid;
     const int n = 4 - K;
@@ -170,7 +170,7 @@ void switchTo(Language language)
     w->cellPositionBox->move(sep->x() + 8, w->cellPositionBox->y());
     w->loadingLabel->setCaption(Texts::loading.text(en));
     // 10
-    const MatrixLayout m{g_customerCount, g_technicalCount, g_singleCompetitor};
+    const MatrixLayout m = currentLayout();
     const int nC = m.nC, nT = m.nT, K = m.K;
     Grid* g = w->matrixGrid;
     g->setCellText(0, 0, Texts::directionTitle.text(en));

@@ -118,7 +118,7 @@ bool write(QString* error)
     if (QFileInfo::exists(path) && !file.load(path, kMaxDocumentBytes))
         return fail(error, QFileInfo(path).isDir() ? kFolderInTheWay.text(english) : kUnreadableTarget.text(english));
     BusyScope busy(w);
-    const MatrixLayout m{g_customerCount, g_technicalCount, g_singleCompetitor};
+    const MatrixLayout m = currentLayout();
     const int nC = m.nC, nT = m.nT, K = m.K;
     Grid* g = w->matrixGrid;
     const QString& S = kMainSection;

@@ -14,7 +14,7 @@ void clearMarks()
         return;
     w->menu(MenuId::MarkTopThree)->setChecked(false);
     w->menu(MenuId::MarkLastThree)->setChecked(false);
-    const MatrixLayout m{g_customerCount, g_technicalCount, g_singleCompetitor};
+    const MatrixLayout m = currentLayout();
     Grid* g = w->matrixGrid;
     for (int j = 1; j <= m.nC; ++j) {
         g->setRangeTextColor(j + 6, 0, j + 6, 0, 0);

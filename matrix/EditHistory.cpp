@@ -32,7 +32,7 @@ QString textOf(const QByteArray& bytes)
 void refreshHeaderCaptions()
 {
     MainWindow* w = MainWindow::instance();
-    const MatrixLayout m{g_customerCount, g_technicalCount, g_singleCompetitor};
+    const MatrixLayout m = currentLayout();
     for (int n = 2; n <= m.nT + 1; ++n)
         w->headerLabels[n]->setCaption(w->matrixGrid->cellText(1, m.headerLabelColumn(n)));
     for (int n = 22; n <= 24 - m.K; ++n)

@@ -24,11 +24,6 @@ namespace MatrixSheet {
 namespace {
 constexpr int kDeleteKey = 46;
 
-MatrixLayout layout()
-{
-    return MatrixLayout{g_customerCount, g_technicalCount, g_singleCompetitor};
-}
-
 void showRowMarkLines(MainWindow* w, int r)
 {
     Grid* g = w->matrixGrid;
@@ -65,7 +60,7 @@ void setColumnMarkLinesVisible(MainWindow* w, bool on)
 
 void setHints(MainWindow* w, int r, int c)
 {
-    const MatrixLayout m = layout();
+    const MatrixLayout m = currentLayout();
     const int nC = m.nC, nT = m.nT, K = m.K;
     const bool chinese = w->menu(MenuId::LanguageChinese)->isChecked();
     BalloonTip* tip = w->balloonTip;
@@ -143,7 +138,7 @@ void onLeftButtonUp(int, int)
 {
     MainWindow* w = MainWindow::instance();
     Grid* g = w->matrixGrid;
-    const MatrixLayout m = layout();
+    const MatrixLayout m = currentLayout();
     const int r = g->currentRow(), c = g->currentColumn();
     g_selectedRow = r;
     g_selectedColumn = c;
@@ -181,7 +176,7 @@ void onKeyDown(int key)
         return;
     DocumentState::markModified();
     AnalysisMarks::clearMarks();
-    const MatrixLayout m = layout();
+    const MatrixLayout m = currentLayout();
     if (r == kHeaderCaptionRow) {
         auto clearLabel = [&](int n) {
             if (m.headerLabelColumn(n) != c)

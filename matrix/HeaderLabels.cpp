@@ -23,11 +23,6 @@ namespace {
 constexpr BilingualText kEmptyNameHint{"双击输入...", "double click and type..."};
 constexpr Colorref kEditableLabelBackground = 0xFFFFFF;
 
-MatrixLayout layout()
-{
-    return MatrixLayout{g_customerCount, g_technicalCount, g_singleCompetitor};
-}
-
 bool english()
 {
     return UiLanguage::current() == Language::English;
@@ -56,7 +51,7 @@ void selectColumn(int n)
     for (int i : {1, 2, 5, 6})
         w->markLines[i]->hide();
     w->matrixGrid->setFocus();
-    const int c = layout().headerLabelColumn(n);
+    const int c = currentLayout().headerLabelColumn(n);
     w->matrixGrid->setCurrentCell(1, c);
     if (w->menu(MenuId::MarkColumn)->isChecked()) {
         MatrixSheet::showColumnMarkLines(c);
@@ -95,14 +90,14 @@ void onRightButtonDown(int n)
     MainWindow* w = MainWindow::instance();
     w->popup(MenuId::Edit)->popup(QCursor::pos());
     // The Edit menu's column commands act on the grid's current cell.
-    w->matrixGrid->setCurrentCell(1, layout().headerLabelColumn(n));
+    w->matrixGrid->setCurrentCell(1, currentLayout().headerLabelColumn(n));
 }
 
 void onDoubleClick(int n)
 {
     MainWindow* w = MainWindow::instance();
     Grid* g = w->matrixGrid;
-    const MatrixLayout m = layout();
+    const MatrixLayout m = currentLayout();
     const bool company = n >= kCompetitorALabel;
     const int e = n - 21;
     const int headerColumn = company ? m.nT + 6 + e : n + 5;

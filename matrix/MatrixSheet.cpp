@@ -31,11 +31,6 @@ MainWindow* mw()
     return MainWindow::instance();
 }
 
-MatrixLayout layout()
-{
-    return MatrixLayout{g_customerCount, g_technicalCount, g_singleCompetitor};
-}
-
 int gridTop()
 {
     return mw()->matrixGrid->y();
@@ -101,10 +96,8 @@ void placeCornerCanvas(bool startup)
     setTop(c, gridTop() + row + 1);
     setHeight(c, 6 * row - 2);
     const double W = c->width(), Hc = c->height();
-    c->clear();
     c->setPenColor(g_theme.line);
-    c->drawLine(0, 0, truncToInt(W), truncToInt(0.6 * Hc));
-    c->drawLine(0, 0, truncToInt(0.6 * W), truncToInt(Hc));
+    drawCornerDiagonals();
     Label* t = w->technicalCornerCaption;
     Label* u = w->customerCornerCaption;
     Label* r = w->correlationCornerCaption;
@@ -122,6 +115,15 @@ void placeCornerCanvas(bool startup)
     setTop(t, 1);
     setTop(u, Hc - u->height() - 1);
     setTop(r, 0.6 * Hc + 1);
+}
+
+void drawCornerDiagonals()
+{
+    Canvas* c = mw()->cornerCanvas;
+    const double W = c->width(), Hc = c->height();
+    c->clear();
+    c->drawLine(0, 0, truncToInt(W), truncToInt(0.6 * Hc));
+    c->drawLine(0, 0, truncToInt(0.6 * W), truncToInt(Hc));
 }
 
 void placeRoofFrameLines()
@@ -162,7 +164,7 @@ void placeGridFrameLines()
 
 int headerLabelLeft(int n)
 {
-    return kGridLeft + g_columnUnit * layout().headerLabelColumn(n);
+    return kGridLeft + g_columnUnit * currentLayout().headerLabelColumn(n);
 }
 
 void placeHeaderLabels()
@@ -208,7 +210,7 @@ void placeStatusArea()
 void placeEvaluationCaptionLabels()
 {
     MainWindow* w = mw();
-    const MatrixLayout m = layout();
+    const MatrixLayout m = currentLayout();
     const double unit = g_columnUnit, row = g_rowHeight;
     const double top = gridTop() + row * (m.nC + 9) + 2;
     const double height = m.K == 0 ? 4 * row - 5 : 3 * row - 2;
@@ -264,7 +266,7 @@ void placeDockedCharts()
     MainWindow* w = mw();
     Canvas* roof = w->roofCanvas;
     const int left = roof->x() + roof->width();
-    const int width = g_columnUnit * layout().gridColumnCount() - roof->x() - roof->width();
+    const int width = g_columnUnit * currentLayout().gridColumnCount() - roof->x() - roof->width();
     const int h = truncToInt(g_roofHeight / 2.0);
     w->customerChart->setGeometry(left, 0, std::max(0, width), std::max(0, h));
     w->technicalChart->setGeometry(left, h, std::max(0, width), std::max(0, h));
@@ -275,7 +277,7 @@ void placeDockedCharts()
 void paintRegionBackgrounds(Colorref bg)
 {
     Grid* g = mw()->matrixGrid;
-    const MatrixLayout m = layout();
+    const MatrixLayout m = currentLayout();
     const int nC = m.nC, nT = m.nT, K = m.K, last = m.lastColumn();
     const int bgRanges[][4] = {{0, 0, 1, 0},
                                {1, 6, 1, 6},
@@ -339,7 +341,7 @@ void buildLayout()
     g_customerCount = std::clamp(g_customerCount, 1, kMaxCustomerCount);
     if (g_singleCompetitor != 0 && g_singleCompetitor != 1)
         g_singleCompetitor = 0;
-    const MatrixLayout m = layout();
+    const MatrixLayout m = currentLayout();
     const int nC = m.nC, nT = m.nT, K = m.K;
     Grid* g = w->matrixGrid;
 

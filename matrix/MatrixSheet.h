@@ -16,6 +16,8 @@ int gridHeightFor(int roofHeight);
 void applyGridHeightRule();
 void setMarkLineFixedSizes();
 void placeCornerCanvas(bool startup);
+// Clears the corner canvas and draws its two diagonals in its pen colour.
+void drawCornerDiagonals();
 void placeRoofFrameLines();
 void placeMarkModeLegend();
 void placeGridFrameLines();
