@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need.
 # Quiet and quick when everything is there already.
 set -euo pipefail
-PACKAGES=(cmake g++ make qt6-base-dev qt6-charts-dev libgl-dev libjpeg62-turbo-dev
+PACKAGES=(cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libjpeg62-turbo-dev
           libpng-dev libcurl4-openssl-dev xvfb xauth fonts-arphic-uming fonts-liberation2
           python3-aiosmtpd)
 missing=()
