@@ -1,4 +1,5 @@
 #include "appearance/ThemeManager.h"
+#include "platform/ColorConversion.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "matrix/MatrixLayout.h"

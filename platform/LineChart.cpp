@@ -1,4 +1,5 @@
 #include "platform/LineChart.h"
+#include "platform/ColorConversion.h"
 #include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
