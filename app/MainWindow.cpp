@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "analysis/CompareWindow.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/Status.h"
@@ -8,7 +9,10 @@
 #include "appearance/UiLanguage.h"
 #include "appearance/ViewOptions.h"
 #include "documents/Autosave.h"
+#include "documents/ExampleGenerator.h"
 #include "documents/FileCommands.h"
+#include "documents/MemoDialog.h"
+#include "documents/QuickInputDialog.h"
 #include "matrix/CornerCaptions.h"
 #include "matrix/EditHistory.h"
 #include "matrix/GridInteraction.h"
@@ -159,6 +163,11 @@ void MainWindow::createMenus()
         const int number = preset.second;
         connect(menu(preset.first), &QAction::triggered, this, [number] { ThemeManager::onThemePresetCommand(number); });
     }
+    // Quick input, memo, the random example and the comparison window.
+    connect(menu(MenuId::QuickInput), &QAction::triggered, this, [] { QuickInputDialog::onQuickInputCommand(); });
+    connect(menu(MenuId::Memo), &QAction::triggered, this, [] { MemoDialog::onMemoCommand(); });
+    connect(menu(MenuId::Example), &QAction::triggered, this, [] { ExampleGenerator::onExampleCommand(); });
+    connect(menu(MenuId::Compare), &QAction::triggered, this, [] { CompareWindow::onCompareCommand(); });
 }
 
 void MainWindow::createControls()

@@ -15,7 +15,8 @@ inline const QString kLineBreakEscape = QStringLiteral("#hhf");
 // A numbered key: key("TCA", 3) is "TCA3".
 QString key(const char* name, int index);
 
-// The escape of the five multi-line values: every CR LF <-> "#hhf".
+// The escape of the five multi-line values: every CR LF, and every lone CR
+// or LF, -> "#hhf"; every "#hhf" -> CR LF.
 QString encodeLineBreaks(QString text);
 QString decodeLineBreaks(QString text);
 
