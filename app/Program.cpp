@@ -2,6 +2,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "matrix/EditHistory.h"
+#include "matrix/RoofCell.h"
 #include "platform/KeyedRecord.h"
 #include "platform/Settings.h"
 #include <QApplication>
@@ -23,7 +24,7 @@ void initGlobals()
 {
     g_technicalCaptionParts = QVector<QString>(2);
     g_customerCaptionParts = QVector<QString>(2);
-    g_roofCells = QVector<QPointer<Label>>(kMaxRoofCells + 1);
+    g_roofCells = QVector<QPointer<RoofCell>>(kMaxRoofCells + 1);
     g_relationColumnSums = QVector<int>(20, 0);
     g_editHistory = new EditHistory();
     g_initialUndoStack = new KeyedRecordStack();
