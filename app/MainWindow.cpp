@@ -4,7 +4,9 @@
 #include "app/Status.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiFont.h"
+#include "appearance/Toolbar.h"
 #include "appearance/UiLanguage.h"
+#include "appearance/ViewOptions.h"
 #include "documents/Autosave.h"
 #include "documents/FileCommands.h"
 #include "documents/StartPage.h"
@@ -189,8 +191,6 @@ void MainWindow::createControls()
         toolbarButtons[i] = b;
     }
     toolbar->setGeometry(0, 0, 5 * 25 + 4, kToolbarHeight);
-    connect(toolbarButtons[4], &QToolButton::clicked, this, [] { EditHistory::onToolbarRedo(); });
-    connect(toolbarButtons[5], &QToolButton::clicked, this, [] { EditHistory::onToolbarUndo(); });
     autosaveCaption = new Label(client);
     autosaveCaption->setGeometry(toolbar->width() + 2, 5, 108, 16);
     autosaveIntervalBox = new QLineEdit(client);
@@ -274,6 +274,8 @@ void MainWindow::createControls()
     CornerCaptions::install(this);
     FileCommands::install(this);
     Autosave::install(this);
+    Toolbar::install(this);
+    ViewOptions::install(this);
 }
 
 void MainWindow::onCreated()

@@ -2,6 +2,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "matrix/EditHistory.h"
+#include "platform/FirstFrameReport.h"
 #include "platform/KeyedRecord.h"
 #include "platform/Settings.h"
 #include <QApplication>
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
     std::atexit(releaseGlobals);
     runStartupRoutine();
     MainWindow* w = loadStartupWindow(true);
+    FirstFrameReport::installIfAsked(w);
     app.exec();
     delete w;
     return 0;
