@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "analysis/CompareWindow.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/Status.h"
@@ -8,7 +9,10 @@
 #include "appearance/UiLanguage.h"
 #include "appearance/ViewOptions.h"
 #include "documents/Autosave.h"
+#include "documents/ExampleGenerator.h"
 #include "documents/FileCommands.h"
+#include "documents/MemoDialog.h"
+#include "documents/QuickInputDialog.h"
 #include "documents/StartPage.h"
 #include "matrix/CornerCaptions.h"
 #include "matrix/EditHistory.h"
@@ -161,6 +165,11 @@ void MainWindow::createMenus()
                                               {MenuId::ThemeYellow, 4}, {MenuId::ThemeRed, 5}};
     for (auto [id, theme] : presets)
         connect(menu(id), &QAction::triggered, this, [theme] { ThemeManager::onThemePresetCommand(theme); });
+    // Quick input, memo, the random example and the comparison window.
+    connect(menu(MenuId::QuickInput), &QAction::triggered, this, [] { QuickInputDialog::onQuickInputCommand(); });
+    connect(menu(MenuId::Memo), &QAction::triggered, this, [] { MemoDialog::onMemoCommand(); });
+    connect(menu(MenuId::Example), &QAction::triggered, this, [] { ExampleGenerator::onExampleCommand(); });
+    connect(menu(MenuId::Compare), &QAction::triggered, this, [] { CompareWindow::onCompareCommand(); });
 }
 
 void MainWindow::createControls()

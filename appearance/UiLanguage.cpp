@@ -1,6 +1,7 @@
 #include "appearance/UiLanguage.h"
 #include "analysis/CompareWindow.h"
 #include "analysis/CorrelationOverview.h"
+#include "documents/MemoDialog.h"
 #include "documents/QuickInputDialog.h"
 #include "documents/StartPage.h"
 #include <QMenu>
@@ -162,6 +163,7 @@ void switchTo(Language language)
     CorrelationOverview::destroyIfOpen();
     CompareWindow::destroyIfOpen();
     QuickInputDialog::destroyIfOpen();
+    MemoDialog::destroyIfOpen();
     // 8-9
     w->autosaveCaption->setCaption(Texts::autosaveCaption.text(en));
     w->autosaveCaption->resize(en ? 125 : 108, w->autosaveCaption->height());

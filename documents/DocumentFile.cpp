@@ -99,7 +99,11 @@ bool startsWithNumber(const QString& text)
 
 QString encodeLineBreaks(QString text)
 {
-    return text.replace(QLatin1String("\r\n"), kLineBreakEscape);
+    // A lone CR or LF would split the INI line (or be lost), so each one is a
+    // line break of its own.
+    return text.replace(QLatin1String("\r\n"), kLineBreakEscape)
+        .replace(u'\r', kLineBreakEscape)
+        .replace(u'\n', kLineBreakEscape);
 }
 
 QString decodeLineBreaks(QString text)
