@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
+#include "documents/StartPage.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/RoofCells.h"
@@ -219,6 +220,7 @@ bool read(QString* error)
     g_singleCompetitor = K;
     g_rowHeight = row;
     g_roofHeight = roof;
+    StartPage::showCurrentHeights();
     MatrixSheet::buildLayout();
     const MatrixLayout m{nC, nT, K};
     Grid* g = w->matrixGrid;
