@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
+#include "documents/StartPage.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
@@ -10,12 +11,6 @@
 
 namespace LayoutHeights {
 namespace {
-
-std::function<void()>& startPageRefresh()
-{
-    static std::function<void()> refresh;
-    return refresh;
-}
 
 bool isEnglish()
 {
@@ -110,25 +105,7 @@ void applyHeights()
     if (!MainWindow::instance())
         return;
     MatrixSheet::relayout();
-    if (startPageRefresh())
-        startPageRefresh()();
+    StartPage::showHeightCaptions();
 }
 
-QString startPageRowHeightCaption(bool english, int clientHeight, const QString& roofBox, const QString& countBox)
-{
-    const int count = std::clamp(truncToInt(toNumber(countBox)), kMinCustomerCount, kMaxCustomerCount);
-    const int max = floorToInt((clientHeight - toNumber(roofBox)) / (count + 13));
-    return Texts::startPageRowHeight.text(english) + QString::number(max) + QStringLiteral("）");
-}
-
-QString startPageCurrentHeights(bool english)
-{
-    return Texts::startPageRoofHeightNow.text(english) + QString::number(g_roofHeight)
-           + Texts::startPageRowHeightNow.text(english) + QString::number(g_rowHeight);
-}
-
-void setStartPageRefresh(std::function<void()> refresh)
-{
-    startPageRefresh() = std::move(refresh);
-}
 }  // namespace LayoutHeights

@@ -1,6 +1,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/LayoutHeights.h"
+#include "documents/StartPage.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
@@ -326,22 +327,25 @@ private slots:
                  QStringLiteral("Please enter the number [15-%1].\r\nCurrent row height: %2").arg(newMax).arg(max));
     }
 
-    void startPageTextsNeverDivideByZero()
+    void startPageTextsFollowTheHeights()
     {
         Session s;
+        StartPage* p = StartPage::create();
+        QVERIFY(p);
+        const int client = s.w->clientHeight();
         const struct {
-            QString roof, count, caption;
-        } cases[] = {
-            {"160", "15", "Row Height (15-30）"},  // (1000 - 160) / 28
-            {"160", "0", "Row Height (15-52）"},   // held to 3
-            {"160", "abc", "Row Height (15-52）"},
-            {"160", "-13", "Row Height (15-52）"},
-            {"100", "99", "Row Height (15-32）"},  // held to 15
-        };
-        for (const auto& c : cases)
-            QCOMPARE(LayoutHeights::startPageRowHeightCaption(true, 1000, c.roof, c.count), c.caption);
-        QCOMPARE(LayoutHeights::startPageCurrentHeights(false),
-                 QStringLiteral("当前屋顶高度：160\r\n当前行高：%1").arg(g_rowHeight));
+            QString count;
+            int heldTo;
+        } cases[] = {{"15", 15}, {"0", 3}, {"abc", 3}, {"-13", 3}, {"99", 15}};
+        for (const auto& c : cases) {
+            p->roofHeightBox->setText("160");
+            p->customerCountBox->setText(c.count);
+            s.w->menu(MenuId::RoofHeightUp)->trigger();
+            QCOMPARE(p->rowHeightCaption->caption(),
+                     QStringLiteral("表格行高（15-%1）").arg((client - 160) / (c.heldTo + 13)));
+            QCOMPARE(p->currentHeightsLabel->caption(),
+                     QStringLiteral("当前屋顶高度：%1\r\n当前行高：%2").arg(g_roofHeight).arg(g_rowHeight));
+        }
     }
 };
 
