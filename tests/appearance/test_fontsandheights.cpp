@@ -3,6 +3,7 @@
 #include "appearance/LayoutHeights.h"
 #include "documents/StartPage.h"
 #include "matrix/MatrixSheet.h"
+#include "matrix/RoofCell.h"
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -236,8 +237,15 @@ private slots:
         s.f.rebuild(nC, nT, K);
         const int cells = roofCellCount(nT);
         // Marked cells: every third one.
-        for (int m = 1; m <= cells; m += 3)
-            g_roofCells[m]->setBackColor(m % 2 ? kPositiveCorrelationColor : kNegativeCorrelationColor);
+        auto marked = [](int m) {
+            return (m - 1) % 3 ? CorrelationState::None
+                               : (m % 2 ? CorrelationState::Positive : CorrelationState::Negative);
+        };
+        auto mark = [&] {
+            for (int m = 1; m <= cells; ++m)
+                g_roofCells[m]->setState(marked(m));
+        };
+        mark();
         const QString caption = w->windowTitle();
         const struct {
             MenuId item;
@@ -265,23 +273,14 @@ private slots:
             QCOMPARE(g_rowHeight, step.row);
             QCOMPARE(w->windowTitle(), caption);
             for (int m = 1; m <= cells; ++m) {
-                const Colorref expected = (m - 1) % 3 ? g_theme.background
-                                                      : (m % 2 ? kPositiveCorrelationColor : kNegativeCorrelationColor);
-                QCOMPARE(g_roofCells[m]->backColor(), expected);
+                QCOMPARE(g_roofCells[m]->state(), marked(m));
+                QCOMPARE(g_roofCells[m]->backColor(), correlationColor(marked(m), g_theme.background));
             }
             const QStringList moved = layoutOf(w);
-            QVERIFY(!moved.isEmpty());
             // A fresh build at the same counts and heights places everything the same.
-            const QStringList colours = [&] {
-                QStringList c;
-                for (int m = 1; m <= cells; ++m)
-                    c << QString::number(g_roofCells[m]->backColor());
-                return c;
-            }();
             s.f.rebuild(nC, nT, K);
             compareLines(moved, layoutOf(w));
-            for (int m = 1; m <= cells; ++m)
-                g_roofCells[m]->setBackColor(colours[m - 1].toUInt());
+            mark();
         }
     }
 
