@@ -92,7 +92,9 @@ private:
 void setWhiteBackground(QWidget* w)
 {
     QPalette pal = w->palette();
+    // Buttons (radio and check boxes too) fill with the button role.
     pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Button, Qt::white);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
@@ -287,9 +289,9 @@ void StartPage::createControls()
     row(countCaptions[5], roofHeightBox, 91);
     row(rowHeightCaption, rowHeightBox, 115);
     oneCompetitorRadio = new QRadioButton(QStringLiteral("1"), customGroup);
-    oneCompetitorRadio->setGeometry(180, 67, 26, 20);
+    oneCompetitorRadio->setGeometry(172, 67, 30, 20);
     twoCompetitorsRadio = new QRadioButton(QStringLiteral("2"), customGroup);
-    twoCompetitorsRadio->setGeometry(206, 67, 28, 20);
+    twoCompetitorsRadio->setGeometry(204, 67, 30, 20);
     twoCompetitorsRadio->setChecked(true);
     generateButton = new QPushButton(customGroup);
     generateButton->setGeometry(8, 138, 220, 24);
@@ -378,7 +380,11 @@ void StartPage::relabel(bool en)
     f.setFamily(face);
     f.setPointSize(kFontPoints);
     setFont(f);
-    fileMenu->setFont(f);
+    // Controls that carry the visual style's sheet keep their own font, so
+    // each is given the face of the language.
+    for (QWidget* child : findChildren<QWidget*>())
+        if (!qobject_cast<Label*>(child))
+            child->setFont(f);
     const BilingualText* captions[6] = {nullptr, &T::technicalCount, &T::customerCount, &T::competitors,
                                         &T::title, &T::roofHeight};
     for (int n = 1; n <= 5; ++n)
@@ -667,7 +673,7 @@ void StartPage::onFileDeleteCommand()
     QFile file(QDir(m_folder).filePath(name));
     if (!file.remove())
         message(T::deleteFailed.text(en) + name + "\r\n" + file.errorString(), MessageStyle::Error);
-    setListPattern(QStringLiteral("*zmt"));
+    setListPattern(kDocumentPattern);
 }
 
 void StartPage::onFileRenameCommand()
@@ -704,7 +710,7 @@ void StartPage::onFileRenameCommand()
         if (!file.rename(dir.filePath(answer)))
             message(T::renameFailed.text(en) + name + "\r\n" + file.errorString(), MessageStyle::Error);
     }
-    setListPattern(QStringLiteral("*zmt"));
+    setListPattern(kDocumentPattern);
 }
 
 void StartPage::onSetDirectoryCommand()
@@ -755,6 +761,10 @@ void StartPage::onShrinkClicked()
     resize(kShrunkSize, kShrunkSize);
     frameLines[0]->resize(28, 28);
     frameLines[1]->resize(18, 18);
+    // The frames cover the controls that the small page cuts through.
+    frameLines[0]->raise();
+    frameLines[1]->raise();
+    expandButton->raise();
     expandButton->move(truncToInt((width() - expandButton->width()) / 2.0),
                        truncToInt((height() - expandButton->height()) / 2.0));
     move(screenWidth() - width() - 1, y());
@@ -768,6 +778,8 @@ void StartPage::onExpandClicked()
     resize(kPageWidth, kPageHeight);
     frameLines[0]->resize(398, 248);
     frameLines[1]->resize(388, 238);
+    frameLines[1]->lower();
+    frameLines[0]->lower();
     int left = g_startPageSavedLeft, top = g_startPageSavedTop;
     if (left > screenWidth() - width())
         left = screenWidth() - width() - 1;
