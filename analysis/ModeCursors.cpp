@@ -1,4 +1,5 @@
 #include "analysis/ModeCursors.h"
+#include "matrix/MatrixLayout.h"
 #include "platform/ColorConversion.h"
 #include <QPainter>
 #include <QPixmap>
@@ -38,13 +39,13 @@ QCursor make(Colorref colour, Sign sign)
 
 const QCursor& positive()
 {
-    static const QCursor* c = new QCursor(make(0x800000, Sign::Plus));
+    static const QCursor* c = new QCursor(make(kPositiveCorrelationColor, Sign::Plus));
     return *c;
 }
 
 const QCursor& negative()
 {
-    static const QCursor* c = new QCursor(make(0x0060C0, Sign::Minus));
+    static const QCursor* c = new QCursor(make(kNegativeCorrelationColor, Sign::Minus));
     return *c;
 }
 

@@ -15,13 +15,9 @@ class RoofCell;
 class EditHistory;
 class KeyedRecordStack;
 
-constexpr int kMinCustomerCount = 3, kMaxCustomerCount = 15;
-constexpr int kMinTechnicalCount = 3, kMaxTechnicalCount = 20;
-constexpr int kMaxRoofCells = 190;
 constexpr int kDefaultRowHeight = 17;
 constexpr int kDefaultRoofHeight = 160;
 constexpr int kMinRoofHeight = 100, kMaxRoofHeight = 250, kMinRowHeight = 15;
-constexpr int kMaxGridRows = 28, kMaxGridColumns = 35;
 inline const QString kTrueText = QStringLiteral("真");
 inline const QString kFalseText = QStringLiteral("假");
 inline const QString kModifiedMarker = QStringLiteral("*");

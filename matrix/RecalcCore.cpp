@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "matrix/MatrixLayout.h"
 #include "platform/NumberText.h"
 
 QString RecalcInput::cell(int r, int c) const
@@ -14,15 +15,9 @@ QString RecalcInput::cell(int r, int c) const
 
 namespace {
 
-constexpr Colorref kStrongRelationColor = 0x0000FF;
-constexpr Colorref kModerateRelationColor = 0xFF8800;
-constexpr Colorref kWeakRelationColor = 0x606060;
 constexpr Colorref kWhite = 0xFFFFFF;
 constexpr Colorref kBlack = 0x000000;
 constexpr int kErrorStyle = 16;
-// The largest sheet the layout can build.
-constexpr int kMaxCustomers = 15;
-constexpr int kMaxTechnical = 20;
 
 enum Region { Relationships, Importance, SalesPoint, Ratings, Directions };
 
@@ -62,10 +57,11 @@ class Run {
 public:
     explicit Run(const RecalcInput& in)
         : in_(in)
-        , nC_(std::clamp(in.nC, 0, kMaxCustomers))
-        , nT_(std::clamp(in.nT, 0, kMaxTechnical))
-        , K_(in.K == 0 ? 0 : 1)
-        , slots_(4 - K_)
+        , m_{std::clamp(in.nC, 0, kMaxCustomerCount), std::clamp(in.nT, 0, kMaxTechnicalCount), in.K == 0 ? 0 : 1}
+        , nC_(m_.nC)
+        , nT_(m_.nT)
+        , K_(m_.K)
+        , slots_(m_.slotCount())
         , rows_(std::max(in.rowCount, 0))
         , columns_(std::max(in.columnCount, 0))
         , cells_(in.cells)
@@ -94,20 +90,10 @@ public:
     }
 
 private:
-    // Grid columns and rows of the regions.
-    int technicalColumn(int k) const { return k + 6; }
-    int customerRow(int j) const { return j + 6; }
-    int ratingColumn(int e) const { return nT_ + 6 + e; }
-    int ownRatingColumn() const { return nT_ + 9 - K_; }
-    int targetColumn() const { return nT_ + 10 - K_; }
-    int ratioColumn() const { return nT_ + 11 - K_; }
-    int salesPointColumn() const { return nT_ + 12 - K_; }
-    int absoluteWeightColumn() const { return nT_ + 13 - K_; }
-    int relativeWeightColumn() const { return nT_ + 14 - K_; }
-    int absoluteWeightRow() const { return nC_ + 7; }
-    int relativeWeightRow() const { return nC_ + 8; }
-    int evaluationRow(int e) const { return nC_ + 8 + e; }
-    static constexpr int kImportanceColumn = 6;
+    int technicalColumn(int k) const { return m_.technicalColumn(k); }
+    int customerRow(int j) const { return m_.customerRow(j); }
+    int ratingColumn(int e) const { return m_.competitorRatingColumn(e); }
+    int evaluationRow(int e) const { return m_.evaluationRow(e); }
 
     bool inside(int r, int c) const { return r >= 0 && c >= 0 && r < rows_ && c < columns_; }
 
@@ -150,12 +136,12 @@ private:
 
     void copyCompanyNames()
     {
-        for (int e = 1; e <= 3 - K_; ++e) {
-            const int label = 21 + e;
+        for (int e = 1; e <= m_.companyCount(); ++e) {
+            const int label = m_.companyLabel(e);
             if (in_.companyNamesFromHeaders) {
-                setText(evaluationRow(e), 0, captions_[label]);
+                setText(m_.companyNameRow(e), kRequirementTextColumn, captions_[label]);
             } else {
-                captions_[label] = at(evaluationRow(e), 0);
+                captions_[label] = at(m_.companyNameRow(e), kRequirementTextColumn);
                 RecalcEffect& effect = add(RecalcEffect::SetLabelCaption);
                 effect.label = label;
                 effect.text = captions_[label];
@@ -220,7 +206,7 @@ private:
                 setText(r, kImportanceColumn, formatNumber(v, 1));
             }
             // A bad sales point does not end the run.
-            const int c = salesPointColumn();
+            const int c = m_.salesPointColumn();
             const QString salesPoint = at(r, c);
             const double v = toNumber(salesPoint);
             if (std::fabs(v - 1) <= kValueTolerance || salesPoint == u"1.2" || salesPoint == u"1.5")
@@ -243,8 +229,8 @@ private:
     bool validateDirections()
     {
         for (int k = 1; k <= nT_; ++k)
-            if (!isDirectionText(at(0, technicalColumn(k))))
-                return fail(Directions, 0, technicalColumn(k));
+            if (!isDirectionText(at(kDirectionRow, technicalColumn(k))))
+                return fail(Directions, kDirectionRow, technicalColumn(k));
         return true;
     }
 
@@ -261,27 +247,27 @@ private:
     {
         for (int j = 1; j <= nC_; ++j) {
             const int r = customerRow(j);
-            const double own = number(r, ownRatingColumn());
-            const double target = number(r, targetColumn());
+            const double own = number(r, m_.ownRatingColumn());
+            const double target = number(r, m_.customerTargetColumn());
             if (!isZero(own) && !isZero(target)) {
-                setText(r, ratioColumn(), formatNumber(roundNumber(target / own, 3), 3));
+                setText(r, m_.improvementRatioColumn(), formatNumber(roundNumber(target / own, 3), 3));
                 // The weight uses the ratio as written, with three decimals.
-                const double weight = number(r, kImportanceColumn) * number(r, ratioColumn()) * number(r, salesPointColumn());
-                setText(r, absoluteWeightColumn(), formatNumber(roundNumber(weight, 3), 1));
+                const double weight = number(r, kImportanceColumn) * number(r, m_.improvementRatioColumn()) * number(r, m_.salesPointColumn());
+                setText(r, m_.absoluteWeightColumn(), formatNumber(roundNumber(weight, 3), 1));
             } else {
-                setText(r, ratioColumn(), QStringLiteral("1.000"));
-                setText(r, absoluteWeightColumn(), QStringLiteral("0.0"));
+                setText(r, m_.improvementRatioColumn(), QStringLiteral("1.000"));
+                setText(r, m_.absoluteWeightColumn(), QStringLiteral("0.0"));
             }
         }
 
         float total = 0;
         for (int j = 1; j <= nC_; ++j)
-            total = addToSum(total, number(customerRow(j), absoluteWeightColumn()));
+            total = addToSum(total, number(customerRow(j), m_.absoluteWeightColumn()));
         for (int j = 1; j <= nC_; ++j) {
             const int r = customerRow(j);
-            const bool counts = !isZero(number(r, ownRatingColumn())) && !isZero(number(r, kImportanceColumn)) && !isZero(total);
-            setText(r, relativeWeightColumn(),
-                    counts ? formatNumber(roundNumber(number(r, absoluteWeightColumn()) / total, 3), 3) : QStringLiteral("0.000"));
+            const bool counts = !isZero(number(r, m_.ownRatingColumn())) && !isZero(number(r, kImportanceColumn)) && !isZero(total);
+            setText(r, m_.relativeWeightColumn(),
+                    counts ? formatNumber(roundNumber(number(r, m_.absoluteWeightColumn()) / total, 3), 3) : QStringLiteral("0.000"));
         }
     }
 
@@ -291,14 +277,14 @@ private:
             float weight = 0;
             for (int j = 1; j <= nC_; ++j)
                 weight = addToSum(weight, number(customerRow(j), kImportanceColumn) * number(customerRow(j), technicalColumn(k)));
-            setText(absoluteWeightRow(), technicalColumn(k), formatNumber(weight, 1));
+            setText(m_.technicalAbsoluteWeightRow(), technicalColumn(k), formatNumber(weight, 1));
         }
         float total = 0;
         for (int k = 1; k <= nT_; ++k)
-            total = addToSum(total, number(absoluteWeightRow(), technicalColumn(k)));
+            total = addToSum(total, number(m_.technicalAbsoluteWeightRow(), technicalColumn(k)));
         for (int k = 1; k <= nT_; ++k) {
-            const double weight = number(absoluteWeightRow(), technicalColumn(k));
-            setText(relativeWeightRow(), technicalColumn(k),
+            const double weight = number(m_.technicalAbsoluteWeightRow(), technicalColumn(k));
+            setText(m_.technicalRelativeWeightRow(), technicalColumn(k),
                     isZero(total) ? QStringLiteral("0.000") : formatNumber(roundNumber(weight / total, 3), 3));
         }
     }
@@ -321,22 +307,22 @@ private:
                 evaluation[e - 1] = addToSum(evaluation[e - 1], number(evaluationRow(e), technicalColumn(k)) * sums_[k - 1]);
         }
         for (int e = 1; e <= slots_; ++e) {
-            setText(absoluteWeightRow(), ratingColumn(e),
+            setText(m_.technicalAbsoluteWeightRow(), ratingColumn(e),
                     isZero(importanceTotal) ? QStringLiteral("0.000")
                                             : formatNumber(roundNumber(satisfaction[e - 1] / 5.0 / importanceTotal, 3), 3));
-            setText(evaluationRow(e), nT_ + 7,
+            setText(evaluationRow(e), m_.evaluationIndexColumn(),
                     sumTotal == 0 ? QStringLiteral("0.000")
                                   : formatNumber(roundNumber(evaluation[e - 1] / 5.0 / double(sumTotal), 3), 3));
         }
     }
 
-    double satisfactionIndex(int e) const { return number(absoluteWeightRow(), ratingColumn(e)); }
-    double evaluationIndex(int e) const { return number(evaluationRow(e), nT_ + 7); }
+    double satisfactionIndex(int e) const { return number(m_.technicalAbsoluteWeightRow(), ratingColumn(e)); }
+    double evaluationIndex(int e) const { return number(evaluationRow(e), m_.evaluationIndexColumn()); }
 
     void setFigures()
     {
         ComparisonFigures f;
-        const int own = 3 - K_, target = 4 - K_;
+        const int own = m_.companyCount(), target = m_.slotCount();
         f.customerA = toFloat(satisfactionIndex(1) * 100);
         f.customerOwn = toFloat(satisfactionIndex(own) * 100);
         f.customerTarget = toFloat(satisfactionIndex(target) * 100);
@@ -358,30 +344,31 @@ private:
         // customer chart's last category is the customer target.
         RecalcEffect& customer = add(RecalcEffect::SetChart);
         customer.chart = 0;
-        customer.text = at(relativeWeightRow(), nT_ + 7);
+        customer.text = at(m_.satisfactionCaptionRow(), m_.satisfactionCaptionColumn());
         customer.categoryLabels.reserve(slots_);
         customer.categoryValues.reserve(slots_);
         for (int i = 0; i < slots_ - 1; ++i) {
-            customer.categoryLabels << at(evaluationRow(i + 1), 0);
+            customer.categoryLabels << at(m_.companyNameRow(i + 1), kRequirementTextColumn);
             customer.categoryValues << satisfactionIndex(i + 1);
         }
-        customer.categoryLabels << captions_[25];
+        customer.categoryLabels << captions_[kCustomerTargetLabel];
         customer.categoryValues << satisfactionIndex(slots_);
         customer.visible = in_.showCharts;
 
         RecalcEffect& technical = add(RecalcEffect::SetChart);
         technical.chart = 1;
-        technical.text = captions_[30] + (in_.english ? QStringLiteral(" ") : QString()) + captions_[31];
+        technical.text = captions_[kEvaluationCaptionLabel1] + (in_.english ? QStringLiteral(" ") : QString()) + captions_[kEvaluationCaptionLabel2];
         technical.categoryLabels.reserve(slots_);
         technical.categoryValues.reserve(slots_);
         for (int i = 0; i < slots_; ++i) {
-            technical.categoryLabels << at(evaluationRow(i + 1), 0);
+            technical.categoryLabels << at(m_.companyNameRow(i + 1), kRequirementTextColumn);
             technical.categoryValues << evaluationIndex(i + 1);
         }
         technical.visible = in_.showCharts;
     }
 
     const RecalcInput& in_;
+    const MatrixLayout m_;
     const int nC_, nT_, K_, slots_, rows_, columns_;
     QVector<QString> cells_;
     QString captions_[32];

@@ -1,4 +1,5 @@
 #include "platform/Ini.h"
+#include "platform/Gb18030.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,95 +9,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace ini {
 
 namespace {
-
-// One converter per thread and direction: an iconv_t must not be shared
-// between threads, and opening one per call would cost more than most
-// conversions.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (ok())
-            iconv_close(cd_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool ok() const { return cd_ != iconv_t(-1); }
-
-    // Converts all of in; on a byte sequence it cannot take it appends
-    // `bad` and skips `skip` input bytes, so one bad spot never stops the rest.
-    QByteArray run(const char* in, size_t inLeft, const QByteArray& bad, size_t skip, size_t outPerIn)
-    {
-        QByteArray out;
-        out.resize(qsizetype(inLeft * outPerIn + 16));
-        char* inPtr = const_cast<char*>(in);
-        char* outPtr = out.data();
-        size_t outLeft = size_t(out.size());
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        while (inLeft > 0) {
-            if (iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1))
-                break;
-            if (errno == E2BIG) {  // cannot happen with the sizes above, but stay safe
-                const qsizetype used = outPtr - out.data();
-                out.resize(out.size() * 2 + 16);
-                outPtr = out.data() + used;
-                outLeft = size_t(out.size() - used);
-                continue;
-            }
-            // EILSEQ or EINVAL (a sequence cut off at the end)
-            if (outLeft < size_t(bad.size())) {
-                const qsizetype used = outPtr - out.data();
-                out.resize(out.size() + bad.size() + 16);
-                outPtr = out.data() + used;
-                outLeft = size_t(out.size() - used);
-            }
-            memcpy(outPtr, bad.constData(), size_t(bad.size()));
-            outPtr += bad.size();
-            outLeft -= size_t(bad.size());
-            const size_t step = qMin(skip, inLeft);
-            inPtr += step;
-            inLeft -= step;
-            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        }
-        out.resize(outPtr - out.data());
-        return out;
-    }
-
-private:
-    iconv_t cd_;
-};
-
-bool isAscii(const char* p, qsizetype n)
-{
-    for (qsizetype i = 0; i < n; ++i)
-        if (static_cast<unsigned char>(p[i]) >= 0x80)
-            return false;
-    return true;
-}
-
-QString decode(const char* p, qsizetype n)
-{
-    if (n <= 0)
-        return QString();
-    if (isAscii(p, n))
-        return QString::fromLatin1(p, n);
-    thread_local Converter conv("UTF-16LE", "GB18030");
-    if (!conv.ok())
-        return QString::fromLatin1(p, n);
-    static const QByteArray replacement("\xFD\xFF", 2);  // U+FFFD in UTF-16LE
-    // At most one UTF-16 unit per input byte, two for a four-byte sequence.
-    const QByteArray utf16 = conv.run(p, size_t(n), replacement, 1, 2);
-    return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
-}
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 bool isBlank(QChar c) { return c.unicode() < 0x80 && isBlank(char(c.unicode())); }
@@ -138,7 +56,7 @@ QString readableValue(const QByteArray& raw, int equals)
     const char* b = raw.constData() + equals + 1;
     const char* e = raw.constData() + raw.size();
     trimBytes(b, e);
-    QString v = decode(b, e - b);
+    QString v = gb18030::decode(b, e - b);
     if (quotedAtBothEnds(v))
         v = v.mid(1, v.size() - 2);
     return v;
@@ -158,28 +76,9 @@ const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 
 }  // namespace
 
-QByteArray encodeAnsi(const QString& text)
-{
-    if (text.isEmpty())
-        return QByteArray();
-    bool ascii = true;
-    for (QChar c : text)
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii)
-        return text.toLatin1();
-    thread_local Converter conv("GB18030", "UTF-16LE");
-    if (!conv.ok())
-        return text.toLatin1();
-    // A lone surrogate is the only thing GB18030 cannot hold; it becomes '?'
-    // and the conversion goes on with the next UTF-16 unit.
-    return conv.run(reinterpret_cast<const char*>(text.utf16()), size_t(text.size()) * 2,
-                    QByteArray("?"), 2, 2);
-}
+QByteArray encodeAnsi(const QString& text) { return gb18030::encode(text); }
 
-QString decodeAnsi(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+QString decodeAnsi(const QByteArray& bytes) { return gb18030::decode(bytes.constData(), bytes.size()); }
 
 namespace {
 
@@ -326,7 +225,7 @@ void IniFile::addLine(const QByteArray& raw)
     if (b < e && *b == '[') {
         // ']' can be the second byte of a GB18030 character, so look for it
         // in the decoded text.
-        const QString rest = decode(b + 1, e - b - 1);
+        const QString rest = gb18030::decode(b + 1, e - b - 1);
         const qsizetype close = rest.indexOf(u']');
         if (close >= 0) {
             Section s;
@@ -350,7 +249,7 @@ void IniFile::addLine(const QByteArray& raw)
         const char* nb = b;
         const char* ne = eq;
         trimBytes(nb, ne);
-        const QString name = decode(nb, ne - nb);
+        const QString name = gb18030::decode(nb, ne - nb);
         const int index = int(s.lines.size());
         const QString key = name.toCaseFolded();
         if (!s.keyLine.contains(key)) {

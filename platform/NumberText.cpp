@@ -1,11 +1,11 @@
 #include "platform/NumberText.h"
+#include "platform/Gb18030.h"
 
 #include <charconv>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <iconv.h>
 #include <limits>
 #include <string>
 
@@ -242,21 +242,10 @@ int charCodeAt(const QString& text)
         character += text[1];
     else if (QChar::isSurrogate(first))
         return '?';
-    QByteArray utf8 = character.toUtf8();
-
-    iconv_t cd = iconv_open("GB18030", "UTF-8");
-    if (cd == iconv_t(-1))
+    const QByteArray bytes = gb18030::encode(character);
+    if (bytes.isEmpty())
         return '?';
-    char out[8] = {};
-    char* in = utf8.data();
-    size_t inLeft = size_t(utf8.size());
-    char* outPtr = out;
-    size_t outLeft = sizeof out;
-    const size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
-    if (rc == size_t(-1) || outPtr == out)
-        return '?';
-    return static_cast<signed char>(out[0]);
+    return static_cast<signed char>(bytes[0]);
 }
 
 float addToSum(float sum, double term)
