@@ -17,24 +17,32 @@ void Label::setCaption(const QString& caption)
 
 void Label::setFontAngle(int angle)
 {
+    if (m_angle == angle)
+        return;
     m_angle = angle;
     update();
 }
 
 void Label::setBackColor(Colorref color)
 {
+    if (m_back == color)
+        return;
     m_back = color;
     update();
 }
 
 void Label::setTextColor(Colorref color)
 {
+    if (m_text == color)
+        return;
     m_text = color;
     update();
 }
 
 void Label::setTransparent(bool on)
 {
+    if (m_transparent == on)
+        return;
     m_transparent = on;
     setAttribute(Qt::WA_TranslucentBackground, on);
     update();
@@ -42,18 +50,24 @@ void Label::setTransparent(bool on)
 
 void Label::setFontFace(const QString& face)
 {
+    if (m_face == face)
+        return;
     m_face = face;
     update();
 }
 
 void Label::setFontSize(int points)
 {
+    if (m_points == points)
+        return;
     m_points = points;
     update();
 }
 
 void Label::setCentred(bool on)
 {
+    if (m_centred == on)
+        return;
     m_centred = on;
     update();
 }
