@@ -75,17 +75,26 @@ void Label::setCentred(bool on)
 Label* Label::clone(QWidget* parent) const
 {
     auto* copy = new Label(parent, m_tag);
-    copy->m_caption = m_caption;
-    copy->m_angle = m_angle;
-    copy->m_back = m_back;
-    copy->m_text = m_text;
-    copy->m_transparent = m_transparent;
-    copy->m_face = m_face;
-    copy->m_points = m_points;
-    copy->m_centred = m_centred;
-    copy->setCursor(cursor());
+    copy->takeLookOf(*this);
     copy->setGeometry(geometry());
     return copy;
+}
+
+void Label::takeLookOf(const Label& other)
+{
+    setCaption(other.m_caption);
+    setFontAngle(other.m_angle);
+    setBackColor(other.m_back);
+    setTextColor(other.m_text);
+    setTransparent(other.m_transparent);
+    setFontFace(other.m_face);
+    setFontSize(other.m_points);
+    setCentred(other.m_centred);
+    if (other.testAttribute(Qt::WA_SetCursor))
+        setCursor(other.cursor());
+    else
+        unsetCursor();
+    resize(other.size());
 }
 
 QFont Label::currentFont() const

@@ -30,6 +30,8 @@ public:
 
     // A copy with the same look, as the roof cells are made from their template.
     Label* clone(QWidget* parent) const;
+    // Takes the other label's look, cursor and size, as a fresh clone of it would have.
+    void takeLookOf(const Label& other);
 
 signals:
     void leftButtonDown();
