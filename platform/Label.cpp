@@ -1,6 +1,9 @@
 #include "platform/Label.h"
 #include <QMouseEvent>
+#include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
+#include <iterator>
 
 Label::Label(QWidget* parent, int tag) : QWidget(parent), m_tag(tag)
 {
@@ -17,15 +20,13 @@ void Label::setCaption(const QString& caption)
 
 void Label::setFontAngle(int angle)
 {
-    if (m_angle == angle)
-        return;
     m_angle = angle;
     update();
 }
 
 void Label::setBackColor(Colorref color)
 {
-    if (m_back == color)
+    if (color == m_back)
         return;
     m_back = color;
     update();
@@ -33,7 +34,7 @@ void Label::setBackColor(Colorref color)
 
 void Label::setTextColor(Colorref color)
 {
-    if (m_text == color)
+    if (color == m_text)
         return;
     m_text = color;
     update();
@@ -41,8 +42,6 @@ void Label::setTextColor(Colorref color)
 
 void Label::setTransparent(bool on)
 {
-    if (m_transparent == on)
-        return;
     m_transparent = on;
     setAttribute(Qt::WA_TranslucentBackground, on);
     update();
@@ -50,51 +49,60 @@ void Label::setTransparent(bool on)
 
 void Label::setFontFace(const QString& face)
 {
-    if (m_face == face)
-        return;
     m_face = face;
     update();
 }
 
 void Label::setFontSize(int points)
 {
-    if (m_points == points)
-        return;
     m_points = points;
     update();
 }
 
 void Label::setCentred(bool on)
 {
-    if (m_centred == on)
-        return;
     m_centred = on;
     update();
+}
+
+void Label::setGradient(bool on)
+{
+    if (on == m_gradient)
+        return;
+    m_gradient = on;
+    update();
+}
+
+void Label::setGradientColors(Colorref first, Colorref middle, Colorref last)
+{
+    m_gradientColors[0] = first;
+    m_gradientColors[1] = middle;
+    m_gradientColors[2] = last;
+    if (m_gradient)
+        update();
 }
 
 Label* Label::clone(QWidget* parent) const
 {
     auto* copy = new Label(parent, m_tag);
-    copy->takeLookOf(*this);
-    copy->setGeometry(geometry());
+    copy->copyLook(*this);
     return copy;
 }
 
-void Label::takeLookOf(const Label& other)
+void Label::copyLook(const Label& from)
 {
-    setCaption(other.m_caption);
-    setFontAngle(other.m_angle);
-    setBackColor(other.m_back);
-    setTextColor(other.m_text);
-    setTransparent(other.m_transparent);
-    setFontFace(other.m_face);
-    setFontSize(other.m_points);
-    setCentred(other.m_centred);
-    if (other.testAttribute(Qt::WA_SetCursor))
-        setCursor(other.cursor());
-    else
-        unsetCursor();
-    resize(other.size());
+    m_caption = from.m_caption;
+    m_angle = from.m_angle;
+    m_back = from.m_back;
+    m_text = from.m_text;
+    setTransparent(from.m_transparent);
+    m_face = from.m_face;
+    m_points = from.m_points;
+    m_centred = from.m_centred;
+    m_gradient = from.m_gradient;
+    std::copy(std::begin(from.m_gradientColors), std::end(from.m_gradientColors), m_gradientColors);
+    setCursor(from.cursor());
+    setGeometry(from.geometry());
 }
 
 QFont Label::currentFont() const
@@ -110,8 +118,15 @@ QFont Label::currentFont() const
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!m_transparent)
+    if (m_gradient) {
+        QLinearGradient g(0, 0, width(), 0);
+        g.setColorAt(0, toQColor(m_gradientColors[0]));
+        g.setColorAt(0.5, toQColor(m_gradientColors[1]));
+        g.setColorAt(1, toQColor(m_gradientColors[2]));
+        p.fillRect(rect(), g);
+    } else if (!m_transparent) {
         p.fillRect(rect(), toQColor(m_back));
+    }
     if (m_caption.isEmpty())
         return;
     p.setFont(currentFont());
@@ -141,6 +156,8 @@ void Label::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
         emit leftButtonUp();
+    else if (e->button() == Qt::RightButton)
+        emit rightButtonUp();
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* e)
