@@ -389,6 +389,24 @@ private slots:
         QCOMPARE(roofCellsOf(w).size(), 190);
     }
 
+    // A rebuild for the same count keeps the cell controls and resets them as new ones.
+    void aRebuildOfTheSameCountReusesTheRoofCells()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        const QVector<Label*> before = roofCellsOf(w);
+        g_roofCells[5]->setState(CorrelationState::Positive);
+        g_roofCells[5]->setCursor(Qt::CrossCursor);
+        f.rebuild(15, 20, 0);
+        QCOMPARE(roofCellsOf(w), before);
+        QCOMPARE(g_roofCells[5]->state(), CorrelationState::None);
+        QCOMPARE(g_roofCells[5]->backColor(), g_theme.background);
+        QCOMPARE(g_roofCells[5]->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(g_roofCells[190]->tag(), 289);
+        f.rebuild(15, 19, 0);
+        QCOMPARE(roofCellsOf(w).size(), 171);
+    }
+
     void modifiedMarkerAndBusyIndicator()
     {
         MainWindowFixture f;
