@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "analysis/CompareWindow.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/Status.h"
@@ -8,7 +9,11 @@
 #include "appearance/UiLanguage.h"
 #include "appearance/ViewOptions.h"
 #include "documents/Autosave.h"
+#include "documents/ExampleGenerator.h"
 #include "documents/FileCommands.h"
+#include "documents/MemoDialog.h"
+#include "documents/QuickInputDialog.h"
+#include "documents/StartPage.h"
 #include "matrix/CornerCaptions.h"
 #include "matrix/EditHistory.h"
 #include "matrix/GridInteraction.h"
@@ -28,6 +33,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -51,7 +57,9 @@ MainWindow* MainWindow::instance()
 
 QWidget* dialogOwner()
 {
-    // The start page owns dialogs while it exists; until it is built the main window does.
+    // The start page owns dialogs while it exists, also while it is hidden.
+    if (StartPage* page = StartPage::instance())
+        return page;
     return MainWindow::instance();
 }
 
@@ -157,6 +165,11 @@ void MainWindow::createMenus()
                                               {MenuId::ThemeYellow, 4}, {MenuId::ThemeRed, 5}};
     for (auto [id, theme] : presets)
         connect(menu(id), &QAction::triggered, this, [theme] { ThemeManager::onThemePresetCommand(theme); });
+    // Quick input, memo, the random example and the comparison window.
+    connect(menu(MenuId::QuickInput), &QAction::triggered, this, [] { QuickInputDialog::onQuickInputCommand(); });
+    connect(menu(MenuId::Memo), &QAction::triggered, this, [] { MemoDialog::onMemoCommand(); });
+    connect(menu(MenuId::Example), &QAction::triggered, this, [] { ExampleGenerator::onExampleCommand(); });
+    connect(menu(MenuId::Compare), &QAction::triggered, this, [] { CompareWindow::onCompareCommand(); });
 }
 
 void MainWindow::createControls()
@@ -283,10 +296,8 @@ void MainWindow::onCreated()
         g_customerCount = 15;
         g_singleCompetitor = 0;
     } else {
-        // The start page is not built yet; it would set the same counts.
-        g_technicalCount = 20;
-        g_customerCount = 15;
-        g_singleCompetitor = 0;
+        // Shown at the end of start-up; making it sets the same counts.
+        StartPage::create(true);
     }
     g_roofHeight = kDefaultRoofHeight;
     OperationTimer::start();
@@ -369,7 +380,18 @@ void MainWindow::onCreated()
     } else {
         updateNoticeTimer->stop();
     }
-    // 30-32: no start page and no home-page request yet.
+    // 30
+    if (readSetting("Start") == kTrueText) {
+        if (StartPage* page = StartPage::create(true)) {
+            // It was made before the theme was read; its height limit needs
+            // the client area placed, which a hidden window has not done yet.
+            page->applyTheme();
+            layout()->activate();
+            page->show();
+            StartPage::rewriteRowHeightCaption();
+        }
+    }
+    // 31-32: no home-page request yet.
     matrixGrid->setEditable(true);
 }
 

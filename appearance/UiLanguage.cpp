@@ -1,7 +1,9 @@
 #include "appearance/UiLanguage.h"
 #include "analysis/CompareWindow.h"
 #include "analysis/CorrelationOverview.h"
+#include "documents/MemoDialog.h"
 #include "documents/QuickInputDialog.h"
+#include "documents/StartPage.h"
 #include <QMenu>
 #include "app/DocumentState.h"
 #include "app/Globals.h"
@@ -155,10 +157,13 @@ void switchTo(Language language)
             lastSave = autoPrefix + lastSave.right(8);
         StatusText::set(2, lastSave);
     }
-    // 6-7: the secondary windows that exist so far close; the start page is not built yet.
+    // 6-7: the start page is relabelled; the other secondary windows close.
+    if (StartPage* page = StartPage::instance())
+        page->applyLanguage();
     CorrelationOverview::destroyIfOpen();
     CompareWindow::destroyIfOpen();
     QuickInputDialog::destroyIfOpen();
+    MemoDialog::destroyIfOpen();
     // 8-9
     w->autosaveCaption->setCaption(Texts::autosaveCaption.text(en));
     w->autosaveCaption->resize(en ? 125 : 108, w->autosaveCaption->height());

@@ -61,7 +61,93 @@ inline constexpr BilingualText opCalculation{"计算", "Calculation"};
 inline constexpr BilingualText opSaveFile{"保存文件", "Save file"};
 inline constexpr BilingualText opSaveAs{"另存为", "Save as"};
 inline constexpr BilingualText opOpenFile{"打开文件", "Open file"};
+// Quick input, memo and the random example.
+inline constexpr BilingualText quickInputCaption{"快速输入", "Quick input"};
+inline constexpr BilingualText quickInputCustomerGroup{"客户需求", "Customer Requirements"};
+inline constexpr BilingualText quickInputTechnicalGroup{"技术需求", "Technical Requirements"};
+inline constexpr BilingualText quickInputEnter{"输入", "Enter"};
+inline constexpr BilingualText quickInputIncomplete{"数据不完整！", "Incompleteness of data!"};
+inline constexpr BilingualText memoCaption{"备忘", "Memo"};
+inline constexpr BilingualText memoSave{"保存", "Save"};
+inline constexpr BilingualText memoFilePrefix{"文件 - ", "File - "};
+inline constexpr BilingualText memoNoFile{"文件 - 无", "File - No"};
+inline constexpr BilingualText memoUntitledHint{"无备忘\r\n(提示：请首先保存项目，再添加备忘。)",
+                                                "No memo\r\n(Tips: please save the project first, then add a memo.)"};
+inline constexpr BilingualText memoNotSaved{"当前项目未保存，无法添加备忘！", "The project wasn't save, cannot add a memo!"};
+inline constexpr BilingualText memoSaved{"备忘保存成功！", "The memo was saved successfully!"};
+inline constexpr BilingualText memoSaveFailed{"备忘保存失败，文件没有写入：", "Saving the memo failed, the file was not written:"};
+inline constexpr BilingualText memoFileMissing{"文件不存在。", "The file does not exist."};
+inline constexpr BilingualText memoFileReadOnly{"文件是只读的。", "The file is read-only."};
+inline constexpr BilingualText memoFileUnreadable{"文件无法读取。", "The file cannot be read."};
+inline constexpr BilingualText exampleDescription{"项目名称：\r\n\r\n项目描述：\r\n\r\n制作人：\r\n\r\n日期：\r\n\r\n备注：",
+                                                  "Project name:\r\n\r\nDescription:\r\n\r\nOperator:\r\n\r\nDate:\r\n\r\nRemark:"};
+inline constexpr BilingualText exampleCustomerName{"客户需求 ", "Customer requirement "};
+inline constexpr BilingualText exampleTechnicalName{"技术需求 ", "T. requirement "};
+inline constexpr BilingualText exampleCompetitorA{"竞争对手 A", "Competitor A"};
+inline constexpr BilingualText exampleCompetitorB{"竞争对手 B", "Competitor B"};
+inline constexpr BilingualText exampleOwnCompany{"贵公司", "Your company"};
+inline constexpr BilingualText opExample{"示例", "Example"};
+
+// Comparison window.
+inline constexpr BilingualText compareCaption{"对比", "Comparison"};
+inline constexpr BilingualText compareCaptionWithFile{"对比 - ", "Comparison - "};
+inline constexpr BilingualText compareOpenOther{"打开新数据", "Open new data"};
+inline constexpr BilingualText compareCurrentFile{"[当前文件：", "[Current file: "};
+inline constexpr BilingualText compareOptions[4] = {
+    {"3D效果", "3D effect"}, {"显示标注", "Show label"}, {"显示图例", "Show legend"}, {"Y轴刻度线", "Y-axis tick mark"}};
+inline constexpr BilingualText compareCompetitorA{"竞争对手A（左）", "CompetitorA (L)"};
+inline constexpr BilingualText compareCompetitorB{"竞争对手B（右）", "CompetitorB (R)"};
+inline constexpr BilingualText compareCustomerTitle{"客户满意度对比", "Customer Satisfaction Comparison"};
+inline constexpr BilingualText compareTechnicalTitle{"技术评估对比", "Technical Evaluation Comparison"};
+inline constexpr BilingualText compareOldData{"旧数据", "Old data"};
+inline constexpr BilingualText compareNewData{"新数据", "New data"};
+inline constexpr BilingualText compareMismatch{"文件不匹配，对比失败！\r\n\r\n", "Files mismatch, can not be compared!\r\n\r\n"};
+inline constexpr BilingualText compareCustomerCount{"客户需求数量（新/旧）：   ", "No. of customer requirements (New/Old):   "};
+inline constexpr BilingualText compareTechnicalCount{"技术需求数量（新/旧）：   ", "No. of technical requirements (New/Old):   "};
+inline constexpr BilingualText compareCompetitorCount{"竞争对手数量（新/旧）：   ", "No. of competitors (New/Old):   "};
+inline constexpr BilingualText compareUnreadable{"无法读取该文件：", "The file cannot be read: "};
 }  // namespace Texts
+
+// Start page.
+namespace StartPageTexts {
+inline constexpr BilingualText technicalCount{"技术需求数量（3-20）", "Technical Requirements (3-20)"};
+inline constexpr BilingualText customerCount{"客户需求数量（3-15）", "Customer Requirements (3-15)"};
+inline constexpr BilingualText competitors{"竞争对手数量", "Competitors"};
+inline constexpr BilingualText title{"新建", "NEW"};
+inline constexpr BilingualText roofHeight{"屋顶高度（100-250）", "Roof Height (100-250)"};
+inline constexpr BilingualText currentRoof{"当前屋顶高度：", "Current Roof Height: "};
+inline constexpr BilingualText currentRow{"\r\n当前行高：", "\r\nCurrent Row Height: "};
+inline constexpr BilingualText generate{"生成ZMT模板", "Generate ZMT Template"};
+inline constexpr BilingualText openExisting{"打开现有ZMT文件", "Open Existing ZMT"};
+inline constexpr BilingualText defaultTemplate{"默认模板（15*20）", "Default Template (15*20)"};
+inline constexpr BilingualText customGroup{"自定义区", "Custom Field"};
+inline constexpr BilingualText documentsGroup{"ZMT文件", "ZMT Files"};
+inline constexpr BilingualText startWithMain{"跟随主界面启动", "Start with main interface"};
+inline constexpr BilingualText shrinkTip{"收缩窗口", "Shrink window"};
+inline constexpr BilingualText expandTip{"展开窗口", "Expand window"};
+inline constexpr BilingualText menuOpen{"&O. 打开", "&O. Open"};
+inline constexpr BilingualText menuDelete{"&D. 删除", "&D. Delete"};
+inline constexpr BilingualText menuRename{"&R. 重命名", "&R. Rename"};
+inline constexpr BilingualText menuSetDirectory{"&S. 改变目录", "&S. Change Directory"};
+inline constexpr BilingualText listTip{"双击打开文件...", "double click to open..."};
+inline constexpr BilingualText descriptionTemplate{
+    "项目名称：\r\n\r\n项目描述：\r\n\r\n制作人：\r\n\r\n日期：\r\n\r\n备注：",
+    "Project name:\r\n\r\nDescription:\r\n\r\nOperator:\r\n\r\nDate:\r\n\r\nRemark:"};
+inline constexpr BilingualText opGenerate{"生成ZMT模板", "Generate ZMT Template"};
+inline constexpr BilingualText opDefaultTemplate{"默认模板", "Default Template"};
+inline constexpr BilingualText selectFile{"请选择一个文件！", "Please select one file!"};
+inline constexpr BilingualText deleteAsk{"确认删除", "Are you sure you want to delete "};
+inline constexpr BilingualText deleteAskEnd{"吗？", "?"};
+inline constexpr BilingualText alreadyExists{"已存在！", " already exists!"};
+inline constexpr BilingualText chooseDirectory{"选择目录", "Choose Directory"};
+inline constexpr BilingualText deleteFailed{"删除失败：", "Deleting failed: "};
+inline constexpr BilingualText renameFailed{"重命名失败：", "Renaming failed: "};
+inline constexpr BilingualText badName{"文件名不能包含“/”或“\\”，也不能是“.”或“..”：",
+                                       "A file name cannot hold \"/\" or \"\\\", nor be \".\" or \"..\": "};
+inline constexpr BilingualText badInput{"请输入有效的整数：", "Please input a valid whole number: "};
+}  // namespace StartPageTexts
+// The rename prompt is the same in both languages.
+inline const QString kRenameTitle = QStringLiteral("请输入新文件名（Please input new name）：");
 
 // Menu captions, in the order of the menu bar.
 enum class MenuId {
