@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
+#include "matrix/RoofCells.h"
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -147,11 +148,7 @@ void applyTheme()
     w->roofCanvas->setPenColor(line);
     w->roofCanvas->clear();
     MatrixSheet::drawRoofLattice();
-    for (int i = 1; i <= roofCellCount(nT) && i < g_roofCells.size(); ++i) {
-        Label* cell = g_roofCells[i];
-        if (cell && cell->backColor() != kPositiveCorrelationColor && cell->backColor() != kNegativeCorrelationColor)
-            cell->setBackColor(bg);
-    }
+    RoofCells::applyTheme();
     // 5-6
     setPalette(w->menuBar(), bg, text);
     setPalette(w, bg, text);

@@ -3,6 +3,7 @@
 #include "analysis/CorrelationOverview.h"
 #include "documents/MemoDialog.h"
 #include "documents/QuickInputDialog.h"
+#include "documents/StartPage.h"
 #include <QMenu>
 #include "app/DocumentState.h"
 #include "app/Globals.h"
@@ -156,7 +157,9 @@ void switchTo(Language language)
             lastSave = autoPrefix + lastSave.right(8);
         StatusText::set(2, lastSave);
     }
-    // 6-7: the secondary windows that exist so far close; the start page is not built yet.
+    // 6-7: the start page is relabelled; the other secondary windows close.
+    if (StartPage* page = StartPage::instance())
+        page->applyLanguage();
     CorrelationOverview::destroyIfOpen();
     CompareWindow::destroyIfOpen();
     QuickInputDialog::destroyIfOpen();
