@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/Status.h"
 #include "documents/ExampleGenerator.h"
+#include "matrix/RoofCells.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"
@@ -85,8 +86,10 @@ void checkDrawOrder(MainWindowFixture& f, const MatrixLayout& m)
     }
     for (int i = 1; i <= roofCellCount(m.nT); ++i) {
         const int v = next(1, m.nT);
-        const Colorref expected = v == 1 ? kPositiveCorrelationColor : v == 2 ? kNegativeCorrelationColor : g_theme.background;
-        QCOMPARE(g_roofCells[i]->backColor(), expected);
+        const CorrelationState expected = v == 1   ? CorrelationState::Positive
+                                          : v == 2 ? CorrelationState::Negative
+                                                   : CorrelationState::None;
+        QCOMPARE(RoofCells::state(i), expected);
     }
     QCOMPARE(at, log.size());
 }
