@@ -9,6 +9,7 @@
 #include "app/Status.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiFont.h"
+#include "appearance/LayoutHeights.h"
 #include "appearance/Toolbar.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/ViewOptions.h"
@@ -166,6 +167,19 @@ void MainWindow::createMenus()
     connect(menu(MenuId::FontLarger), &QAction::triggered, this, [] { UiFont::onFontPresetCommand(3); });
     connect(menu(MenuId::FontMuchLarger), &QAction::triggered, this, [] { UiFont::onFontPresetCommand(4); });
     connect(menu(MenuId::FontLargest), &QAction::triggered, this, [] { UiFont::onFontPresetCommand(5); });
+    // Customized keeps its check until the command decides.
+    connect(menu(MenuId::FontCustom), &QAction::triggered, this, [this] {
+        menu(MenuId::FontCustom)->setChecked(!menu(MenuId::FontCustom)->isChecked());
+        UiFont::onFontCustomCommand();
+    });
+    connect(menu(MenuId::RoofHeightUp), &QAction::triggered, this, [] { LayoutHeights::onRoofHeightUpCommand(); });
+    connect(menu(MenuId::RoofHeightDown), &QAction::triggered, this, [] { LayoutHeights::onRoofHeightDownCommand(); });
+    connect(menu(MenuId::RoofHeightCustom), &QAction::triggered, this,
+            [] { LayoutHeights::onRoofHeightCustomCommand(); });
+    connect(menu(MenuId::RowHeightUp), &QAction::triggered, this, [] { LayoutHeights::onRowHeightUpCommand(); });
+    connect(menu(MenuId::RowHeightDown), &QAction::triggered, this, [] { LayoutHeights::onRowHeightDownCommand(); });
+    connect(menu(MenuId::RowHeightCustom), &QAction::triggered, this,
+            [] { LayoutHeights::onRowHeightCustomCommand(); });
     connect(menu(MenuId::Undo), &QAction::triggered, this, [] { EditHistory::onUndoCommand(); });
     connect(menu(MenuId::Redo), &QAction::triggered, this, [] { EditHistory::onRedoCommand(); });
     const std::pair<MenuId, int> presets[] = {{MenuId::ThemeGrey, 3}, {MenuId::ThemeBlue, 1}, {MenuId::ThemeGreen, 2},

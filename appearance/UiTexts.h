@@ -61,6 +61,24 @@ inline constexpr BilingualText opCalculation{"计算", "Calculation"};
 inline constexpr BilingualText opSaveFile{"保存文件", "Save file"};
 inline constexpr BilingualText opSaveAs{"另存为", "Save as"};
 inline constexpr BilingualText opOpenFile{"打开文件", "Open file"};
+
+// Font size and the roof and row heights (prompts end with the current value).
+inline constexpr BilingualText fontSizePrompt{"请输入[7-25]之间的整数。\r\n当前字体大小：",
+                                              "Please enter the number [7-25].\r\nCurrent font size: "};
+inline constexpr BilingualText roofHeightRange{"请输入[100-250]之间的整数。", "Please enter the number [100-250]."};
+inline constexpr BilingualText currentRoofHeight{"当前屋顶高度：", "Current roof height: "};
+// The row-height range is "[15-" + maximum + this ending.
+inline constexpr BilingualText rowHeightRangeStart{"请输入[15-", "Please enter the number [15-"};
+inline constexpr BilingualText rowHeightRangeEnd{"]之间的整数。", "]."};
+inline constexpr BilingualText currentRowHeight{"当前行高：", "Current row height: "};
+
+// Chart zoom and snapshots.
+inline constexpr BilingualText zoomInTip{"双击放大...", "double click to zoom in..."};
+inline constexpr BilingualText zoomOutTip{"双击缩小...", "double click to zoom out..."};
+inline constexpr BilingualText opSnapshot{"截取窗口", "Snapshot"};
+inline constexpr BilingualText snapshotDone{"截图成功！ (", "Snapshotted successfully! ("};
+inline constexpr BilingualText snapshotSavePath{")\r\n(保存路径 - ", ")\r\n(Save path - "};
+inline constexpr BilingualText snapshotFailed{"截图失败！", "failed to snapshot!"};
 // Quick input, memo and the random example.
 inline constexpr BilingualText quickInputCaption{"快速输入", "Quick input"};
 inline constexpr BilingualText quickInputCustomerGroup{"客户需求", "Customer Requirements"};
