@@ -354,8 +354,8 @@ private slots:
         MainWindow* w = f.start();
         StartPage* p = newPage(w);
         QCOMPARE(p->listFolder(), docs);
-        QCOMPARE(listed(p), (QStringList{"a.zmt", "b.zmt", "C.ZMT", "zmt"}));
-        // Save lists with the pattern of documents.
+        QCOMPARE(listed(p), (QStringList{"a.zmt", "b.zmt", "C.ZMT"}));
+        // Save lists the folder again.
         g_documentPath = docs + "/d.zmt";
         QVERIFY(FileCommands::onSaveCommand());
         QCOMPARE(listed(p), (QStringList{"a.zmt", "b.zmt", "C.ZMT", "d.zmt"}));
