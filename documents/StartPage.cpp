@@ -203,8 +203,10 @@ void StartPage::rewriteRowHeightCaption()
     MainWindow* w = MainWindow::instance();
     if (!p || !w)
         return;
-    const int limit = rowHeightLimit(w->clientHeight(), toNumber(p->roofHeightBox->text()),
-                                     toNumber(p->customerCountBox->text()), 13);
+    // A count box holding no count of the page's range counts as its nearest end.
+    const double customers = std::clamp(toNumber(p->customerCountBox->text()), double(kMinCustomerCount),
+                                        double(kMaxCustomerCount));
+    const int limit = rowHeightLimit(w->clientHeight(), toNumber(p->roofHeightBox->text()), customers, 13);
     if (limit >= 0)
         p->setRowHeightCaption(limit, english(), RowCaptionForm::Boxes);
 }
