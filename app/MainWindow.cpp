@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "analysis/CompareWindow.h"
+#include "analysis/CurveCharts.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/Status.h"
@@ -299,6 +300,7 @@ void MainWindow::createControls()
     Autosave::install(this);
     Toolbar::install(this);
     ViewOptions::install(this);
+    CurveCharts::install(this);
 }
 
 void MainWindow::onCreated()
