@@ -1,4 +1,8 @@
 #include "app/MainWindow.h"
+#include "analysis/CorrelationOverview.h"
+#include "analysis/CorrelationRoof.h"
+#include "analysis/WeightMarks.h"
+#include "documents/MatrixEditor.h"
 #include "analysis/CompareWindow.h"
 #include "analysis/CurveCharts.h"
 #include "app/DocumentState.h"
@@ -112,8 +116,11 @@ void MainWindow::createMenus()
         addItem(file, id);
     QMenu* edit = addMenu(nullptr, MenuId::Edit);
     for (MenuId id : {MenuId::QuickInput, MenuId::Undo, MenuId::Redo, MenuId::InsertRow, MenuId::InsertColumn,
-                      MenuId::ClearRow, MenuId::ClearColumn, MenuId::DeleteRow, MenuId::DeleteColumn})
+                      MenuId::ClearRow, MenuId::ClearColumn, MenuId::DeleteRow, MenuId::DeleteColumn}) {
+        if (id == MenuId::ClearRow || id == MenuId::DeleteRow)
+            edit->addSeparator();
         addItem(edit, id);
+    }
     QMenu* roof = addMenu(edit, MenuId::RoofHeight);
     for (MenuId id : {MenuId::RoofHeightUp, MenuId::RoofHeightDown, MenuId::RoofHeightCustom})
         addItem(roof, id);
@@ -301,6 +308,20 @@ void MainWindow::createControls()
     Toolbar::install(this);
     ViewOptions::install(this);
     CurveCharts::install(this);
+    // Row and column commands, roof marking, weight marks and the correlation overview.
+    MatrixEditor::install(this);
+    CorrelationRoof::install(this);
+    for (auto [id, command] : {std::pair{MenuId::MarkTopThree, &AnalysisMarks::onMarkTopThreeCommand},
+                               std::pair{MenuId::MarkLastThree, &AnalysisMarks::onMarkLastThreeCommand}}) {
+        // The command sets the check mark itself.
+        QAction* item = menu(id);
+        connect(item, &QAction::triggered, this, [item, command] {
+            item->setChecked(!item->isChecked());
+            command();
+        });
+    }
+    connect(menu(MenuId::PreviewCorrelations), &QAction::triggered, this,
+            [] { CorrelationOverview::onPreviewCorrelationsCommand(); });
 }
 
 void MainWindow::onCreated()
