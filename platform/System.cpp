@@ -210,3 +210,11 @@ void setExitProgramHandler(const std::function<void()>& handler)
 {
     exitHandler() = handler;
 }
+
+void centreOnScreen(QWidget* window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    const QSize outer = window->frameGeometry().size();
+    window->move((screenWidth() - outer.width()) / 2, (screenHeight() - outer.height()) / 2);
+}

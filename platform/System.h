@@ -17,6 +17,9 @@ int screenWidth();
 int screenHeight();
 void setFixedScreenSize(int width, int height);  // 0, 0 returns to the real screen
 
+// Restores the window when minimised and centres it on the screen.
+void centreOnScreen(QWidget* window);
+
 // Windows system metrics have no Linux counterpart; these are the sizes the
 // layout rules assume.
 enum SystemMetric { SM_CXFRAME = 32, SM_CYFRAME = 33, SM_CYCAPTION = 4 };
