@@ -45,6 +45,8 @@ void applyVisualStyle(QWidget* root);
 // Runs queued window work without letting user input in, so that no second
 // command can start in the middle of one.
 void processEvents();
+// Waits ms milliseconds while running queued window work as processEvents does.
+void delayWithEvents(int ms);
 
 // Runs job on a worker thread and waits for it; the UI thread does nothing
 // else meanwhile, so the job must not need it.
