@@ -2,6 +2,7 @@
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/Status.h"
+#include "appearance/ThemeDialog.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiFont.h"
 #include "appearance/UiLanguage.h"
@@ -22,6 +23,7 @@
 #include "platform/Settings.h"
 #include "platform/ShapeBox.h"
 #include "platform/StatusBar.h"
+#include "platform/StyledMenuBar.h"
 #include "platform/System.h"
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -57,6 +59,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     g_mainWindow = this;
     setAttribute(Qt::WA_DeleteOnClose, false);
+    styledMenuBar = new StyledMenuBar(this);
+    setMenuBar(styledMenuBar);
     createMenus();
     createControls();
 }
@@ -155,6 +159,7 @@ void MainWindow::createMenus()
                                               {MenuId::ThemeYellow, 4}, {MenuId::ThemeRed, 5}};
     for (auto [id, theme] : presets)
         connect(menu(id), &QAction::triggered, this, [theme] { ThemeManager::onThemePresetCommand(theme); });
+    connect(menu(MenuId::ThemeCustom), &QAction::triggered, this, [] { ThemeDialog::onThemeCustomCommand(); });
 }
 
 void MainWindow::createControls()
