@@ -1,10 +1,404 @@
 #include "analysis/CompareWindow.h"
+#include "app/Globals.h"
+#include "app/SecondaryWindow.h"
+#include "app/MainWindow.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "documents/DocumentFile.h"
+#include "platform/BarChart.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/Ini.h"
+#include "platform/NumberText.h"
+#include "platform/Settings.h"
+#include "platform/WidgetColors.h"
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
 
-namespace CompareWindow {
-bool isOpen()
+namespace {
+
+SecondaryWindow<ComparisonWindow> g_window;
+
+const QString kFilter = QStringLiteral("ZMT文件(*.zmt)|*.zmt");
+// A document is a few kilobytes; a larger file is not one.
+constexpr qint64 kMaxFileBytes = qint64(8) << 20;
+constexpr Colorref kCustomerOldColor = 0x00FF00, kTechnicalOldColor = 0x00FFFF, kNewColor = 0x0000FF;
+
+bool isEnglish()
 {
-    return false;
+    return UiLanguage::current() == Language::English;
 }
 
-void destroyIfOpen() {}
+float saturatedFloat(double v)
+{
+    if (!std::isfinite(v))
+        return 0.0f;
+    return float(std::clamp(v, -double(FLT_MAX), double(FLT_MAX)));
+}
+
+int saturatedInt(qint64 v)
+{
+    return int(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// sum / 5 / total as a 4-byte real, rounded to three decimals, times 100.
+float indexFigure(float sum, double total)
+{
+    const float x = saturatedFloat(double(sum) / 5.0 / total);
+    return saturatedFloat(roundNumber(x, 3) * 100.0);
+}
+
+// The parties of one chart side: A, B, own, target.
+std::array<float, 4> sideFigures(const ComparisonFigures& f, bool customer)
+{
+    if (customer)
+        return {f.customerA, f.customerB, f.customerOwn, f.customerTarget};
+    return {f.technicalA, f.technicalB, f.technicalOwn, f.technicalTarget};
+}
+
+}  // namespace
+
+ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    const bool en = isEnglish();
+    const MatrixLayout m = currentLayout();
+    setMinimumSize(400, 510);
+    openOtherButton = new QPushButton(this);
+    openOtherButton->setGeometry(8, 3, 105, 20);
+    otherFileLabel = new QLabel(this);
+    otherFileLabel->setGeometry(120, 6, 260, 16);
+    const QRect optionPlaces[4] = {{10, 32, 100, 20}, {139, 32, 100, 20}, {268, 32, 100, 20}, {10, 57, 136, 20}};
+    for (int i = 0; i < 4; ++i) {
+        optionBoxes[i] = new QCheckBox(this);
+        optionBoxes[i]->setGeometry(optionPlaces[i]);
+        connect(optionBoxes[i], &QCheckBox::clicked, this, [this, i] { onOptionBoxClicked(i); });
+    }
+    competitorABox = new QCheckBox(this);
+    competitorABox->setGeometry(139, 57, 110, 20);
+    competitorBBox = new QCheckBox(this);
+    competitorBBox->setGeometry(268, 57, 110, 20);
+    for (QCheckBox* b : {competitorABox, competitorBBox})
+        connect(b, &QCheckBox::clicked, this, [this] { onCompetitorBoxClicked(); });
+    dividerBar = new QFrame(this);
+    dividerBar->setFrameShape(QFrame::HLine);
+    dividerBar->setFrameShadow(QFrame::Sunken);
+    dividerBar->setGeometry(8, 82, 375, 1);
+    customerCompareChart = new BarChart(this);
+    customerCompareChart->setGeometry(3, 83, 390, 200);
+    technicalCompareChart = new BarChart(this);
+    technicalCompareChart->setGeometry(2, 281, 390, 200);
+    connect(openOtherButton, &QPushButton::clicked, this, [this] { onOpenOtherClicked(); });
+
+    // The design's chart options, which the boxes show.
+    optionBoxes[1]->setChecked(true);
+    optionBoxes[2]->setChecked(true);
+    competitorABox->setChecked(true);
+    competitorBBox->setChecked(true);
+    for (BarChart* c : {customerCompareChart, technicalCompareChart}) {
+        c->setValueCaption(QStringLiteral("(%)"));
+        c->setThreeD(false);
+        c->setValueLabelsVisible(true);
+        c->setLegendVisible(true);
+        c->setYTickSetting(1);
+    }
+    applyTheme();
+
+    Grid* g = MainWindow::instance()->matrixGrid;
+    if (m.K == 1) {
+        competitorBBox->hide();
+        competitorBBox->setChecked(false);
+        g_companyNames = {g->cellText(m.evaluationRow(1), 0), QString(), g->cellText(m.ownEvaluationRow(), 0)};
+    } else {
+        g_companyNames = {g->cellText(m.evaluationRow(1), 0), g->cellText(m.evaluationRow(2), 0),
+                          g->cellText(m.ownEvaluationRow(), 0)};
+    }
+
+    openOtherButton->setText(Texts::compareOpenOther.text(en));
+    setWindowTitle(Texts::compareCaption.text(en));
+    customerCompareChart->setTitle(Texts::compareCustomerTitle.text(en));
+    technicalCompareChart->setTitle(Texts::compareTechnicalTitle.text(en));
+    const bool unnamed = std::all_of(g_companyNames.begin(), g_companyNames.end(), [](const QString& s) { return s.isEmpty(); });
+    for (BarChart* c : {customerCompareChart, technicalCompareChart})
+        c->setSeriesName(0, unnamed ? QString() : Texts::compareOldData.text(en));
+    for (int i = 0; i < 4; ++i)
+        optionBoxes[i]->setText(Texts::compareOptions[i].text(en));
+    competitorABox->setText(Texts::compareCompetitorA.text(en));
+    competitorBBox->setText(Texts::compareCompetitorB.text(en));
+    g_targetLabels = {Texts::label25.text(en), Texts::designTargets.text(en)};
+    rebuildCharts();
+
+    QFont face = font();
+    face.setFamily(en ? kEnglishFontFace : kChineseFontFace);
+    openOtherButton->setFont(face);
+    for (QCheckBox* b : {optionBoxes[0], optionBoxes[1], optionBoxes[2], optionBoxes[3], competitorABox, competitorBBox})
+        b->setFont(face);
+    for (BarChart* c : {customerCompareChart, technicalCompareChart})
+        c->setFontFace(face.family());
+    resize(400, 510);
+    onSizeChanged();
+}
+
+ComparisonWindow::~ComparisonWindow()
+{
+    // A new window starts without New data.
+    g_otherFigures = ComparisonFigures();
+}
+
+void ComparisonWindow::applyTheme()
+{
+    const Colorref bg = g_theme.background, text = g_theme.text;
+    setWidgetColors(this, bg, text);
+    setWidgetColors(otherFileLabel, bg, text);
+    for (QCheckBox* b : {optionBoxes[0], optionBoxes[1], optionBoxes[2], optionBoxes[3], competitorABox, competitorBBox})
+        setWidgetColors(b, bg, text);
+    customerCompareChart->setSeriesColor(0, kCustomerOldColor);
+    technicalCompareChart->setSeriesColor(0, kTechnicalOldColor);
+    for (BarChart* c : {customerCompareChart, technicalCompareChart}) {
+        c->setSeriesColor(1, kNewColor);
+        c->setBackColor(bg);
+        c->setTextColor(text);
+    }
+}
+
+void ComparisonWindow::fillChart(BarChart* chart, bool customerSide, bool oldData)
+{
+    // Parties by the boxes: A, B, own, target.
+    const bool shown[4] = {competitorABox->isChecked(), competitorBBox->isChecked(), true, true};
+    const std::array<float, 4> figures = sideFigures(oldData ? g_currentFigures : g_otherFigures, customerSide);
+    const QString labels[4] = {g_companyNames[0], g_companyNames[1], g_companyNames[2],
+                               g_targetLabels[customerSide ? 0 : 1]};
+    chart->setCategoryCount(int(std::count(std::begin(shown), std::end(shown), true)));
+    chart->setCurrentSeries(oldData ? 0 : 1);
+    int i = 0;
+    for (int party = 0; party < 4; ++party) {
+        if (!shown[party])
+            continue;
+        chart->setCurrentCategory(i++);
+        if (oldData)
+            chart->setCategoryLabel(labels[party]);
+        chart->setCategoryValue(figures[size_t(party)]);
+    }
+}
+
+void ComparisonWindow::rebuildCharts()
+{
+    for (bool customer : {true, false}) {
+        BarChart* chart = customer ? customerCompareChart : technicalCompareChart;
+        fillChart(chart, customer, true);
+        fillChart(chart, customer, false);
+    }
+}
+
+void ComparisonWindow::onOptionBoxClicked(int box)
+{
+    const bool on = optionBoxes[size_t(box)]->isChecked();
+    for (BarChart* c : {customerCompareChart, technicalCompareChart}) {
+        switch (box) {
+        case 0: c->setThreeD(on); break;
+        case 1: c->setValueLabelsVisible(on); break;
+        case 2: c->setLegendVisible(on); break;
+        default: c->setYTickSetting(on ? 5 : 1); break;
+        }
+    }
+    customerCompareChart->setFocus();
+}
+
+void ComparisonWindow::onCompetitorBoxClicked()
+{
+    rebuildCharts();
+    customerCompareChart->setFocus();
+}
+
+void ComparisonWindow::onOpenOtherClicked()
+{
+    const QString dir = readSetting(QStringLiteral("Dir"));
+    if (!dir.isEmpty())
+        QDir::setCurrent(dir);
+    const QString path = dialogs().openFileName(QString(), kFilter, QStringLiteral("ZMT"), this);
+    if (!path.isEmpty())
+        compareWith(path);
+    if (g_window.get() == this)
+        customerCompareChart->setFocus();
+}
+
+void ComparisonWindow::compareWith(const QString& path)
+{
+    const bool en = isEnglish();
+    ini::IniFile file;
+    if (!QFileInfo(path).isFile() || !file.load(path, kMaxFileBytes)) {
+        dialogs().messageBox(Texts::compareUnreadable.text(en) + path, Texts::titleInfo.text(en), MessageStyle::Error,
+                             this);
+        return;
+    }
+    const MatrixLayout m = currentLayout();
+    const CompareWindow::FileCounts counts = CompareWindow::readCounts(file);
+    if (counts.nT != m.nT || counts.nC != m.nC || counts.K != m.K) {
+        dialogs().messageBox(CompareWindow::mismatchText(counts, m, en), Texts::titleInfo.text(en),
+                             MessageStyle::Error, this);
+        return;
+    }
+    g_otherFigures = CompareWindow::readFigures(file, m, g_otherDocument);
+    setWindowTitle(Texts::compareCaptionWithFile.text(en) + path);
+    const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    otherFileLabel->setText(Texts::compareCurrentFile.text(en) + path.mid(cut + 1) + "]");
+    for (bool customer : {true, false}) {
+        BarChart* chart = customer ? customerCompareChart : technicalCompareChart;
+        chart->setSeriesName(1, Texts::compareNewData.text(en));
+        fillChart(chart, customer, false);
+    }
+}
+
+void ComparisonWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    onSizeChanged();
+}
+
+void ComparisonWindow::onSizeChanged()
+{
+    // The rules work on the outer size of the window.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const int W = width() + std::max(0, frame.width()), H = height() + std::max(0, frame.height());
+    if (W < 400 && H < 510)
+        return;  // the minimum size corrects this at once
+    auto t = [](double v) { return truncToInt(v); };
+    otherFileLabel->resize(W - 140, otherFileLabel->height());
+    const int middle = t((W - 400) / 2.0 + 139), right = W - 132;
+    optionBoxes[1]->move(middle, optionBoxes[1]->y());
+    competitorABox->move(middle, competitorABox->y());
+    optionBoxes[2]->move(right, optionBoxes[2]->y());
+    competitorBBox->move(right, competitorBBox->y());
+    dividerBar->resize(W - 30, dividerBar->height());
+    const int chartHeight = t((H - 515) / 2.0 + 200);
+    customerCompareChart->resize(W - 15, chartHeight);
+    technicalCompareChart->setGeometry(technicalCompareChart->x(), customerCompareChart->height() + 80, W - 15,
+                                       chartHeight);
+    const int title = W < 500 ? 9 : W < 600 ? 10 : W < 700 ? 11 : 12;
+    for (BarChart* c : {customerCompareChart, technicalCompareChart}) {
+        c->setTitleFontSize(title);
+        c->setAxisTitleFontSize(title - 1);
+        c->setLabelFontSize(title - 1);
+    }
+}
+
+namespace CompareWindow {
+
+void onCompareCommand()
+{
+    g_window.showOrRaise()->customerCompareChart->setFocus();
+}
+
+bool isOpen()
+{
+    return g_window.isOpen();
+}
+
+ComparisonWindow* window()
+{
+    return g_window.get();
+}
+
+void destroyIfOpen()
+{
+    g_window.destroy();
+}
+
+FileCounts readCounts(const ini::IniFile& file)
+{
+    const QString section = QStringLiteral("ZMT6");
+    auto count = [&](const char* key, int fallback) {
+        const QString text = file.value(section, QLatin1String(key));
+        return text.isEmpty() ? fallback : truncToInt(toNumber(text));
+    };
+    return {count("Qtyt", 20), count("Qtyc", 15), count("Qtyo", 0)};
+}
+
+QString mismatchText(const FileCounts& other, const MatrixLayout& open, bool english)
+{
+    auto line = [](const QString& a, const QString& b, bool same) {
+        return a + "/" + b + (same ? QStringLiteral(" [√]") : QStringLiteral(" [×]"));
+    };
+    // A file's competitor flag other than 0 or 1 states no count of competitors.
+    const QString otherCompetitors = other.K == 0 ? "2" : other.K == 1 ? "1" : "?";
+    return Texts::compareMismatch.text(english) + Texts::compareCustomerCount.text(english)
+           + line(QString::number(other.nC), QString::number(open.nC), other.nC == open.nC) + "\r\n"
+           + Texts::compareTechnicalCount.text(english)
+           + line(QString::number(other.nT), QString::number(open.nT), other.nT == open.nT) + "\r\n"
+           + Texts::compareCompetitorCount.text(english)
+           + line(otherCompetitors, open.K == 0 ? "2" : "1", other.K == open.K);
+}
+
+ComparisonFigures readFigures(const ini::IniFile& file, const MatrixLayout& m, OtherDocumentData& d)
+{
+    const int nC = std::clamp(m.nC, 0, kMaxCustomerCount), nT = std::clamp(m.nT, 0, kMaxTechnicalCount);
+    const bool two = m.K == 0;
+    d.reset(nC, nT);
+    auto text = [&](const QString& key) { return file.value(DocumentFile::kMainSection, key); };
+    auto integer = [&](const QString& key) { return truncToInt(toNumber(text(key))); };
+    auto key = [](const char* name, int i) { return QLatin1String(name) + QString::number(i); };
+
+    // Running sums of the parties A, B, own, target on each side.
+    float customer[4] = {}, technical[4] = {};
+    qint64 relationTotal = 0;
+    for (int j = 1; j <= nC; ++j) {
+        const int i = j - 1;
+        d.importance[i] = saturatedFloat(toNumber(text(key("CI", j))));
+        d.competitorARating[i] = integer(key("CCA", j));
+        if (two)
+            d.competitorBRating[i] = integer(key("CCB", j));
+        d.ownRating[i] = integer(key("CS", j));
+        d.customerTarget[i] = integer(key("CT", j));
+        const int ratings[4] = {d.competitorARating[i], d.competitorBRating[i], d.ownRating[i], d.customerTarget[i]};
+        for (int p = 0; p < 4; ++p)
+            customer[p] = addToSum(customer[p], double(d.importance[i]) * ratings[p]);
+        for (int k = 1; k <= nT; ++k) {
+            const int r = integer("C" + QString::number(j) + "T" + QString::number(k));
+            d.relationships[i][k - 1] = r;
+            relationTotal += r;
+        }
+    }
+    for (int k = 0; k < nT; ++k) {
+        qint64 sum = 0;
+        for (int j = 0; j < nC; ++j)
+            sum += d.relationships[j][k];
+        d.relationColumnSums[k] = saturatedInt(sum);
+    }
+    for (int k = 1; k <= nT; ++k) {
+        const int i = k - 1;
+        d.competitorAEvaluation[i] = integer(key("TCA", k));
+        if (two)
+            d.competitorBEvaluation[i] = integer(key("TCB", k));
+        d.ownEvaluation[i] = integer(key("TS", k));
+        d.designTarget[i] = integer(key("IT", k));
+        const int evaluations[4] = {d.competitorAEvaluation[i], d.competitorBEvaluation[i], d.ownEvaluation[i],
+                                    d.designTarget[i]};
+        for (int p = 0; p < 4; ++p)
+            technical[p] = addToSum(technical[p], double(evaluations[p]) * d.relationColumnSums[i]);
+    }
+    float importanceTotal = 0;
+    for (float v : d.importance)
+        importanceTotal = addToSum(importanceTotal, v);
+    const int relations = saturatedInt(relationTotal);
+
+    float c[4] = {}, t[4] = {};
+    for (int p = 0; p < 4; ++p) {
+        if (p == 1 && !two)
+            continue;
+        if (std::fabs(importanceTotal) > kValueTolerance)
+            c[p] = indexFigure(customer[p], importanceTotal);
+        if (relations != 0)
+            t[p] = indexFigure(technical[p], relations);
+    }
+    return ComparisonFigures{c[0], c[1], c[2], c[3], t[0], t[1], t[2], t[3]};
+}
+
 }  // namespace CompareWindow

@@ -1,7 +1,70 @@
 #pragma once
+#include "app/ThemedWindow.h"
+#include "matrix/MatrixLayout.h"
+#include "matrix/RecalcCore.h"
+#include <QWidget>
+#include <array>
 
-// The comparison window; only its closing exists so far.
-namespace CompareWindow {
-bool isOpen();
-void destroyIfOpen();
+class BarChart;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+struct OtherDocumentData;
+namespace ini {
+class IniFile;
 }
+
+// Sets the indices of the open document (Old data) beside those of another
+// document file of the same size (New data), in two bar charts. Never
+// refreshed: every recalculation and the language switch close it.
+class ComparisonWindow : public QWidget, public ThemedWindow {
+    Q_OBJECT
+public:
+    explicit ComparisonWindow(QWidget* owner);
+    ~ComparisonWindow() override;
+    void applyTheme() override;
+
+    void onOpenOtherClicked();
+    void onOptionBoxClicked(int box);  // 0 3D effect, 1 Show label, 2 Show legend, 3 Y-axis tick mark
+    void onCompetitorBoxClicked();
+    // Reads the chosen file: the mismatch message, or the New data shown.
+    void compareWith(const QString& path);
+
+    QPushButton* openOtherButton = nullptr;
+    QLabel* otherFileLabel = nullptr;
+    std::array<QCheckBox*, 4> optionBoxes{};
+    QCheckBox* competitorABox = nullptr;
+    QCheckBox* competitorBBox = nullptr;
+    QFrame* dividerBar = nullptr;
+    BarChart* customerCompareChart = nullptr;
+    BarChart* technicalCompareChart = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void onSizeChanged();
+    void rebuildCharts();
+    void fillChart(BarChart* chart, bool customerSide, bool oldData);
+};
+
+namespace CompareWindow {
+// Analyze > Compare: builds the window from the figures of this moment, or shows the open one.
+void onCompareCommand();
+bool isOpen();
+ComparisonWindow* window();
+void destroyIfOpen();
+
+// The counts a document file states, with the defaults of a file without them.
+struct FileCounts {
+    int nT = 20, nC = 15, K = 0;
+};
+FileCounts readCounts(const ini::IniFile& file);
+// The message for a file whose counts differ from the open document's.
+QString mismatchText(const FileCounts& other, const MatrixLayout& open, bool english);
+// The figures of a file with the open document's counts, by the weighting of
+// the recalculation; fills data with the values read. Outside values are
+// taken safely: integers saturate, non-finite results count as 0.
+ComparisonFigures readFigures(const ini::IniFile& file, const MatrixLayout& m, OtherDocumentData& data);
+}  // namespace CompareWindow

@@ -38,12 +38,21 @@ struct ThemeColors {
     int markLineStyle = 0;
 };
 
-// Work arrays of the compared file.
+// Work arrays of the compared file, requirement j at j - 1 and k at k - 1.
 struct OtherDocumentData {
-    QVector<double> a1, a2, a3, a4, a5, a6;  // [15] each
-    QVector<double> b1;                      // [20]
-    QVector<QVector<double>> relations;      // [15][20]
-    QVector<double> c1, c2, c3, c4;          // [20] each
+    QVector<float> importance;
+    QVector<int> competitorARating, competitorBRating, ownRating, customerTarget;
+    QVector<QVector<int>> relationships;  // [nC][nT]
+    QVector<int> relationColumnSums, competitorAEvaluation, competitorBEvaluation, ownEvaluation, designTarget;
+    // Re-dimensions every array and fills it with zeros.
+    void reset(int nC, int nT)
+    {
+        importance = QVector<float>(nC, 0.0f);
+        competitorARating = competitorBRating = ownRating = customerTarget = QVector<int>(nC, 0);
+        relationships = QVector<QVector<int>>(nC, QVector<int>(nT, 0));
+        relationColumnSums = competitorAEvaluation = competitorBEvaluation = ownEvaluation = designTarget =
+            QVector<int>(nT, 0);
+    }
 };
 
 extern int g_customerCount;

@@ -1,13 +1,19 @@
 #include "app/MainWindow.h"
+#include "analysis/CompareWindow.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/Status.h"
 #include "appearance/ThemeDialog.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiFont.h"
+#include "appearance/Toolbar.h"
 #include "appearance/UiLanguage.h"
+#include "appearance/ViewOptions.h"
 #include "documents/Autosave.h"
+#include "documents/ExampleGenerator.h"
 #include "documents/FileCommands.h"
+#include "documents/MemoDialog.h"
+#include "documents/QuickInputDialog.h"
 #include "matrix/CornerCaptions.h"
 #include "matrix/EditHistory.h"
 #include "matrix/GridInteraction.h"
@@ -159,7 +165,13 @@ void MainWindow::createMenus()
                                               {MenuId::ThemeYellow, 4}, {MenuId::ThemeRed, 5}};
     for (auto [id, theme] : presets)
         connect(menu(id), &QAction::triggered, this, [theme] { ThemeManager::onThemePresetCommand(theme); });
+    // Theme > Customized.
     connect(menu(MenuId::ThemeCustom), &QAction::triggered, this, [] { ThemeDialog::onThemeCustomCommand(); });
+    // Quick input, memo, the random example and the comparison window.
+    connect(menu(MenuId::QuickInput), &QAction::triggered, this, [] { QuickInputDialog::onQuickInputCommand(); });
+    connect(menu(MenuId::Memo), &QAction::triggered, this, [] { MemoDialog::onMemoCommand(); });
+    connect(menu(MenuId::Example), &QAction::triggered, this, [] { ExampleGenerator::onExampleCommand(); });
+    connect(menu(MenuId::Compare), &QAction::triggered, this, [] { CompareWindow::onCompareCommand(); });
 }
 
 void MainWindow::createControls()
@@ -190,8 +202,6 @@ void MainWindow::createControls()
         toolbarButtons[i] = b;
     }
     toolbar->setGeometry(0, 0, 5 * 25 + 4, kToolbarHeight);
-    connect(toolbarButtons[4], &QToolButton::clicked, this, [] { EditHistory::onToolbarRedo(); });
-    connect(toolbarButtons[5], &QToolButton::clicked, this, [] { EditHistory::onToolbarUndo(); });
     autosaveCaption = new Label(client);
     autosaveCaption->setGeometry(toolbar->width() + 2, 5, 108, 16);
     autosaveIntervalBox = new QLineEdit(client);
@@ -275,6 +285,8 @@ void MainWindow::createControls()
     CornerCaptions::install(this);
     FileCommands::install(this);
     Autosave::install(this);
+    Toolbar::install(this);
+    ViewOptions::install(this);
 }
 
 void MainWindow::onCreated()

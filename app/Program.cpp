@@ -2,6 +2,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "matrix/EditHistory.h"
+#include "platform/FirstFrameReport.h"
 #include "platform/KeyedRecord.h"
 #include "platform/Settings.h"
 #include <QApplication>
@@ -28,11 +29,7 @@ void initGlobals()
     g_editHistory = new EditHistory();
     g_initialUndoStack = new KeyedRecordStack();
     g_initialRedoStack = new KeyedRecordStack();
-    g_otherDocument.a1 = g_otherDocument.a2 = g_otherDocument.a3 = QVector<double>(15, 0);
-    g_otherDocument.a4 = g_otherDocument.a5 = g_otherDocument.a6 = QVector<double>(15, 0);
-    g_otherDocument.b1 = QVector<double>(20, 0);
-    g_otherDocument.relations = QVector<QVector<double>>(15, QVector<double>(20, 0));
-    g_otherDocument.c1 = g_otherDocument.c2 = g_otherDocument.c3 = g_otherDocument.c4 = QVector<double>(20, 0);
+    g_otherDocument.reset(kMaxCustomerCount, kMaxTechnicalCount);
 }
 
 void releaseGlobals()
@@ -76,6 +73,7 @@ int main(int argc, char** argv)
     std::atexit(releaseGlobals);
     runStartupRoutine();
     MainWindow* w = loadStartupWindow(true);
+    FirstFrameReport::installIfAsked(w);
     app.exec();
     delete w;
     return 0;

@@ -245,7 +245,7 @@ void applyTheme()
         c->setTitleColor(text);
         c->setAxisColor(text);
     }
-    setWidgetColors(w->descriptionBox, bg, text);
+    setEditBoxColors(w->descriptionBox, bg, text);
     for (Label* l : w->statusMirrorLabels)
         l->setTextColor(text);
     for (int n : {1, 25, 26, 27, 28, 29})

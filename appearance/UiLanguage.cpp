@@ -2,6 +2,7 @@
 #include "analysis/CompareWindow.h"
 #include "analysis/CorrelationOverview.h"
 #include "appearance/ThemeDialog.h"
+#include "documents/MemoDialog.h"
 #include "documents/QuickInputDialog.h"
 #include "help/AboutDialog.h"
 #include "help/FeedbackDialog.h"
@@ -150,6 +151,7 @@ void switchTo(Language language)
     // language when it is opened again.
     AboutDialog::destroyIfOpen();
     QuickStartDialog::destroyIfOpen();
+    MemoDialog::destroyIfOpen();
     FeedbackDialog::destroyIfOpen();
     CorrelationOverview::destroyIfOpen();
     ThemeDialog::destroyIfOpen();

@@ -73,6 +73,52 @@ inline constexpr BilingualText themeApply{"应用", "Apply"};
 inline constexpr BilingualText themeCancel{"取消", "Cancel"};
 inline constexpr BilingualText themeColorConflict{"此色与现有颜色冲突，请重新选择！",
                                                   "This color conflicts with an existing color. Please reselect!"};
+
+// Quick input, memo and the random example.
+inline constexpr BilingualText quickInputCaption{"快速输入", "Quick input"};
+inline constexpr BilingualText quickInputCustomerGroup{"客户需求", "Customer Requirements"};
+inline constexpr BilingualText quickInputTechnicalGroup{"技术需求", "Technical Requirements"};
+inline constexpr BilingualText quickInputEnter{"输入", "Enter"};
+inline constexpr BilingualText quickInputIncomplete{"数据不完整！", "Incompleteness of data!"};
+inline constexpr BilingualText memoCaption{"备忘", "Memo"};
+inline constexpr BilingualText memoSave{"保存", "Save"};
+inline constexpr BilingualText memoFilePrefix{"文件 - ", "File - "};
+inline constexpr BilingualText memoNoFile{"文件 - 无", "File - No"};
+inline constexpr BilingualText memoUntitledHint{"无备忘\r\n(提示：请首先保存项目，再添加备忘。)",
+                                                "No memo\r\n(Tips: please save the project first, then add a memo.)"};
+inline constexpr BilingualText memoNotSaved{"当前项目未保存，无法添加备忘！", "The project wasn't save, cannot add a memo!"};
+inline constexpr BilingualText memoSaved{"备忘保存成功！", "The memo was saved successfully!"};
+inline constexpr BilingualText memoSaveFailed{"备忘保存失败，文件没有写入：", "Saving the memo failed, the file was not written:"};
+inline constexpr BilingualText memoFileMissing{"文件不存在。", "The file does not exist."};
+inline constexpr BilingualText memoFileReadOnly{"文件是只读的。", "The file is read-only."};
+inline constexpr BilingualText memoFileUnreadable{"文件无法读取。", "The file cannot be read."};
+inline constexpr BilingualText exampleDescription{"项目名称：\r\n\r\n项目描述：\r\n\r\n制作人：\r\n\r\n日期：\r\n\r\n备注：",
+                                                  "Project name:\r\n\r\nDescription:\r\n\r\nOperator:\r\n\r\nDate:\r\n\r\nRemark:"};
+inline constexpr BilingualText exampleCustomerName{"客户需求 ", "Customer requirement "};
+inline constexpr BilingualText exampleTechnicalName{"技术需求 ", "T. requirement "};
+inline constexpr BilingualText exampleCompetitorA{"竞争对手 A", "Competitor A"};
+inline constexpr BilingualText exampleCompetitorB{"竞争对手 B", "Competitor B"};
+inline constexpr BilingualText exampleOwnCompany{"贵公司", "Your company"};
+inline constexpr BilingualText opExample{"示例", "Example"};
+
+// Comparison window.
+inline constexpr BilingualText compareCaption{"对比", "Comparison"};
+inline constexpr BilingualText compareCaptionWithFile{"对比 - ", "Comparison - "};
+inline constexpr BilingualText compareOpenOther{"打开新数据", "Open new data"};
+inline constexpr BilingualText compareCurrentFile{"[当前文件：", "[Current file: "};
+inline constexpr BilingualText compareOptions[4] = {
+    {"3D效果", "3D effect"}, {"显示标注", "Show label"}, {"显示图例", "Show legend"}, {"Y轴刻度线", "Y-axis tick mark"}};
+inline constexpr BilingualText compareCompetitorA{"竞争对手A（左）", "CompetitorA (L)"};
+inline constexpr BilingualText compareCompetitorB{"竞争对手B（右）", "CompetitorB (R)"};
+inline constexpr BilingualText compareCustomerTitle{"客户满意度对比", "Customer Satisfaction Comparison"};
+inline constexpr BilingualText compareTechnicalTitle{"技术评估对比", "Technical Evaluation Comparison"};
+inline constexpr BilingualText compareOldData{"旧数据", "Old data"};
+inline constexpr BilingualText compareNewData{"新数据", "New data"};
+inline constexpr BilingualText compareMismatch{"文件不匹配，对比失败！\r\n\r\n", "Files mismatch, can not be compared!\r\n\r\n"};
+inline constexpr BilingualText compareCustomerCount{"客户需求数量（新/旧）：   ", "No. of customer requirements (New/Old):   "};
+inline constexpr BilingualText compareTechnicalCount{"技术需求数量（新/旧）：   ", "No. of technical requirements (New/Old):   "};
+inline constexpr BilingualText compareCompetitorCount{"竞争对手数量（新/旧）：   ", "No. of competitors (New/Old):   "};
+inline constexpr BilingualText compareUnreadable{"无法读取该文件：", "The file cannot be read: "};
 }  // namespace Texts
 
 // Menu captions, in the order of the menu bar.

@@ -1,13 +1,18 @@
 // Benchmarks of the real main window, offscreen on a temporary program
 // directory; every dialog gets its default answer and is recorded. Prints
-// "time<TAB>NAME<TAB>MEDIAN_MS" lines.
+// "time<TAB>NAME<TAB>MEDIAN_MS" lines, and "ratio<TAB>NAME<TAB>X" where a
+// reference is measured in the same run. A command is timed up to the end of
+// the last frame it makes the window paint.
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "documents/FileCommands.h"
 #include "matrix/MatrixLayout.h"
+#include "matrix/MatrixSheet.h"
 #include "matrix/Recalculation.h"
 #include "platform/Dialogs.h"
+#include "platform/FirstFrameReport.h"
+#include "platform/Ini.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/Settings.h"
@@ -18,6 +23,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QFile>
+#include <QProcess>
+#include <QMenuBar>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +39,47 @@ double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
+}
+
+// Notes when the widgets last finished painting a frame.
+class BenchApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const bool frame = event->type() == QEvent::UpdateRequest && receiver->isWidgetType();
+        const bool result = QApplication::notify(receiver, event);
+        if (frame) {
+            ++frames;
+            lastFrameEnd = clock.nsecsElapsed();
+        }
+        return result;
+    }
+    QElapsedTimer clock;
+    qint64 lastFrameEnd = 0;
+    int frames = 0;
+};
+
+BenchApplication* benchApp()
+{
+    return static_cast<BenchApplication*>(QCoreApplication::instance());
+}
+
+// Runs the event loop until two turns in a row paint nothing; returns the
+// time from start (a benchApp()->clock reading) to the end of the last frame
+// painted, or to now when nothing was painted.
+double settle(qint64 start)
+{
+    BenchApplication* app = benchApp();
+    const qint64 commandEnd = app->clock.nsecsElapsed();
+    const int framesBefore = app->frames;
+    for (int quiet = 0; quiet < 2;) {
+        const int n = app->frames;
+        QApplication::processEvents();
+        quiet = app->frames == n ? quiet + 1 : 0;
+    }
+    const qint64 end = app->frames > framesBefore ? app->lastFrameEnd : commandEnd;
+    return (end - start) / 1e6;
 }
 
 void waitForFrame(QWidget* w)
@@ -74,6 +124,56 @@ int runStartup(int runs)
     return 0;
 }
 
+// One start of a program in a new process up to its first painted frame, which
+// the program reports through its first-frame hook.
+double timeNewProcess(const QString& program, const QString& workingDirectory)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(FirstFrameReport::kVariable), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(workingDirectory);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const long long start = FirstFrameReport::monotonicNs();
+    p.start(program, QStringList());
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+        if (line.startsWith("frame\t"))
+            return (line.mid(6).toLongLong() - start) / 1e6;
+    return -1;
+}
+
+int runStartupNewProcess(int runs)
+{
+    // The program on a program directory of its own, as a new user starts it.
+    QTemporaryDir dir;
+    const QString zmt = dir.filePath(QStringLiteral("zmt"));
+    if (!QFile::copy(QStringLiteral(ZMT_EXECUTABLE), zmt)) {
+        std::fprintf(stderr, "zmt-bench: cannot copy %s\n", ZMT_EXECUTABLE);
+        return 1;
+    }
+    std::vector<double> app, base;
+    for (int i = 0; i < runs; ++i) {
+        const double a = timeNewProcess(zmt, dir.path());
+        const double b = timeNewProcess(QStringLiteral(CHINESE_LINE_EXECUTABLE), dir.path());
+        if (a < 0 || b < 0) {
+            std::fprintf(stderr, "zmt-bench: a program did not report its first frame\n");
+            return 1;
+        }
+        app.push_back(a);
+        base.push_back(b);
+    }
+    const double s = median(app), b = median(base);
+    std::printf("time\tstartup\t%.3f\n", s);
+    std::printf("time\tchinese-line\t%.3f\n", b);
+    std::printf("ratio\tstartup\t%.2f\n", b > 0 ? s / b : 0.0);
+    return 0;
+}
+
 ScriptedDialogs* g_dialogs = nullptr;
 
 // The main window on a program directory of its own, as a user starts it.
@@ -100,15 +200,31 @@ private:
     QTemporaryDir m_dir;
 };
 
+// An open up to its painted frame, from a settled window.
 double timeOpen(const QString& file)
 {
     g_dialogs->fileAnswers.push_back(file);
+    const qint64 start = benchApp()->clock.nsecsElapsed();
+    FileCommands::openWithDialog();
+    return settle(start);
+}
+
+// One full repaint of the main window as it stands. (Qt paints nothing for a
+// repaint() of the top-level window itself; its two children cover it whole.)
+double timeFullRepaint(MainWindow* w)
+{
     QElapsedTimer t;
     t.start();
-    FileCommands::openWithDialog();
-    // Whatever the recalculation handed back to the UI thread is done too.
-    QApplication::processEvents();
+    w->menuBar()->repaint();
+    w->client->repaint();
     return t.nsecsElapsed() / 1e6;
+}
+
+void runRepaintReference(MainWindow* w, int runs, std::vector<double>* out)
+{
+    settle(benchApp()->clock.nsecsElapsed());
+    for (int i = 0; i < runs; ++i)
+        out->push_back(timeFullRepaint(w));
 }
 
 // A text on one dump line: no TAB or line break of its own.
@@ -119,7 +235,7 @@ QByteArray escaped(const QString& text)
     return s.toUtf8();
 }
 
-void dump(MainWindow* w)
+void dump(MainWindow* w, std::size_t firstMessage, std::size_t endMessage)
 {
     std::printf("caption\t%s\n", escaped(w->windowTitle()).constData());
     const Grid* g = w->matrixGrid;
@@ -136,20 +252,44 @@ void dump(MainWindow* w)
                     f.technicalOwn, f.technicalTarget})
         std::printf("\t%s", QString::number(double(v), 'g', 6).toUtf8().constData());
     std::printf("\n");
-    for (const auto& m : g_dialogs->shown)
-        if (m.kind == "message")
+    for (std::size_t i = firstMessage; i < endMessage && i < g_dialogs->shown.size(); ++i)
+        if (const auto& m = g_dialogs->shown[i]; m.kind == "message")
             std::printf("message\t%s\t%s\n", escaped(m.title).constData(), escaped(m.text).constData());
 }
 
 int runOpen(const QString& file, bool withDump, int runs)
 {
     Session session;
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i)
+    std::vector<double> times, repaints, parses;
+    std::size_t firstMessage = 0, endMessage = 0;
+    for (int i = 0; i < runs; ++i) {
+        // Each open replaces another sheet: the empty one of the same counts.
+        MatrixSheet::buildLayout();
+        settle(benchApp()->clock.nsecsElapsed());
+        if (i == 0)
+            firstMessage = g_dialogs->shown.size();
         times.push_back(timeOpen(file));
-    std::printf("time\topen\t%.3f\n", median(times));
-    if (withDump)
-        dump(session.window);
+        if (i == 0)
+            endMessage = g_dialogs->shown.size();
+    }
+    if (withDump) {
+        dump(session.window, firstMessage, endMessage);
+        return 0;
+    }
+    // The references: a full repaint of the opened document and the parse of its file.
+    runRepaintReference(session.window, runs, &repaints);
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        ini::IniFile ini;
+        ini.load(file);
+        parses.push_back(t.nsecsElapsed() / 1e6);
+    }
+    const double o = median(times), r = median(repaints), p = median(parses);
+    std::printf("time\topen\t%.3f\n", o);
+    std::printf("time\trepaint\t%.3f\n", r);
+    std::printf("time\tparse\t%.3f\n", p);
+    std::printf("ratio\topen\t%.2f\n", r + p > 0 ? o / (r + p) : 0.0);
     return 0;
 }
 
@@ -195,21 +335,66 @@ void fillFullMatrix(Grid* g)
     }
 }
 
+// What a cell shows: its text and its format.
+struct CellLook {
+    QString text;
+    Colorref background, textColor;
+    QString face;
+    int height, alignment;
+    bool bold;
+    bool operator==(const CellLook&) const = default;
+};
+
+std::vector<CellLook> cellLooks(const Grid* g)
+{
+    std::vector<CellLook> looks;
+    for (int r = 0; r < g->rowCount(); ++r)
+        for (int c = 0; c < g->columnCount(); ++c)
+            looks.push_back({g->cellText(r, c), g->cellBackground(r, c), g->cellTextColor(r, c), g->cellFontFace(r, c),
+                             g->cellFontHeight(r, c), g->cellAlignment(r, c), g->cellBold(r, c)});
+    return looks;
+}
+
+// The area of the cells whose look differs between two snapshots.
+QRegion changedCells(const Grid* g, const std::vector<CellLook>& before, const std::vector<CellLook>& after)
+{
+    QRegion region;
+    for (int r = 0; r < g->rowCount(); ++r)
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (before[std::size_t(r * g->columnCount() + c)] != after[std::size_t(r * g->columnCount() + c)])
+                region += g->cellRect(r, c);
+    return region;
+}
+
+int runRepaint(int runs)
+{
+    Session session;
+    fillFullMatrix(session.window->matrixGrid);
+    MatrixSheet::recalculate();
+    std::vector<double> times;
+    runRepaintReference(session.window, runs, &times);
+    std::printf("time\trepaint\t%.3f\n", median(times));
+    return 0;
+}
+
 int runEdit(int runs)
 {
     Session session;
     Grid* g = session.window->matrixGrid;
     fillFullMatrix(g);
     MatrixSheet::recalculate();
-    QApplication::processEvents();
+    settle(benchApp()->clock.nsecsElapsed());
     const MatrixLayout m{15, 20, 0};
     const int row = m.customerRow(1), watched = m.absoluteWeightColumn();
     std::vector<double> times;
+    QRegion changed;
     for (int i = 0; i < runs; ++i) {
+        const std::vector<CellLook> lookBefore = i == 0 ? cellLooks(g) : std::vector<CellLook>();
         // The importance of the first requirement goes 2 -> 4 -> 2 ..., which
         // changes its absolute weight every time.
         const QString typed = i % 2 ? "2" : "4";
         const QString before = g->cellText(row, watched);
+        const qint64 start = benchApp()->clock.nsecsElapsed();
         QElapsedTimer t;
         t.start();
         if (!g->beginEdit(row, kImportanceColumn, QString(), true) || !g->activeEditor()) {
@@ -228,9 +413,22 @@ int runEdit(int runs)
             }
             QApplication::processEvents();
         }
-        times.push_back(t.nsecsElapsed() / 1e6);
+        times.push_back(settle(start));
+        if (i == 0)
+            changed = changedCells(g, lookBefore, cellLooks(g));
     }
-    std::printf("time\tedit\t%.3f\n", median(times));
+    // The reference: a repaint of just the cells the edit changed.
+    std::vector<double> references;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        g->repaint(changed);
+        references.push_back(t.nsecsElapsed() / 1e6);
+    }
+    const double e = median(times), r = median(references);
+    std::printf("time\tedit\t%.3f\n", e);
+    std::printf("time\tchanged-cells\t%.3f\n", r);
+    std::printf("ratio\tedit\t%.2f\n", r > 0 ? e / r : 0.0);
     return 0;
 }
 
@@ -255,10 +453,11 @@ int runRecalculate(int runs)
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: zmt-bench startup [--runs N]\n"
+                 "usage: zmt-bench startup [--new-process] [--runs N]\n"
                  "       zmt-bench open FILE [--dump] [--runs N]\n"
                  "       zmt-bench save FILE [--runs N]\n"
                  "       zmt-bench edit [--runs N]\n"
+                 "       zmt-bench repaint [--runs N]\n"
                  "       zmt-bench recalculate [--runs N]\n");
     return 2;
 }
@@ -269,7 +468,8 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
+    app.clock.start();
     // FILE is named from where the tool was started; the program moves to its own folder.
     const QDir caller = QDir::current();
     Program::initPlatform();
@@ -281,23 +481,26 @@ int main(int argc, char** argv)
         return usage();
     const char* command = argv[1];
     int runs = 20;
-    bool withDump = false;
+    bool withDump = false, newProcess = false;
     QString file;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             runs = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--dump") == 0)
             withDump = true;
+        else if (std::strcmp(argv[i], "--new-process") == 0)
+            newProcess = true;
         else if (file.isEmpty() && argv[i][0] != '-')
             file = QDir::cleanPath(caller.absoluteFilePath(QString::fromLocal8Bit(argv[i])));
         else
             return usage();
     }
     const bool needsFile = std::strcmp(command, "open") == 0 || std::strcmp(command, "save") == 0;
-    if (needsFile != !file.isEmpty() || (withDump && std::strcmp(command, "open") != 0))
+    if (needsFile != !file.isEmpty() || (withDump && std::strcmp(command, "open") != 0)
+        || (newProcess && std::strcmp(command, "startup") != 0))
         return usage();
     if (std::strcmp(command, "startup") == 0)
-        return runStartup(runs);
+        return newProcess ? runStartupNewProcess(runs) : runStartup(runs);
     if (std::strcmp(command, "open") == 0)
         return runOpen(file, withDump, runs);
     if (std::strcmp(command, "save") == 0)
@@ -306,5 +509,7 @@ int main(int argc, char** argv)
         return runEdit(runs);
     if (std::strcmp(command, "recalculate") == 0)
         return runRecalculate(runs);
+    if (std::strcmp(command, "repaint") == 0)
+        return runRepaint(runs);
     return usage();
 }

@@ -33,6 +33,7 @@ constexpr BilingualText kRefusedText{"无法打开该文件：它不是ZMT文件
 
 constexpr BilingualText kFolderInTheWay{"同名的文件夹已存在。", "A folder has this name."};
 constexpr BilingualText kUnreadableTarget{"现有文件无法读取。", "The existing file cannot be read."};
+constexpr BilingualText kNotAFileTarget{"同名的对象不是普通文件。", "Something that is not a regular file has this name."};
 
 // Timers that would start another file command test this flag, because the
 // reader and the writer let pending window work run between their groups.
@@ -97,7 +98,11 @@ bool startsWithNumber(const QString& text)
 
 QString encodeLineBreaks(QString text)
 {
-    return text.replace(QLatin1String("\r\n"), kLineBreakEscape);
+    // A lone CR or LF would split the INI line (or be lost), so each one is a
+    // line break of its own.
+    return text.replace(QLatin1String("\r\n"), kLineBreakEscape)
+        .replace(u'\r', kLineBreakEscape)
+        .replace(u'\n', kLineBreakEscape);
 }
 
 QString decodeLineBreaks(QString text)
@@ -115,8 +120,14 @@ bool write(QString* error)
         return fail(error, QStringLiteral("no file name"));
     ini::IniFile file;
     const bool english = UiLanguage::current() == Language::English;
-    if (QFileInfo::exists(path) && !file.load(path, kMaxDocumentBytes))
-        return fail(error, QFileInfo(path).isDir() ? kFolderInTheWay.text(english) : kUnreadableTarget.text(english));
+    // A FIFO or a device in the way is refused before it is opened: reading
+    // it could wait forever, and replacing it is not what the user meant.
+    const QFileInfo target(path);
+    if (target.exists() && (!target.isFile() || !file.load(path, kMaxDocumentBytes)))
+        return fail(error, (target.isDir()     ? kFolderInTheWay
+                            : target.isFile() ? kUnreadableTarget
+                                              : kNotAFileTarget)
+                               .text(english));
     BusyScope busy(w);
     const MatrixLayout m = currentLayout();
     const int nC = m.nC, nT = m.nT, K = m.K;

@@ -10,7 +10,8 @@ namespace DocumentFile {
 inline const QString kMainSection = QStringLiteral("矩阵规划(ZMT)");
 inline const QString kLineBreakEscape = QStringLiteral("#hhf");
 
-// The escape of the five multi-line values: every CR LF <-> "#hhf".
+// The escape of the five multi-line values: every CR LF, and every lone CR
+// or LF, -> "#hhf"; every "#hhf" -> CR LF.
 QString encodeLineBreaks(QString text);
 QString decodeLineBreaks(QString text);
 

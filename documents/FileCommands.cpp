@@ -91,9 +91,6 @@ void install(MainWindow* w)
     QObject::connect(w->menu(MenuId::Save), &QAction::triggered, w, [] { onSaveCommand(); });
     QObject::connect(w->menu(MenuId::SaveAs), &QAction::triggered, w, [] { onSaveAsCommand(); });
     QObject::connect(w->menu(MenuId::Exit), &QAction::triggered, w, [] { onExitCommand(); });
-    QObject::connect(w->toolbarButtons[1], &QToolButton::clicked, w, [] { onNewCommand(); });
-    QObject::connect(w->toolbarButtons[2], &QToolButton::clicked, w, [] { onOpenCommand(); });
-    QObject::connect(w->toolbarButtons[3], &QToolButton::clicked, w, [] { onSaveCommand(); });
 }
 
 void askSaveChanges(const std::function<void()>& proceed)

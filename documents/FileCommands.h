@@ -10,7 +10,7 @@ namespace FileCommands {
 inline const QString kDocumentFilter = QStringLiteral("ZMT文件(*.zmt)|*.zmt");
 inline const QString kDocumentExtension = QStringLiteral("zmt");
 
-// Connects the File menu and the toolbar's New, Open and Save buttons.
+// Connects the File menu.
 void install(MainWindow* w);
 
 // Asks the save-changes question before a document is replaced or the program

@@ -1,10 +1,115 @@
 #include "documents/QuickInputDialog.h"
+#include "app/DocumentState.h"
+#include "app/Globals.h"
+#include "app/SecondaryWindow.h"
+#include "app/MainWindow.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/Label.h"
+#include "platform/System.h"
+#include "platform/WidgetColors.h"
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 
-namespace QuickInputDialog {
-bool isOpen()
+namespace {
+
+SecondaryWindow<QuickInputWindow> g_window;
+
+constexpr int kBoxLeft = 4, kBoxTop = 18, kBoxWidth = 229, kBoxHeight = 20, kBoxGap = 5;
+
+// count boxes stacked from the template's place; returns the group's height.
+int fillGroup(QGroupBox* group, QVector<QLineEdit*>& boxes, int count, int firstTag)
 {
-    return false;
+    for (int i = 0; i < count; ++i) {
+        auto* box = new QLineEdit(group);
+        box->setGeometry(kBoxLeft, kBoxTop + i * (kBoxHeight + kBoxGap), kBoxWidth, kBoxHeight);
+        box->setProperty("tag", firstTag + i);
+        boxes.append(box);
+    }
+    return kBoxTop + (kBoxHeight + kBoxGap) * count;
 }
 
-void destroyIfOpen() {}
+}  // namespace
+
+QuickInputWindow::QuickInputWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    const bool en = UiLanguage::current() == Language::English;
+    const MatrixLayout m = currentLayout();
+    setWindowTitle(Texts::quickInputCaption.text(en));
+    customerGroup = new QGroupBox(Texts::quickInputCustomerGroup.text(en), this);
+    technicalGroup = new QGroupBox(Texts::quickInputTechnicalGroup.text(en), this);
+    customerGroup->setGeometry(3, 6, 238, fillGroup(customerGroup, customerNameBoxes, m.nC, 10));
+    technicalGroup->setGeometry(252, 6, 238, fillGroup(technicalGroup, technicalNameBoxes, m.nT, 200));
+    enterButton = new QPushButton(Texts::quickInputEnter.text(en), this);
+    const QGroupBox* taller = m.nC < m.nT ? technicalGroup : customerGroup;
+    enterButton->setGeometry(182, taller->y() + taller->height() + 2, 130, 20);
+    resize(500, 3 * enterButton->height() + taller->height());
+    move((screenWidth() - width()) / 2, (screenHeight() - height()) / 2);
+    connect(enterButton, &QPushButton::clicked, this, [this] { onEnterClicked(); });
+    applyTheme();
+}
+
+void QuickInputWindow::applyTheme()
+{
+    setWidgetColors(this, g_theme.background, g_theme.text);
+    setWidgetColors(customerGroup, g_theme.background, g_theme.text);
+    setWidgetColors(technicalGroup, g_theme.background, g_theme.text);
+}
+
+void QuickInputWindow::onEnterClicked()
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return;
+    int filled = 0;
+    for (const QVector<QLineEdit*>* boxes : {&customerNameBoxes, &technicalNameBoxes})
+        for (const QLineEdit* box : *boxes)
+            filled += box->text().isEmpty() ? 0 : 1;
+    if (filled != customerNameBoxes.size() + technicalNameBoxes.size()) {
+        const bool en = UiLanguage::current() == Language::English;
+        dialogs().messageBox(Texts::quickInputIncomplete.text(en), Texts::titleInfo.text(en), MessageStyle::Error,
+                             this);
+        return;
+    }
+    const MatrixLayout m = currentLayout();
+    Grid* g = w->matrixGrid;
+    for (int j = 1; j <= customerNameBoxes.size(); ++j)
+        g->setCellText(m.customerRow(j), kRequirementTextColumn, customerNameBoxes[j - 1]->text());
+    // The label and the caption cell keep the same name, as every other way of naming does.
+    for (int k = 1; k <= technicalNameBoxes.size(); ++k) {
+        const QString name = technicalNameBoxes[k - 1]->text();
+        w->headerLabels[k + 1]->setCaption(name);
+        g->setCellText(kHeaderCaptionRow, m.technicalColumn(k), name);
+    }
+    // Names typed here are part of the document: Exit must ask before they go.
+    DocumentState::markModified();
+    close();
+}
+
+namespace QuickInputDialog {
+
+void onQuickInputCommand()
+{
+    g_window.showOrRaise();
+}
+
+bool isOpen()
+{
+    return g_window.isOpen();
+}
+
+QuickInputWindow* window()
+{
+    return g_window.get();
+}
+
+void destroyIfOpen()
+{
+    g_window.destroy();
+}
+
 }  // namespace QuickInputDialog

@@ -347,6 +347,8 @@ void buildLayout()
 
     // 2-5
     QuickInputDialog::destroyIfOpen();
+    // The figures of the document being replaced must not show as Old data.
+    g_currentFigures = ComparisonFigures();
     AnalysisMarks::clearMarks();
     // An editor still open belongs to the sheet being replaced: cancelling it
     // leaves the text as it was, so the edit road records and marks nothing.

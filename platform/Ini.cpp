@@ -3,11 +3,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ini {
 
@@ -178,6 +181,126 @@ QByteArray encodeAnsi(const QString& text)
 
 QString decodeAnsi(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
 
+namespace {
+
+QString systemError(int code) { return QString::fromLocal8Bit(strerror(code)); }
+
+// Closes fd and removes the temporary file; errno stays what it was.
+void discard(int fd, const QByteArray& temporary)
+{
+    const int saved = errno;
+    if (fd >= 0)
+        ::close(fd);
+    ::unlink(temporary.constData());
+    errno = saved;
+}
+
+bool writeAll(int fd, const char* p, qsizetype n)
+{
+    while (n > 0) {
+        const ssize_t done = ::write(fd, p, size_t(n));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0) {
+            if (done == 0)
+                errno = EIO;
+            return false;
+        }
+        p += done;
+        n -= done;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes, FileStamp* stamp)
+{
+    bytes->clear();
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer forever.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (maxBytes >= 0 && st.st_size > maxBytes)) {
+        ::close(fd);
+        return false;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    // The file may grow after fstat: reading one byte past the limit tells
+    // without taking all of it into memory.
+    *bytes = maxBytes >= 0 ? file.read(maxBytes + 1) : file.readAll();
+    if (file.error() != QFileDevice::NoError || (maxBytes >= 0 && bytes->size() > maxBytes)) {
+        bytes->clear();
+        return false;
+    }
+    if (stamp)
+        *stamp = FileStamp::of(st);
+    return true;
+}
+
+// Written by hand rather than with QSaveFile, which in Qt 6.4 can report
+// success after its buffered data failed to reach the disk: every step here
+// is checked, and the old file is replaced only once the new one is whole.
+bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* error)
+{
+    auto fail = [&](const QString& why) {
+        *error = why;
+        return false;
+    };
+    // A link stays a link: the file it points to is replaced.
+    const QFileInfo info(path);
+    const QString finalPath = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+    const QByteArray name = QFile::encodeName(finalPath);
+    struct stat st;
+    const bool exists = ::stat(name.constData(), &st) == 0;
+    if (!exists && errno != ENOENT)
+        return fail(systemError(errno));
+    if (exists && S_ISDIR(st.st_mode))
+        return fail(QStringLiteral("%1 is a folder").arg(path));
+    if (exists && !S_ISREG(st.st_mode))
+        return fail(QStringLiteral("%1 is not a regular file").arg(path));
+
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return fail(systemError(errno));
+    // The new file keeps the old one's permissions; where the file system
+    // cannot take them the data still matters more.
+    if (exists)
+        (void)::fchmod(fd, st.st_mode & 07777);
+    if (!writeAll(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0) {
+        discard(fd, temporary);
+        return fail(systemError(errno));
+    }
+    // Some file systems report a failed write only when the file is closed.
+    const int closed = ::close(fd);
+    if (closed != 0 || ::rename(temporary.constData(), name.constData()) != 0) {
+        discard(-1, temporary);
+        return fail(systemError(errno));
+    }
+    // The new name is on disk once its folder is; the file is already in
+    // place, so a failure here changes nothing the user could act on.
+    const int dir = ::open(QFile::encodeName(QFileInfo(finalPath).absolutePath()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        (void)::fsync(dir);
+        ::close(dir);
+    }
+    error->clear();
+    return true;
+}
+
 IniFile::IniFile() { clear(); }
 
 void IniFile::clear()
@@ -260,13 +383,8 @@ void IniFile::loadBytes(const QByteArray& bytes)
 bool IniFile::load(const QString& path, qint64 maxBytes)
 {
     clear();
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return false;
-    // Reading one byte past the limit tells a file that is too large without
-    // taking all of it into memory.
-    const QByteArray bytes = maxBytes >= 0 ? file.read(maxBytes + 1) : file.readAll();
-    if (file.error() != QFileDevice::NoError || (maxBytes >= 0 && bytes.size() > maxBytes))
+    QByteArray bytes;
+    if (!readRegularFile(path, maxBytes, &bytes))
         return false;
     loadBytes(bytes);
     return true;
@@ -360,25 +478,12 @@ QByteArray IniFile::toBytes() const
 
 bool IniFile::saveAtomic(const QString& path, QString* error) const
 {
-    auto fail = [&](const QString& why) {
+    QString why;
+    if (!writeFileAtomic(path, toBytes(), &why)) {
         if (error)
             *error = why;
         return false;
-    };
-    if (QFileInfo(path).isDir())
-        return fail(QStringLiteral("%1 is a folder").arg(path));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
     }
-    // commit() flushes the data to disk before it renames the file.
-    if (!file.commit())
-        return fail(file.errorString());
     if (error)
         error->clear();
     return true;

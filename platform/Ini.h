@@ -12,13 +12,37 @@ namespace ini {
 QByteArray encodeAnsi(const QString& text);   // GB18030; an unencodable character becomes '?'
 QString decodeAnsi(const QByteArray& bytes);  // GB18030; an invalid byte becomes U+FFFD
 
+// What tells one version of a file from another without reading it.
+struct FileStamp {
+    qint64 device = -1, inode = -1, size = -1, mtimeNs = -1, ctimeNs = -1;
+    template <class Stat> static FileStamp of(const Stat& st)
+    {
+        return {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size),
+                qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+    }
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The whole of a regular file of at most maxBytes (>= 0; -1 for no limit).
+// false for anything else (missing, a folder, a FIFO or device, too large,
+// unreadable); a FIFO is refused without waiting for a writer.
+bool readRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes, FileStamp* stamp = nullptr);
+// Writes bytes to a temporary file beside path, flushes it to disk and renames
+// it over path. false with the system's reason when any step fails; the old
+// file is then untouched and no temporary file is left. Refuses to replace
+// anything but a regular file.
+bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* error);
+
 // One INI file in memory. Lines are kept in order and byte for byte, so a
 // write changes only the line it must (or adds one) and the rest of the file
 // is saved exactly as it was read.
 class IniFile {
 public:
     IniFile();
-    bool load(const QString& path, qint64 maxBytes = -1);  // false also when larger than maxBytes (>= 0)  // false when missing or unreadable; the content is then empty
+    // false when missing, not a regular file, unreadable or larger than
+    // maxBytes (>= 0); the content is then empty.
+    bool load(const QString& path, qint64 maxBytes = -1);
     void loadBytes(const QByteArray& bytes);
 
     // The first section of that name and its first key of that name win.
@@ -33,8 +57,7 @@ public:
     QStringList keys(const QString& section) const;
 
     QByteArray toBytes() const;  // GB18030, CR LF line ends
-    // The whole file goes to a temporary file beside it, flushed to disk, then
-    // renamed over the old one: a failed write leaves the old file untouched.
+    // writeFileAtomic of toBytes(): a failed write leaves the old file untouched.
     bool saveAtomic(const QString& path, QString* error = nullptr) const;
 
 private:

@@ -1,4 +1,5 @@
 #include "platform/LineChart.h"
+#include "platform/ChartFont.h"
 #include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -131,15 +132,6 @@ void LineChart::scheduleRefresh()
         return;
     m_pending = true;
     QTimer::singleShot(0, this, [this] { refresh(); });
-}
-
-static QFont chartFont(const QString& face, int points)
-{
-    QFont f;
-    if (!face.isEmpty())
-        f.setFamily(face);
-    f.setPointSize(std::max(1, points));
-    return f;
 }
 
 void LineChart::refresh()

@@ -1,24 +1,21 @@
 #include "platform/WidgetColors.h"
 #include <QWidget>
+#include <initializer_list>
 
 namespace {
-void apply(QWidget* widget, const Colorref* background, const Colorref* text)
+using Roles = std::initializer_list<QPalette::ColorRole>;
+
+void apply(QWidget* widget, Roles backgroundRoles, const Colorref* background, Roles textRoles, const Colorref* text)
 {
     if (!widget)
         return;
     QPalette p = widget->palette();
-    if (background) {
-        const QColor c = toQColor(*background);
-        p.setColor(QPalette::Window, c);
-        p.setColor(QPalette::Base, c);
-        p.setColor(QPalette::Button, c);
-    }
-    if (text) {
-        const QColor c = toQColor(*text);
-        p.setColor(QPalette::WindowText, c);
-        p.setColor(QPalette::Text, c);
-        p.setColor(QPalette::ButtonText, c);
-    }
+    if (background)
+        for (QPalette::ColorRole r : backgroundRoles)
+            p.setColor(r, toQColor(*background));
+    if (text)
+        for (QPalette::ColorRole r : textRoles)
+            p.setColor(r, toQColor(*text));
     if (p != widget->palette())
         widget->setPalette(p);
     if (background && !widget->autoFillBackground())
@@ -28,15 +25,20 @@ void apply(QWidget* widget, const Colorref* background, const Colorref* text)
 
 void setWidgetColors(QWidget* widget, Colorref background, Colorref text)
 {
-    apply(widget, &background, &text);
+    apply(widget, {QPalette::Window}, &background, {QPalette::WindowText}, &text);
 }
 
 void setWidgetBackground(QWidget* widget, Colorref background)
 {
-    apply(widget, &background, nullptr);
+    apply(widget, {QPalette::Window}, &background, {}, nullptr);
 }
 
 void setWidgetTextColor(QWidget* widget, Colorref text)
 {
-    apply(widget, nullptr, &text);
+    apply(widget, {}, nullptr, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, &text);
+}
+
+void setEditBoxColors(QWidget* widget, Colorref background, Colorref text)
+{
+    apply(widget, {QPalette::Base}, &background, {QPalette::Text}, &text);
 }

@@ -3,8 +3,12 @@
 
 class QWidget;
 
-// Background and text colour of a standard Qt control (window, group box, check
-// box, text box), as the theme gives them. Writes nothing when both are unchanged.
+// Theme colours on standard Qt controls and windows. Each writes nothing when
+// the colours are already there.
+// Background and text of a window, group box, check box or label.
 void setWidgetColors(QWidget* widget, Colorref background, Colorref text);
 void setWidgetBackground(QWidget* widget, Colorref background);
+// Text colour of any control, text boxes and lists included.
 void setWidgetTextColor(QWidget* widget, Colorref text);
+// Background and text inside a text box.
+void setEditBoxColors(QWidget* widget, Colorref background, Colorref text);

@@ -11,8 +11,10 @@
 #include "platform/Settings.h"
 #include "platform/StatusBar.h"
 #include "platform/System.h"
+#include "support/FullFileSystem.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -154,6 +156,35 @@ private slots:
         QCOMPARE(g_theme.background, Colorref(0xECECEC));
         QCOMPARE(UiLanguage::current(), Language::Chinese);
         QCOMPARE(w->matrixGrid->rowCount(), 28);
+    }
+
+    // Start-up writes the day of its update check; on a file system with no
+    // room left that write fails and config.ini keeps every preference.
+    void fullDiskKeepsConfig()
+    {
+        MainWindowFixture f;
+        FullFileSystem fs(f.dir());
+        if (!fs.ok())
+            QSKIP(qPrintable(fs.skipReason()));
+        f.setSetting("Lan", "EN");
+        f.setSetting("Fonts", "4");
+        f.setSetting("Theme", "1");
+        f.setSetting("Update", "an earlier day");
+        const QString config = f.dir() + "/config.ini";
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(fs.fill());
+        MainWindow* w = f.start();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QDir(f.dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"config.ini", "filler"}));
+        QCOMPARE(UiLanguage::current(), Language::English);
+        QCOMPARE(g_uiFontSize, 11);
+        QCOMPARE(g_theme.background, Colorref(0xFFE1E1));
+        QVERIFY(w->updateNoticeTimer->isActive());
     }
 
     void updateCheckArmsOncePerDay()

@@ -2,6 +2,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Status.h"
+#include "documents/Autosave.h"
 #include "documents/FileCommands.h"
 #include "matrix/EditHistory.h"
 #include "platform/Grid.h"
@@ -9,6 +10,7 @@
 #include "platform/Label.h"
 #include "platform/StatusBar.h"
 #include "platform/System.h"
+#include "support/FullFileSystem.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>
 #include <QDir>
@@ -16,6 +18,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -117,25 +121,32 @@ private slots:
     void failedSaveLeavesTheOldFile_data()
     {
         QTest::addColumn<bool>("saveAs");
-        QTest::newRow("Save as onto a folder") << true;
-        QTest::newRow("Save when a folder took the file's name") << false;
+        QTest::addColumn<bool>("fifo");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Save as onto a folder") << true << false << "同名的文件夹已存在。";
+        QTest::newRow("Save when a folder took the file's name") << false << false << "同名的文件夹已存在。";
+        // Reading a FIFO would wait for a writer forever.
+        QTest::newRow("Save as onto a FIFO") << true << true << "同名的对象不是普通文件。";
+        QTest::newRow("Save when a FIFO took the file's name") << false << true << "同名的对象不是普通文件。";
     }
     void failedSaveLeavesTheOldFile()
     {
         QFETCH(bool, saveAs);
+        QFETCH(bool, fifo);
+        QFETCH(QString, reason);
         MainWindowFixture f;
         MainWindow* w = f.start();
         const QString old = f.dir() + "/old.zmt";
-        const QString folder = f.dir() + "/folder.zmt";
-        QVERIFY(QDir().mkdir(folder));
+        const QString target = f.dir() + (fifo ? "/x.zmt" : "/folder.zmt");
+        QVERIFY(fifo ? mkfifo(QFile::encodeName(target).constData(), 0644) == 0 : QDir().mkdir(target));
         modifiedTitledDocument(w, old);
         const QByteArray oldBytes = readAll(old);
         const QString caption = w->windowTitle();
         f.dialogs->shown.clear();
         if (saveAs) {
-            f.dialogs->fileAnswers.push_back(folder);
+            f.dialogs->fileAnswers.push_back(target);
         } else {
-            g_documentPath = folder;
+            g_documentPath = target;
             DocumentState::markModified();
         }
         QVERIFY(!(saveAs ? FileCommands::onSaveAsCommand() : FileCommands::onSaveCommand()));
@@ -143,17 +154,76 @@ private slots:
         const QStringList messages = f.dialogs->messageTexts();
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0].startsWith(QStringLiteral("保存失败")));
-        QVERIFY(messages[0].contains(folder));
+        QVERIFY(messages[0].contains(target));
+        QVERIFY2(messages[0].endsWith(reason), qPrintable(messages[0]));
         QCOMPARE(f.dialogs->shown.last().style, MessageStyle::Error);
         QVERIFY(DocumentState::isModified());
         QVERIFY(w->toolbarButtons[3]->isEnabled());
         QCOMPARE(readAll(old), oldBytes);
-        QVERIFY(QFileInfo(folder).isDir());
+        QFileInfo after(target);
+        QVERIFY(fifo ? after.isFile() == false && after.exists() : after.isDir());
+        QCOMPARE(QDir(f.dir()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{"config.ini", "old.zmt"} + (fifo ? QStringList{"x.zmt"} : QStringList())));
         if (saveAs) {
             QCOMPARE(g_documentPath, old);
             QCOMPARE(w->windowTitle(), caption);
             QCOMPARE(w->statusBar->text(2), QStringLiteral("最近保存（手动）：09:07:45"));
         }
+    }
+
+    // A save that cannot reach the disk is reported with the system's reason
+    // and changes nothing: on a real file system with no room left.
+    void saveOnAFullDiskKeepsTheDocument_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Save as over the document") << "save as";
+        QTest::newRow("Save") << "save";
+        QTest::newRow("autosave") << "autosave";
+    }
+    void saveOnAFullDiskKeepsTheDocument()
+    {
+        QFETCH(QString, how);
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        const QString disk = f.dir() + "/disk";
+        QVERIFY(QDir().mkdir(disk));
+        FullFileSystem fs(disk);
+        if (!fs.ok())
+            QSKIP(qPrintable(fs.skipReason()));
+        const QString path = disk + "/doc.zmt";
+        modifiedTitledDocument(w, path);
+        const QByteArray oldBytes = readAll(path);
+        QVERIFY(oldBytes.size() > 1000);
+        const QString caption = w->windowTitle();
+        QVERIFY(caption.endsWith(u'*'));
+        const QString lastSave = w->statusBar->text(2);
+        QVERIFY(fs.fill());
+        f.dialogs->shown.clear();
+        f.now = f.now.addSecs(60);
+        if (how == "save as") {
+            f.dialogs->fileAnswers.push_back(path);
+            w->menu(MenuId::SaveAs)->trigger();
+        } else if (how == "save") {
+            w->toolbarButtons[3]->click();
+        } else {
+            Autosave::onTick();
+        }
+
+        const QStringList messages = f.dialogs->messageTexts();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(QStringLiteral("保存失败")), qPrintable(messages[0]));
+        QVERIFY(messages[0].contains(path));
+        QVERIFY2(messages[0].endsWith(QString::fromLocal8Bit(strerror(ENOSPC))), qPrintable(messages[0]));
+        QCOMPARE(f.dialogs->shown.last().style, MessageStyle::Error);
+        QCOMPARE(readAll(path), oldBytes);
+        QVERIFY(DocumentState::isModified());
+        QCOMPARE(w->windowTitle(), caption);
+        QVERIFY(w->toolbarButtons[3]->isEnabled());
+        QCOMPARE(w->statusBar->text(2), lastSave);
+        QCOMPARE(g_documentPath, path);
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"doc.zmt", "filler"}));
     }
 
     void openThroughTheDialog()

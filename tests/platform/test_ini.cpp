@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using ini::IniFile;
@@ -338,6 +339,16 @@ void TestIni::saveOverFolderFails()
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(readAll(path + "/inside.txt"), QByteArray("keep"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"doc.zmt"}));
+
+    // A FIFO is neither read (which would wait for a writer) nor replaced.
+    const QString fifo = dir.filePath("x.zmt");
+    QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+    QVERIFY(!ini.load(fifo));
+    QVERIFY(!ini::writeValue(fifo, "s", "k", "v"));
+    QVERIFY(!ini.saveAtomic(fifo, &error));
+    QVERIFY(!QFileInfo(fifo).isFile() && QFileInfo::exists(fifo));
+    QVERIFY(!ini.load("/dev/zero"));
+    ini.setValue("s", "k", "v");
 
     // A folder that does not exist fails cleanly too.
     QVERIFY(!ini.saveAtomic(dir.filePath("missing/doc.zmt"), &error));

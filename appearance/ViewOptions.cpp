@@ -1,0 +1,151 @@
+#include "appearance/ViewOptions.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "documents/DocumentFile.h"
+#include "platform/Ini.h"
+#include "platform/Label.h"
+#include "platform/LineChart.h"
+#include "platform/ShapeBox.h"
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+namespace ViewOptions {
+namespace {
+
+MainWindow* mw()
+{
+    return MainWindow::instance();
+}
+
+void setCharts(MainWindow* w, bool visible)
+{
+    w->customerChart->setVisible(visible);
+    w->technicalChart->setVisible(visible);
+}
+
+// The box shows the stored description, or the template when there is none.
+// Text typed since the box was last filled is the user's and stays.
+void refreshDescription(MainWindow* w)
+{
+    QPlainTextEdit* box = w->descriptionBox;
+    if (box->document()->isModified())
+        return;
+    const QString stored = g_documentPath.isEmpty()
+                               ? QString()
+                               : DocumentFile::decodeLineBreaks(ini::readValue(g_documentPath, "Title", "Content"));
+    if (!stored.isEmpty()) {
+        box->setPlainText(stored);
+        return;
+    }
+    const bool en = UiLanguage::current() == Language::English;
+    QFont f = box->font();
+    f.setFamily(en ? kEnglishFontFace : kChineseFontFace);
+    box->setFont(f);
+    box->setPlainText(Texts::descriptionTemplate.text(en));
+}
+
+void placeDescriptionOverCharts(MainWindow* w)
+{
+    const LineChart* c = w->customerChart;
+    const int height = c->height() + w->technicalChart->height() - 3;
+    w->descriptionBox->setGeometry(c->x() + 2, c->y() + 2, std::max(0, c->width() - 3), std::max(0, height));
+}
+
+// The handlers read the state an item had before the click, so the automatic
+// toggle of a checkable action is taken back first.
+void connectToggle(MainWindow* w, MenuId id, void (*handler)())
+{
+    QAction* a = w->menu(id);
+    QObject::connect(a, &QAction::triggered, w, [a, handler] {
+        a->setChecked(!a->isChecked());
+        handler();
+    });
+}
+
+}  // namespace
+
+void install(MainWindow* w)
+{
+    connectToggle(w, MenuId::ShowCharts, onShowChartsCommand);
+    connectToggle(w, MenuId::ShowDescription, onShowDescriptionCommand);
+    connectToggle(w, MenuId::ShowToolbar, onShowToolbarCommand);
+    connectToggle(w, MenuId::MarkRow, onMarkRowCommand);
+    connectToggle(w, MenuId::MarkColumn, onMarkColumnCommand);
+}
+
+void onShowChartsCommand()
+{
+    MainWindow* w = mw();
+    QAction* item = w->menu(MenuId::ShowCharts);
+    if (item->isChecked()) {
+        item->setChecked(false);
+        setCharts(w, false);
+        return;
+    }
+    item->setChecked(true);
+    w->menu(MenuId::ShowDescription)->setChecked(false);
+    w->descriptionBox->hide();
+    setCharts(w, true);
+}
+
+void onShowDescriptionCommand()
+{
+    MainWindow* w = mw();
+    QAction* item = w->menu(MenuId::ShowDescription);
+    if (item->isChecked()) {
+        item->setChecked(false);
+        w->descriptionBox->hide();
+        return;
+    }
+    setCharts(w, false);
+    w->descriptionBox->show();
+    item->setChecked(true);
+    w->menu(MenuId::ShowCharts)->setChecked(false);
+    w->descriptionBox->setFocus();
+    refreshDescription(w);
+    placeDescriptionOverCharts(w);
+}
+
+void onShowToolbarCommand()
+{
+    MainWindow* w = mw();
+    QAction* item = w->menu(MenuId::ShowToolbar);
+    const bool on = !item->isChecked();
+    item->setChecked(on);
+    for (QWidget* c : {static_cast<QWidget*>(w->toolbar), static_cast<QWidget*>(w->toolbarStripLines[0]),
+                       static_cast<QWidget*>(w->toolbarStripLines[1]), static_cast<QWidget*>(w->autosaveCaption),
+                       static_cast<QWidget*>(w->autosaveIntervalBox)})
+        c->setVisible(on);
+    // Emptying the interval switches autosave off.
+    w->autosaveIntervalBox->clear();
+}
+
+namespace {
+void toggleMarkLines(MenuId id, std::initializer_list<int> lines)
+{
+    MainWindow* w = mw();
+    QAction* item = w->menu(id);
+    if (!item->isChecked()) {
+        item->setChecked(true);
+        return;
+    }
+    item->setChecked(false);
+    for (int i : lines)
+        w->markLines[i]->hide();
+}
+}  // namespace
+
+void onMarkRowCommand()
+{
+    toggleMarkLines(MenuId::MarkRow, {1, 2, 5, 6});
+}
+
+void onMarkColumnCommand()
+{
+    toggleMarkLines(MenuId::MarkColumn, {3, 4, 7, 8});
+}
+}  // namespace ViewOptions

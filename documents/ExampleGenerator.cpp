@@ -1,0 +1,209 @@
+#include "documents/ExampleGenerator.h"
+#include "app/DocumentState.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "app/Status.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "documents/FileCommands.h"
+#include "matrix/AnalysisMarks.h"
+#include "matrix/EditHistory.h"
+#include "matrix/Recalculation.h"
+#include "platform/Grid.h"
+#include "platform/Label.h"
+#include "platform/NumberText.h"
+#include "platform/RandomSource.h"
+#include "platform/System.h"
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+
+namespace ExampleGenerator {
+namespace {
+
+QString number(int v)
+{
+    return QString::number(v);
+}
+
+// The design target that fits the direction and the own evaluation v.
+QString designTarget(RandomSource& rnd, const QString& direction, const QString& ownText)
+{
+    const double v = toNumber(ownText);
+    auto is = [v](int n) { return std::fabs(v - n) <= kValueTolerance; };
+    const int own = truncToInt(std::round(v));
+    if (direction == u"+") {
+        if (is(1))
+            return number(own + rnd.randomInt(1, 4));
+        if (is(2))
+            return number(own + rnd.randomInt(1, 3));
+        if (is(3))
+            return number(own + rnd.randomInt(1, 2));
+        return number(5);
+    }
+    if (direction == u"-") {
+        if (is(1) || is(2))
+            return number(1);
+        if (is(3))
+            return number(own - rnd.randomInt(1, 2));
+        if (is(4))
+            return number(own - rnd.randomInt(1, 3));
+        return number(own - rnd.randomInt(1, 4));
+    }
+    return ownText;
+}
+
+void fillCustomerRows(MainWindow* w, RandomSource& rnd, const MatrixLayout& m, bool en)
+{
+    Grid* g = w->matrixGrid;
+    static const char* const kSalesPoints[] = {"1.0", "1.2", "1.5"};
+    for (int j = 1; j <= m.nC; ++j) {
+        const int r = m.customerRow(j);
+        g->setCellText(r, kRequirementTextColumn, Texts::exampleCustomerName.text(en) + number(j));
+        const int whole = rnd.randomInt(0, 9);
+        const int tenths = rnd.randomInt(1, 9);
+        g->setCellText(r, kImportanceColumn, toText(whole + tenths / 10.0));
+        g->setCellText(r, m.competitorRatingColumn(1), number(rnd.randomInt(1, 5)));
+        if (m.K == 0)
+            g->setCellText(r, m.competitorRatingColumn(2), number(rnd.randomInt(1, 5)));
+        g->setCellText(r, m.ownRatingColumn(), number(rnd.randomInt(1, 5)));
+        g->setCellText(r, m.customerTargetColumn(), number(rnd.randomInt(1, 5)));
+        g->setCellText(r, m.salesPointColumn(), QString::fromLatin1(kSalesPoints[rnd.randomInt(1, 3) - 1]));
+    }
+    processEvents();
+}
+
+void fillNames(MainWindow* w, const MatrixLayout& m, bool en)
+{
+    Grid* g = w->matrixGrid;
+    for (int k = 1; k <= m.nT; ++k) {
+        const QString name = Texts::exampleTechnicalName.text(en) + number(k);
+        w->headerLabels[k + 1]->setCaption(name);
+        g->setCellText(kHeaderCaptionRow, m.technicalColumn(k), name);
+    }
+    processEvents();
+    // Each company: its header label, the caption cell over its rating column
+    // and the name cell of its evaluation row.
+    struct Company {
+        const BilingualText& name;
+        int label, ratingColumn, evaluationRow;
+    };
+    QVector<Company> companies{{Texts::exampleCompetitorA, kCompetitorALabel, m.competitorRatingColumn(1),
+                                m.evaluationRow(1)}};
+    if (m.K == 0)
+        companies.append({Texts::exampleCompetitorB, kCompetitorBLabel, m.competitorRatingColumn(2), m.evaluationRow(2)});
+    companies.append({Texts::exampleOwnCompany, 24 - m.K, m.ownRatingColumn(), m.ownEvaluationRow()});
+    for (const Company& c : companies) {
+        const QString name = c.name.text(en);
+        w->headerLabels[c.label]->setCaption(name);
+        g->setCellText(kHeaderCaptionRow, c.ratingColumn, name);
+        g->setCellText(c.evaluationRow, kRequirementTextColumn, name);
+    }
+    g->setCellText(m.designTargetRow(), kRequirementTextColumn, Texts::designTargets.text(en));
+}
+
+void fillTechnicalValues(MainWindow* w, RandomSource& rnd, const MatrixLayout& m)
+{
+    Grid* g = w->matrixGrid;
+    static const char* const kDirections[] = {"", "+", "-", ""};
+    for (int k = 1; k <= m.nT; ++k) {
+        const int c = m.technicalColumn(k);
+        const QString direction = QString::fromLatin1(kDirections[rnd.randomInt(1, 4) - 1]);
+        g->setCellText(kDirectionRow, c, direction);
+        // Competitor A, then B with two competitors, then the own company.
+        for (int e = 1; e <= 3 - m.K; ++e)
+            g->setCellText(m.evaluationRow(e), c, number(rnd.randomInt(1, 5)));
+        g->setCellText(m.designTargetRow(), c, designTarget(rnd, direction, g->cellText(m.ownEvaluationRow(), c)));
+    }
+    processEvents();
+}
+
+void fillRelationships(MainWindow* w, RandomSource& rnd, const MatrixLayout& m)
+{
+    Grid* g = w->matrixGrid;
+    static const char* const kStrengths[] = {"1", "3", "9"};
+    for (int k = 1; k <= m.nT; ++k) {
+        const int c = m.technicalColumn(k);
+        int given = 0;
+        for (int j = 1; j <= m.nC; ++j) {
+            const int v = rnd.randomInt(1, 2 * m.nT);
+            g->setCellText(m.customerRow(j), c, v <= 3 ? QString::fromLatin1(kStrengths[v - 1]) : QString());
+            given += v <= 3 ? 1 : 0;
+        }
+        // Every column ends with at least one relationship.
+        if (given <= 1)
+            g->setCellText(m.customerRow(rnd.randomInt(1, m.nC)), c, given == 1 ? QStringLiteral("9") : QStringLiteral("3"));
+    }
+    processEvents();
+}
+
+void fillRoof(RandomSource& rnd, const MatrixLayout& m)
+{
+    for (int i = 1; i <= roofCellCount(m.nT); ++i) {
+        const int v = rnd.randomInt(1, m.nT);
+        if (i < g_roofCells.size() && g_roofCells[i])
+            g_roofCells[i]->setBackColor(v == 1   ? kPositiveCorrelationColor
+                                         : v == 2 ? kNegativeCorrelationColor
+                                                  : g_theme.background);
+    }
+    // One dispatch for the whole roof: a repaint per cell would only slow the command.
+    processEvents();
+}
+
+}  // namespace
+
+void onExampleCommand()
+{
+    // A Yes that did not end in a real save generates nothing.
+    FileCommands::askSaveChanges([] { generate(); });
+}
+
+void generate()
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w || w->isBusy())
+        return;
+    const bool en = UiLanguage::current() == Language::English;
+    const MatrixLayout m = currentLayout();
+    OperationTimer::start();
+    w->updateNoticeTimer->stop();
+
+    BusyIndicator::begin();
+    w->toolbarButtons[3]->setEnabled(false);
+    w->autosaveIntervalBox->clear();
+    AnalysisMarks::clearMarks();
+    w->technicalCornerCaption->hide();
+    w->customerCornerCaption->hide();
+    processEvents();
+
+    // The example is a new, untitled document; undo records belong to the one it replaces.
+    g_documentPath.clear();
+    w->setWindowTitle(WindowCaption::untitled(en));
+    g_editHistory->clear();
+    w->toolbarButtons[4]->setEnabled(false);
+    w->toolbarButtons[5]->setEnabled(false);
+    w->descriptionBox->setPlainText(Texts::exampleDescription.text(en));
+    w->technicalCornerCaption->setCaption(Texts::technicalCornerDefault.text(en));
+    w->customerCornerCaption->setCaption(Texts::customerCornerDefault.text(en));
+
+    RandomSource& rnd = randomSource();
+    rnd.seed();
+    fillCustomerRows(w, rnd, m, en);
+    fillNames(w, m, en);
+    fillTechnicalValues(w, rnd, m);
+    fillRelationships(w, rnd, m);
+    fillRoof(rnd, m);
+
+    MatrixSheet::recalculateThreadProc();
+    processEvents();
+
+    BusyIndicator::end();
+    OperationTimer::report(Texts::opExample.text(false), Texts::opExample.text(true));
+    StatusText::set(2, QString());
+    w->technicalCornerCaption->show();
+    w->customerCornerCaption->show();
+}
+
+}  // namespace ExampleGenerator

@@ -1,0 +1,9 @@
+#pragma once
+
+// Help > Example (random): fills every input cell, every name and the roof of
+// the open matrix with random demonstration data, keeping its counts.
+namespace ExampleGenerator {
+// Asks the save question when the document is modified, then generates.
+void onExampleCommand();
+void generate();
+}

@@ -1,0 +1,144 @@
+#include "documents/MemoDialog.h"
+#include "app/DocumentState.h"
+#include "app/Globals.h"
+#include "app/SecondaryWindow.h"
+#include "app/MainWindow.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "documents/DocumentFile.h"
+#include "platform/Dialogs.h"
+#include "platform/Ini.h"
+#include "platform/WidgetColors.h"
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kMemoSection = QStringLiteral("Memo");
+const QString kContentKey = QStringLiteral("Content");
+// Far above any document with a memo a person writes, but a bound on memory.
+constexpr qint64 kMaxFileBytes = qint64(64) << 20;
+
+SecondaryWindow<MemoWindow> g_window;
+
+bool isEnglish()
+{
+    return UiLanguage::current() == Language::English;
+}
+
+void message(const BilingualText& text, int style, const QString& more = QString())
+{
+    const bool en = isEnglish();
+    dialogs().messageBox(text.text(en) + more, Texts::titleInfo.text(en), style, MainWindow::instance());
+}
+
+}  // namespace
+
+MemoWindow::MemoWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    const bool en = isEnglish();
+    resize(400, 250);
+    setWindowTitle(Texts::memoCaption.text(en));
+    fileLabel = new QLabel(this);
+    fileLabel->setGeometry(1, 5, 391, 16);
+    memoBox = new QPlainTextEdit(this);
+    memoBox->setGeometry(1, 25, 391, 172);
+    saveButton = new QPushButton(Texts::memoSave.text(en), this);
+    saveButton->setGeometry(164, 200, 65, 20);
+    connect(saveButton, &QPushButton::clicked, this, [this] { onSaveClicked(); });
+
+    m_path = g_documentPath;
+    if (!m_path.isEmpty()) {
+        memoBox->setPlainText(MemoDialog::readMemo(m_path));
+        fileLabel->setText(Texts::memoFilePrefix.text(en) + m_path);
+    } else {
+        memoBox->setPlainText(Texts::memoUntitledHint.text(en));
+        fileLabel->setText(Texts::memoNoFile.text(en));
+    }
+    applyTheme();
+}
+
+void MemoWindow::applyTheme()
+{
+    setWidgetColors(this, g_theme.background, g_theme.text);
+    setWidgetColors(fileLabel, g_theme.background, g_theme.text);
+    QPalette p = memoBox->palette();
+    p.setColor(QPalette::Text, toQColor(g_theme.text));
+    memoBox->setPalette(p);
+}
+
+void MemoWindow::onSaveClicked()
+{
+    if (m_path.isEmpty()) {
+        message(Texts::memoNotSaved, MessageStyle::Error);
+        return;
+    }
+    QString why;
+    const QString text = memoBox->toPlainText().replace(u'\n', QLatin1String("\r\n"));
+    if (!MemoDialog::writeMemo(m_path, text, &why)) {
+        message(Texts::memoSaveFailed, MessageStyle::Error, "\r\n" + m_path + (why.isEmpty() ? QString() : "\r\n" + why));
+        return;
+    }
+    // The caption is that of the file's document only while it is the open one.
+    MainWindow* w = MainWindow::instance();
+    if (w && m_path == g_documentPath && !DocumentState::isModified())
+        w->setWindowTitle(w->windowTitle() + kModifiedMarker);
+    message(Texts::memoSaved, MessageStyle::Info);
+}
+
+namespace MemoDialog {
+
+void onMemoCommand()
+{
+    g_window.showOrRaise();
+}
+
+bool isOpen()
+{
+    return g_window.isOpen();
+}
+
+MemoWindow* window()
+{
+    return g_window.get();
+}
+
+void destroyIfOpen()
+{
+    g_window.destroy();
+}
+
+QString readMemo(const QString& path)
+{
+    ini::IniFile file;
+    if (!file.load(path, kMaxFileBytes))
+        return QString();
+    return DocumentFile::decodeLineBreaks(file.value(kMemoSection, kContentKey));
+}
+
+bool writeMemo(const QString& path, const QString& memo, QString* error)
+{
+    const bool en = isEnglish();
+    auto fail = [&](const BilingualText& why) {
+        if (error)
+            *error = why.text(en);
+        return false;
+    };
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return fail(Texts::memoFileMissing);
+    // The owner's write bit counts too: a file marked read-only stays as it is
+    // even for a user whom the system would let write it.
+    if (!info.isWritable() || !info.permission(QFileDevice::WriteOwner))
+        return fail(Texts::memoFileReadOnly);
+    ini::IniFile file;
+    if (!file.load(path, kMaxFileBytes))
+        return fail(Texts::memoFileUnreadable);
+    file.setValue(kMemoSection, kContentKey, DocumentFile::encodeLineBreaks(memo));
+    return file.saveAtomic(path, error);
+}
+
+}  // namespace MemoDialog

@@ -1,0 +1,41 @@
+#pragma once
+#include "app/ThemedWindow.h"
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The memo of a document: free text kept in the [Memo] section of its file
+// and written there at once by the window's Save. The window belongs to the
+// file it was loaded from; its Save writes into that file and no other.
+class MemoWindow : public QWidget, public ThemedWindow {
+    Q_OBJECT
+public:
+    explicit MemoWindow(QWidget* owner);
+    void applyTheme() override;
+    void onSaveClicked();
+    QString path() const { return m_path; }
+
+    QLabel* fileLabel = nullptr;
+    QPlainTextEdit* memoBox = nullptr;
+    QPushButton* saveButton = nullptr;
+
+private:
+    QString m_path;
+};
+
+namespace MemoDialog {
+// Edit > Memo: loads the memo of the current document, or raises the open window.
+void onMemoCommand();
+bool isOpen();
+MemoWindow* window();
+void destroyIfOpen();
+
+// The memo stored in a document file; "" when it has none.
+QString readMemo(const QString& path);
+// Writes the memo into the existing document file at path. false, with the
+// reason, when the file is missing, read-only or could not be written; no
+// file is created.
+bool writeMemo(const QString& path, const QString& memo, QString* error);
+}  // namespace MemoDialog
