@@ -1,4 +1,5 @@
 #include "app/Globals.h"
+#include "matrix/RoofCell.h"
 
 int g_customerCount = 0;
 int g_technicalCount = 0;
@@ -10,7 +11,7 @@ int g_rowHeight = 0;
 int g_maxRowHeight = 0;
 int g_roofHeight = 0;
 int g_dockedChartHeight = 0;
-QVector<QPointer<Label>> g_roofCells;
+QVector<QPointer<RoofCell>> g_roofCells;
 int g_roofBuiltForCount = 0;
 ThemeColors g_theme;
 int g_uiFontSize = 0;

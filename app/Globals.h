@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class Label;
+class RoofCell;
 class EditHistory;
 class KeyedRecordStack;
 
@@ -65,7 +66,7 @@ extern int g_rowHeight;
 extern int g_maxRowHeight;
 extern int g_roofHeight;
 extern int g_dockedChartHeight;
-extern QVector<QPointer<Label>> g_roofCells;  // index 1..190, 0 unused
+extern QVector<QPointer<RoofCell>> g_roofCells;  // index 1..190, 0 unused
 extern int g_roofBuiltForCount;
 extern ThemeColors g_theme;
 extern int g_uiFontSize;

@@ -14,6 +14,7 @@
 #include "documents/FileCommands.h"
 #include "documents/MemoDialog.h"
 #include "documents/QuickInputDialog.h"
+#include "documents/StartPage.h"
 #include "matrix/CornerCaptions.h"
 #include "matrix/EditHistory.h"
 #include "matrix/GridInteraction.h"
@@ -34,6 +35,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -57,7 +59,9 @@ MainWindow* MainWindow::instance()
 
 QWidget* dialogOwner()
 {
-    // The start page owns dialogs while it exists; until it is built the main window does.
+    // The start page owns dialogs while it exists, also while it is hidden.
+    if (StartPage* page = StartPage::instance())
+        return page;
     return MainWindow::instance();
 }
 
@@ -298,10 +302,8 @@ void MainWindow::onCreated()
         g_customerCount = 15;
         g_singleCompetitor = 0;
     } else {
-        // The start page is not built yet; it would set the same counts.
-        g_technicalCount = 20;
-        g_customerCount = 15;
-        g_singleCompetitor = 0;
+        // Shown at the end of start-up; making it sets the same counts.
+        StartPage::create(true);
     }
     g_roofHeight = kDefaultRoofHeight;
     OperationTimer::start();
@@ -384,7 +386,18 @@ void MainWindow::onCreated()
     } else {
         updateNoticeTimer->stop();
     }
-    // 30-32: no start page and no home-page request yet.
+    // 30
+    if (readSetting("Start") == kTrueText) {
+        if (StartPage* page = StartPage::create(true)) {
+            // It was made before the theme was read; its height limit needs
+            // the client area placed, which a hidden window has not done yet.
+            page->applyTheme();
+            layout()->activate();
+            page->show();
+            StartPage::rewriteRowHeightCaption();
+        }
+    }
+    // 31-32: no home-page request yet.
     matrixGrid->setEditable(true);
 }
 

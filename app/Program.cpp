@@ -2,6 +2,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "matrix/EditHistory.h"
+#include "matrix/RoofCell.h"
 #include "platform/FirstFrameReport.h"
 #include "platform/KeyedRecord.h"
 #include "platform/Settings.h"
@@ -24,7 +25,7 @@ void initGlobals()
 {
     g_technicalCaptionParts = QVector<QString>(2);
     g_customerCaptionParts = QVector<QString>(2);
-    g_roofCells = QVector<QPointer<Label>>(kMaxRoofCells + 1);
+    g_roofCells = QVector<QPointer<RoofCell>>(kMaxRoofCells + 1);
     g_relationColumnSums = QVector<int>(20, 0);
     g_editHistory = new EditHistory();
     g_initialUndoStack = new KeyedRecordStack();

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
+#include "matrix/RoofCells.h"
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -172,11 +173,7 @@ void applyTheme()
     w->roofCanvas->setPenColor(line);
     w->roofCanvas->clear();
     MatrixSheet::drawRoofLattice();
-    for (int i = 1; i <= roofCellCount(nT) && i < g_roofCells.size(); ++i) {
-        Label* cell = g_roofCells[i];
-        if (cell && cell->backColor() != kPositiveCorrelationColor && cell->backColor() != kNegativeCorrelationColor)
-            cell->setBackColor(bg);
-    }
+    RoofCells::applyTheme();
     // 5: of the bar's ten colours the 3rd, 9th and 10th stay the style's.
     StyledMenuBar* bar = w->styledMenuBar;
     std::array<Colorref, StyledMenuBar::kColorCount> barColors{};

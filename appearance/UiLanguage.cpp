@@ -4,6 +4,7 @@
 #include "appearance/ThemeDialog.h"
 #include "documents/MemoDialog.h"
 #include "documents/QuickInputDialog.h"
+#include "documents/StartPage.h"
 #include "help/AboutDialog.h"
 #include "help/FeedbackDialog.h"
 #include "help/QuickStartDialog.h"
@@ -157,6 +158,8 @@ void switchTo(Language language)
     ThemeDialog::destroyIfOpen();
     CompareWindow::destroyIfOpen();
     QuickInputDialog::destroyIfOpen();
+    if (StartPage* page = StartPage::instance())
+        page->applyLanguage();
     // 8-9
     w->autosaveCaption->setCaption(Texts::autosaveCaption.text(en));
     w->autosaveCaption->resize(en ? 125 : 108, w->autosaveCaption->height());

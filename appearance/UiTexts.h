@@ -121,6 +121,47 @@ inline constexpr BilingualText compareCompetitorCount{"竞争对手数量（新/
 inline constexpr BilingualText compareUnreadable{"无法读取该文件：", "The file cannot be read: "};
 }  // namespace Texts
 
+// Start page.
+namespace StartPageTexts {
+inline constexpr BilingualText technicalCount{"技术需求数量（3-20）", "Technical Requirements (3-20)"};
+inline constexpr BilingualText customerCount{"客户需求数量（3-15）", "Customer Requirements (3-15)"};
+inline constexpr BilingualText competitors{"竞争对手数量", "Competitors"};
+inline constexpr BilingualText title{"新建", "NEW"};
+inline constexpr BilingualText roofHeight{"屋顶高度（100-250）", "Roof Height (100-250)"};
+inline constexpr BilingualText currentRoof{"当前屋顶高度：", "Current Roof Height: "};
+inline constexpr BilingualText currentRow{"\r\n当前行高：", "\r\nCurrent Row Height: "};
+inline constexpr BilingualText generate{"生成ZMT模板", "Generate ZMT Template"};
+inline constexpr BilingualText openExisting{"打开现有ZMT文件", "Open Existing ZMT"};
+inline constexpr BilingualText defaultTemplate{"默认模板（15*20）", "Default Template (15*20)"};
+inline constexpr BilingualText customGroup{"自定义区", "Custom Field"};
+inline constexpr BilingualText documentsGroup{"ZMT文件", "ZMT Files"};
+inline constexpr BilingualText startWithMain{"跟随主界面启动", "Start with main interface"};
+inline constexpr BilingualText shrinkTip{"收缩窗口", "Shrink window"};
+inline constexpr BilingualText expandTip{"展开窗口", "Expand window"};
+inline constexpr BilingualText menuOpen{"&O. 打开", "&O. Open"};
+inline constexpr BilingualText menuDelete{"&D. 删除", "&D. Delete"};
+inline constexpr BilingualText menuRename{"&R. 重命名", "&R. Rename"};
+inline constexpr BilingualText menuSetDirectory{"&S. 改变目录", "&S. Change Directory"};
+inline constexpr BilingualText listTip{"双击打开文件...", "double click to open..."};
+inline constexpr BilingualText descriptionTemplate{
+    "项目名称：\r\n\r\n项目描述：\r\n\r\n制作人：\r\n\r\n日期：\r\n\r\n备注：",
+    "Project name:\r\n\r\nDescription:\r\n\r\nOperator:\r\n\r\nDate:\r\n\r\nRemark:"};
+inline constexpr BilingualText opGenerate{"生成ZMT模板", "Generate ZMT Template"};
+inline constexpr BilingualText opDefaultTemplate{"默认模板", "Default Template"};
+inline constexpr BilingualText selectFile{"请选择一个文件！", "Please select one file!"};
+inline constexpr BilingualText deleteAsk{"确认删除", "Are you sure you want to delete "};
+inline constexpr BilingualText deleteAskEnd{"吗？", "?"};
+inline constexpr BilingualText alreadyExists{"已存在！", " already exists!"};
+inline constexpr BilingualText chooseDirectory{"选择目录", "Choose Directory"};
+inline constexpr BilingualText deleteFailed{"删除失败：", "Deleting failed: "};
+inline constexpr BilingualText renameFailed{"重命名失败：", "Renaming failed: "};
+inline constexpr BilingualText badName{"文件名不能包含“/”或“\\”，也不能是“.”或“..”：",
+                                       "A file name cannot hold \"/\" or \"\\\", nor be \".\" or \"..\": "};
+inline constexpr BilingualText badInput{"请输入有效的整数：", "Please input a valid whole number: "};
+}  // namespace StartPageTexts
+// The rename prompt is the same in both languages.
+inline const QString kRenameTitle = QStringLiteral("请输入新文件名（Please input new name）：");
+
 // Menu captions, in the order of the menu bar.
 enum class MenuId {
     File, New, Open, Save, SaveAs, Exit,

@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "documents/FileCommands.h"
+#include "documents/StartPage.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/Recalculation.h"
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QFile>
 #include <QProcess>
 #include <QMenuBar>
@@ -450,6 +452,43 @@ int runRecalculate(int runs)
     return 0;
 }
 
+// The default template over a full 15 x 20 document, through the page's
+// button, beside the open of that document in the same run.
+int runTemplate(int runs)
+{
+    Session session;
+    fillFullMatrix(session.window->matrixGrid);
+    MatrixSheet::recalculate();
+    const QString file = session.path(QStringLiteral("full.zmt"));
+    g_dialogs->fileAnswers.push_back(file);
+    if (!FileCommands::onSaveAsCommand()) {
+        std::fprintf(stderr, "zmt-bench: %s was not written\n", qPrintable(file));
+        return 1;
+    }
+    StartPage* page = StartPage::create();
+    page->show();
+    QApplication::processEvents();
+    std::vector<double> templates, opens;
+    for (int i = 0; i < runs; ++i) {
+        opens.push_back(timeOpen(file));
+        fillFullMatrix(session.window->matrixGrid);
+        QElapsedTimer t;
+        t.start();
+        page->defaultTemplateButton->click();
+        QApplication::processEvents();
+        templates.push_back(t.nsecsElapsed() / 1e6);
+        if (g_customerCount != 15 || !session.window->matrixGrid->cellText(7, 7).isEmpty()) {
+            std::fprintf(stderr, "zmt-bench: the template did not replace the document\n");
+            return 1;
+        }
+    }
+    const double tm = median(templates), om = median(opens);
+    std::printf("time\ttemplate\t%.3f\n", tm);
+    std::printf("time\topen\t%.3f\n", om);
+    std::printf("ratio\ttemplate/open\t%.2f\n", om > 0 ? tm / om : 0.0);
+    return 0;
+}
+
 int usage()
 {
     std::fprintf(stderr,
@@ -458,7 +497,8 @@ int usage()
                  "       zmt-bench save FILE [--runs N]\n"
                  "       zmt-bench edit [--runs N]\n"
                  "       zmt-bench repaint [--runs N]\n"
-                 "       zmt-bench recalculate [--runs N]\n");
+                 "       zmt-bench recalculate [--runs N]\n"
+                 "       zmt-bench template [--runs N]\n");
     return 2;
 }
 
@@ -511,5 +551,7 @@ int main(int argc, char** argv)
         return runRecalculate(runs);
     if (std::strcmp(command, "repaint") == 0)
         return runRepaint(runs);
+    if (std::strcmp(command, "template") == 0)
+        return runTemplate(runs);
     return usage();
 }

@@ -7,6 +7,7 @@
 #include "appearance/UiTexts.h"
 #include "documents/DocumentFile.h"
 #include "documents/FileCommands.h"
+#include "documents/StartPage.h"
 #include "platform/Dialogs.h"
 #include "platform/Ini.h"
 #include "platform/Label.h"
@@ -162,8 +163,12 @@ void onTick()
         if (write(g_documentPath))
             finish();
     } else {
-        const QString path = dialogs().saveFileName(QString(), FileCommands::kDocumentFilter,
-                                                    FileCommands::kDocumentExtension, dialogOwner());
+        QString path;
+        {
+            StartPage::OnTopPause pause;
+            path = dialogs().saveFileName(QString(), FileCommands::kDocumentFilter, FileCommands::kDocumentExtension,
+                                          dialogOwner());
+        }
         if (!path.isEmpty()) {
             g_documentPath = path;
             if (write(path)) {

@@ -4,8 +4,10 @@
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
+#include "documents/StartPage.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
+#include "matrix/RoofCells.h"
 #include "platform/Grid.h"
 #include "platform/Ini.h"
 #include "platform/Label.h"
@@ -64,11 +66,9 @@ QString descriptionText(const QPlainTextEdit* box)
     return box->toPlainText().replace(u'\n', QLatin1String("\r\n"));
 }
 
-QString correlationCode(int m, const Label* cell)
+QString correlationCode(int m)
 {
-    const Colorref c = cell ? cell->backColor() : 0xFFFFFFFF;
-    const char* letter = c == kPositiveCorrelationColor ? "B" : c == kNegativeCorrelationColor ? "Y" : "D";
-    return QString::number(99 + m) + QLatin1String(letter);
+    return QString::number(99 + m) + correlationLetter(RoofCells::state(m));
 }
 
 // A stored integer: an empty value, and a value that reads as 0 (what a
@@ -177,7 +177,7 @@ bool write(QString* error)
         set(key("IT", k), cell(m.designTargetRow(), k + 6));
     }
     for (int i = 1; i <= roofCellCount(nT); ++i)
-        set(key("CORR", i), correlationCode(i, i < g_roofCells.size() ? g_roofCells[i].data() : nullptr));
+        set(key("CORR", i), correlationCode(i));
     file.setValue(kTitleSection, kContentKey, encodeLineBreaks(descriptionText(w->descriptionBox)));
     return file.saveAtomic(path, error);
 }
@@ -220,6 +220,7 @@ bool read(QString* error)
     g_singleCompetitor = K;
     g_rowHeight = row;
     g_roofHeight = roof;
+    StartPage::showCurrentHeights();
     MatrixSheet::buildLayout();
     const MatrixLayout m{nC, nT, K};
     Grid* g = w->matrixGrid;
@@ -238,10 +239,9 @@ bool read(QString* error)
 
     // Mode boxes; the Clear pointers follow the roof colours below.
     const int cells = roofCellCount(nT);
-    auto roofCell = [&](int i) { return i < g_roofCells.size() ? g_roofCells[i].data() : nullptr; };
     auto setPointers = [&](const QCursor& cursor) {
         for (int i = 1; i <= cells; ++i)
-            if (Label* c = roofCell(i))
+            if (RoofCell* c = RoofCells::cell(i))
                 c->setCursor(cursor);
     };
     bool modes[3];
@@ -305,17 +305,13 @@ bool read(QString* error)
 
     // Roof colours: only the last character of a code counts, case-sensitively.
     for (int i = 1; i <= cells; ++i) {
-        Label* c = roofCell(i);
+        RoofCell* c = RoofCells::cell(i);
         if (!c)
             continue;
         const QString code = value(key("CORR", i));
-        const QChar last = code.isEmpty() ? QChar() : code.back();
-        const bool marked = last == u'B' || last == u'Y';
-        c->setBackColor(last == u'B' ? kPositiveCorrelationColor
-                        : last == u'Y' ? kNegativeCorrelationColor
-                                       : g_theme.background);
+        c->setState(correlationFromLetter(code.isEmpty() ? QChar() : code.back()));
         if (modes[2]) {
-            if (marked)
+            if (c->isMarked())
                 c->setCursor(ModeCursors::clear());
             else
                 c->unsetCursor();

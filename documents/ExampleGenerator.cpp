@@ -9,6 +9,7 @@
 #include "matrix/AnalysisMarks.h"
 #include "matrix/EditHistory.h"
 #include "matrix/Recalculation.h"
+#include "matrix/RoofCells.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/NumberText.h"
@@ -143,10 +144,10 @@ void fillRoof(RandomSource& rnd, const MatrixLayout& m)
 {
     for (int i = 1; i <= roofCellCount(m.nT); ++i) {
         const int v = rnd.randomInt(1, m.nT);
-        if (i < g_roofCells.size() && g_roofCells[i])
-            g_roofCells[i]->setBackColor(v == 1   ? kPositiveCorrelationColor
-                                         : v == 2 ? kNegativeCorrelationColor
-                                                  : g_theme.background);
+        if (RoofCell* cell = RoofCells::cell(i))
+            cell->setState(v == 1   ? CorrelationState::Positive
+                           : v == 2 ? CorrelationState::Negative
+                                    : CorrelationState::None);
     }
     // One dispatch for the whole roof: a repaint per cell would only slow the command.
     processEvents();

@@ -6,6 +6,7 @@
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
 #include "documents/DocumentFile.h"
+#include "documents/StartPage.h"
 #include "matrix/AnalysisMarks.h"
 #include "matrix/EditHistory.h"
 #include "matrix/Recalculation.h"
@@ -14,6 +15,7 @@
 #include "platform/System.h"
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <QToolButton>
 
@@ -22,6 +24,8 @@ namespace {
 
 constexpr BilingualText kSavedText{"保存成功！", "Saved successfully!"};
 constexpr BilingualText kSaveFailedText{"保存失败，文件没有写入：", "Saving failed, the file was not written:"};
+constexpr BilingualText kVanishedText{"无法打开该文件：它已不存在。\r\n",
+                                      "The file cannot be opened: it no longer exists.\r\n"};
 constexpr BilingualText kQuitText{"确认退出吗？", "Are you sure you want to quit?"};
 constexpr BilingualText kManualSaveText{"最近保存（手动）：", "Last time (Manual): "};
 constexpr BilingualText kAutosaveText{"最近保存（自动）：", "Last time (Autosave): "};
@@ -53,6 +57,7 @@ void finishManualSave(const BilingualText& operation)
     OperationTimer::report(operation.text(isEnglish()));
     StatusText::set(2, lastSaveText(false));
     showSavedNotice();
+    StartPage::relistDocuments();
 }
 
 void endProgram()
@@ -132,7 +137,11 @@ bool onSaveCommand()
 bool onSaveAsCommand()
 {
     enterDocumentFolder();
-    const QString path = dialogs().saveFileName(QString(), kDocumentFilter, kDocumentExtension, dialogOwner());
+    QString path;
+    {
+        StartPage::OnTopPause pause;
+        path = dialogs().saveFileName(QString(), kDocumentFilter, kDocumentExtension, dialogOwner());
+    }
     if (path.isEmpty())
         return false;
     OperationTimer::start();
@@ -152,7 +161,8 @@ bool onSaveAsCommand()
 
 void onNewCommand()
 {
-    // New shows the start page, which makes the new documents.
+    // The template buttons of the page ask the save question themselves.
+    StartPage::showFromNewCommand();
 }
 
 void onOpenCommand()
@@ -167,9 +177,27 @@ void openWithDialog()
         return;
     w->updateNoticeTimer->stop();
     enterDocumentFolder();
-    const QString path = dialogs().openFileName(QString(), kDocumentFilter, kDocumentExtension, dialogOwner());
-    if (path.isEmpty())
-        return;
+    QString path;
+    {
+        StartPage::OnTopPause pause;
+        path = dialogs().openFileName(QString(), kDocumentFilter, kDocumentExtension, dialogOwner());
+    }
+    if (!path.isEmpty())
+        openDocument(path);
+}
+
+bool openDocument(const QString& path)
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return false;
+    // The reader takes a missing file for an empty document; a listed file
+    // that has gone is not one.
+    if (!QFileInfo(path).isFile()) {
+        dialogs().messageBox(kVanishedText.text(isEnglish()) + path, Texts::titleInfo.text(isEnglish()),
+                             MessageStyle::Error, dialogOwner());
+        return false;
+    }
     OperationTimer::start();
     BusyIndicator::begin();
     processEvents();
@@ -184,7 +212,7 @@ void openWithDialog()
         g_loadedDocumentPath = previousLoaded;
         BusyIndicator::end();
         dialogs().messageBox(why, Texts::titleInfo.text(isEnglish()), MessageStyle::Error, dialogOwner());
-        return;
+        return false;
     }
     // The marks go only once the file is taken (building the sheet clears them
     // as well), so a refused file leaves the open document as it was.
@@ -198,6 +226,7 @@ void openWithDialog()
     OperationTimer::report(Texts::opOpenFile.text(isEnglish()));
     StatusText::set(2, QString());
     w->toolbarButtons[3]->setEnabled(false);
+    return true;
 }
 
 void onExitCommand()

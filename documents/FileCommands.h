@@ -23,6 +23,9 @@ bool onSaveAsCommand();
 void onNewCommand();
 void onOpenCommand();
 void openWithDialog();
+// Opens the document at path; false when it was refused (a vanished or
+// unreadable file), after the message, with the open document kept.
+bool openDocument(const QString& path);
 void onExitCommand();
 // false keeps the window open.
 bool onCloseRequest();

@@ -46,6 +46,9 @@ struct MatrixLayout {
     constexpr int lastColumn() const { return nT + 14 - K; }
 
     constexpr int customerRow(int j) const { return j + 6; }
+    // The rows and columns that hold a requirement: the row and column commands act on these.
+    constexpr bool isCustomerRow(int r) const { return r >= 7 && r <= nC + 6; }
+    constexpr bool isTechnicalColumn(int c) const { return c >= 7 && c <= nT + 6; }
     constexpr int technicalAbsoluteWeightRow() const { return nC + 7; }
     constexpr int technicalRelativeWeightRow() const { return nC + 8; }
     constexpr int evaluationRow(int e) const { return nC + 8 + e; }
@@ -84,4 +87,37 @@ constexpr int roofCellIndex(int nT, int a, int d)
 constexpr int roofCellCount(int nT)
 {
     return nT > 1 ? nT * (nT - 1) / 2 : 0;
+}
+
+// Header label of technical requirement k; its caption is the requirement's name.
+constexpr int technicalLabel(int k)
+{
+    return k + 1;
+}
+
+// The pair (a, a + d) of roof cell m.
+struct RoofPair {
+    int a = 0, d = 0;
+    constexpr bool contains(int k) const { return a == k || a + d == k; }
+};
+
+// Calls f(m, pair) for every roof cell in roofCellIndex order: the bottom row
+// of the roof (d = 1) first, each row from left to right.
+template <typename F>
+constexpr void forEachRoofPair(int nT, F f)
+{
+    int m = 0;
+    for (int d = 1; d <= nT - 1; ++d)
+        for (int a = 1; a <= nT - d; ++a)
+            f(++m, RoofPair{a, d});
+}
+
+constexpr RoofPair roofPairOf(int nT, int m)
+{
+    RoofPair found;
+    forEachRoofPair(nT, [&](int i, RoofPair p) {
+        if (i == m)
+            found = p;
+    });
+    return found;
 }

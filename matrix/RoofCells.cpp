@@ -4,7 +4,6 @@
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/Canvas.h"
-#include "platform/Label.h"
 
 namespace RoofCells {
 void rebuild()
@@ -12,6 +11,8 @@ void rebuild()
     MainWindow* w = MainWindow::instance();
     if (g_roofCells.size() < kMaxRoofCells + 1)
         g_roofCells.resize(kMaxRoofCells + 1);
+    // A shown tip belongs to a cell that is about to go.
+    g_shownCorrelationCell = 0;
     const int old = roofCellCount(g_roofBuiltForCount);
     for (int m = 1; m <= old && m <= kMaxRoofCells; ++m) {
         delete g_roofCells[m];
@@ -22,14 +23,33 @@ void rebuild()
     for (int d = 1; d <= nT - 1; ++d) {
         for (int a = 1; a <= nT - d; ++a) {
             ++m;
-            Label* cell = w->roofCellTemplate->clone(w->roofCanvas);
+            auto* cell = new RoofCell(*w->roofCellTemplate, w->roofCanvas);
             cell->setTag(99 + m);
             MatrixSheet::placeRoofCell(cell, a, d);
-            cell->setBackColor(g_theme.background);
             cell->show();
             g_roofCells[m] = cell;
         }
     }
     g_roofBuiltForCount = nT;
+}
+
+RoofCell* cell(int m)
+{
+    if (m < 1 || m > roofCellCount(g_roofBuiltForCount) || m >= g_roofCells.size())
+        return nullptr;
+    return g_roofCells[m].data();
+}
+
+CorrelationState state(int m)
+{
+    const RoofCell* c = cell(m);
+    return c ? c->state() : CorrelationState::None;
+}
+
+void applyTheme()
+{
+    for (int m = 1; m <= roofCellCount(g_roofBuiltForCount); ++m)
+        if (RoofCell* c = cell(m))
+            c->applyTheme();
 }
 }  // namespace RoofCells

@@ -1,7 +1,15 @@
 #pragma once
+#include "matrix/RoofCell.h"
 
-// The roof's correlation cells, one label per pair of technical requirements.
+// The roof's correlation cells, one per pair of technical requirements,
+// numbered by roofCellIndex.
 namespace RoofCells {
 // Destroys the cells of the count they were built for and makes nT(nT-1)/2 new ones.
 void rebuild();
+// Cell m of the current roof, nullptr when there is no such live cell.
+RoofCell* cell(int m);
+// The state of cell m; None when there is no such cell.
+CorrelationState state(int m);
+// Every cell of the current roof shows its state in the theme's colours.
+void applyTheme();
 }

@@ -1,6 +1,9 @@
 #include "platform/Label.h"
 #include <QMouseEvent>
+#include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
+#include <iterator>
 
 Label::Label(QWidget* parent, int tag) : QWidget(parent), m_tag(tag)
 {
@@ -23,12 +26,16 @@ void Label::setFontAngle(int angle)
 
 void Label::setBackColor(Colorref color)
 {
+    if (color == m_back)
+        return;
     m_back = color;
     update();
 }
 
 void Label::setTextColor(Colorref color)
 {
+    if (color == m_text)
+        return;
     m_text = color;
     update();
 }
@@ -58,20 +65,44 @@ void Label::setCentred(bool on)
     update();
 }
 
+void Label::setGradient(bool on)
+{
+    if (on == m_gradient)
+        return;
+    m_gradient = on;
+    update();
+}
+
+void Label::setGradientColors(Colorref first, Colorref middle, Colorref last)
+{
+    m_gradientColors[0] = first;
+    m_gradientColors[1] = middle;
+    m_gradientColors[2] = last;
+    if (m_gradient)
+        update();
+}
+
 Label* Label::clone(QWidget* parent) const
 {
     auto* copy = new Label(parent, m_tag);
-    copy->m_caption = m_caption;
-    copy->m_angle = m_angle;
-    copy->m_back = m_back;
-    copy->m_text = m_text;
-    copy->m_transparent = m_transparent;
-    copy->m_face = m_face;
-    copy->m_points = m_points;
-    copy->m_centred = m_centred;
-    copy->setCursor(cursor());
-    copy->setGeometry(geometry());
+    copy->copyLook(*this);
     return copy;
+}
+
+void Label::copyLook(const Label& from)
+{
+    m_caption = from.m_caption;
+    m_angle = from.m_angle;
+    m_back = from.m_back;
+    m_text = from.m_text;
+    setTransparent(from.m_transparent);
+    m_face = from.m_face;
+    m_points = from.m_points;
+    m_centred = from.m_centred;
+    m_gradient = from.m_gradient;
+    std::copy(std::begin(from.m_gradientColors), std::end(from.m_gradientColors), m_gradientColors);
+    setCursor(from.cursor());
+    setGeometry(from.geometry());
 }
 
 QFont Label::currentFont() const
@@ -87,8 +118,15 @@ QFont Label::currentFont() const
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!m_transparent)
+    if (m_gradient) {
+        QLinearGradient g(0, 0, width(), 0);
+        g.setColorAt(0, toQColor(m_gradientColors[0]));
+        g.setColorAt(0.5, toQColor(m_gradientColors[1]));
+        g.setColorAt(1, toQColor(m_gradientColors[2]));
+        p.fillRect(rect(), g);
+    } else if (!m_transparent) {
         p.fillRect(rect(), toQColor(m_back));
+    }
     if (m_caption.isEmpty())
         return;
     p.setFont(currentFont());
@@ -118,6 +156,8 @@ void Label::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
         emit leftButtonUp();
+    else if (e->button() == Qt::RightButton)
+        emit rightButtonUp();
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* e)

@@ -27,6 +27,10 @@ public:
     void setFontSize(int points);
     bool centred() const { return m_centred; }
     void setCentred(bool on);
+    // A left-to-right gradient through three colours drawn in place of the background.
+    bool gradient() const { return m_gradient; }
+    void setGradient(bool on);
+    void setGradientColors(Colorref first, Colorref middle, Colorref last);
 
     // A copy with the same look, as the roof cells are made from their template.
     Label* clone(QWidget* parent) const;
@@ -36,9 +40,12 @@ signals:
     void leftButtonUp();
     void doubleClicked();
     void rightButtonDown();
+    void rightButtonUp();
     void mouseMoved();
 
 protected:
+    // Caption, colours, font, pointer and geometry of another label.
+    void copyLook(const Label& from);
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
@@ -56,6 +63,8 @@ private:
     QString m_face;
     int m_points = 8;
     bool m_centred = false;
+    bool m_gradient = false;
+    Colorref m_gradientColors[3] = {0, 0, 0};
 };
 
 // The first label with this tag below root (root itself included).

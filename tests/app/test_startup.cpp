@@ -4,6 +4,7 @@
 #include "appearance/UiLanguage.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
+#include "matrix/RoofCell.h"
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"

@@ -4,6 +4,7 @@
 #include "appearance/ThemeDialog.h"
 #include "appearance/ThemeManager.h"
 #include "matrix/MatrixLayout.h"
+#include "matrix/RoofCell.h"
 #include "platform/ColorPicker.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -107,8 +108,8 @@ private slots:
         // Start from another theme so that every value has to change.
         w->menu(id == 5 ? MenuId::ThemeBlue : MenuId::ThemeRed)->trigger();
         // One roof cell marked of each kind.
-        g_roofCells[1]->setBackColor(kPositiveCorrelationColor);
-        g_roofCells[2]->setBackColor(kNegativeCorrelationColor);
+        g_roofCells[1]->setState(CorrelationState::Positive);
+        g_roofCells[2]->setState(CorrelationState::Negative);
         w->markLines[1]->setLineStyle(2);
         g_theme.markLineStyle = 2;
         auto* probe = new ProbeWindow(w);
@@ -150,7 +151,7 @@ private slots:
     {
         MainWindowFixture f;
         MainWindow* w = f.start();
-        g_roofCells[1]->setBackColor(kPositiveCorrelationColor);
+        g_roofCells[1]->setState(CorrelationState::Positive);
         auto* probe = new ProbeWindow(w);
         ThemeDialog* d = openDialog(w);
         QVERIFY(d);

@@ -1,9 +1,11 @@
 #include "analysis/ModeCursors.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "appearance/ThemeManager.h"
 #include "documents/DocumentFile.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
+#include "matrix/RoofCells.h"
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
 #include "platform/Ini.h"
@@ -100,9 +102,10 @@ void fillEveryStoredItem(MainWindow* w)
         g->setCellText(1, m.headerLabelColumn(n), w->headerLabels[n]->caption());
     for (int n = 22; n <= 24 - m.K; ++n)
         g->setCellText(1, m.headerLabelColumn(n), w->headerLabels[n]->caption());
-    const Colorref colours[3] = {kPositiveCorrelationColor, kNegativeCorrelationColor, g_theme.background};
+    const CorrelationState states[3] = {CorrelationState::Positive, CorrelationState::Negative,
+                                        CorrelationState::None};
     for (int i = 1; i <= roofCellCount(m.nT); ++i)
-        g_roofCells[i]->setBackColor(colours[i % 3]);
+        g_roofCells[i]->setState(states[i % 3]);
     w->markModeBoxes[1]->setChecked(true);
     w->technicalCornerCaption->setCaption(QStringLiteral("技术\r\n特性"));
     w->customerCornerCaption->setCaption(QStringLiteral("顾客\r\n心声"));
@@ -219,7 +222,7 @@ private slots:
         const QString path = f.dir() + "/doc.zmt";
         build(15, 20, 0);
         for (int i = 1; i <= 190; ++i)
-            g_roofCells[i]->setBackColor(kPositiveCorrelationColor);
+            g_roofCells[i]->setState(CorrelationState::Positive);
         QVERIFY(save(path));
         QVERIFY(ini::writeValue(path, "Memo", "Content", "memo#hhftext"));
         build(15, 10, 0);
@@ -250,9 +253,15 @@ private slots:
         MainWindowFixture f;
         f.start();
         build(3, 3, 0);
-        g_roofCells[1]->setBackColor(kPositiveCorrelationColor);
-        g_roofCells[2]->setBackColor(kNegativeCorrelationColor);
-        g_roofCells[3]->setBackColor(0x123456);
+        g_roofCells[1]->setState(CorrelationState::Positive);
+        g_roofCells[2]->setState(CorrelationState::Negative);
+        // An unmarked cell is stored as unmarked whatever colour it shows, also
+        // under a theme whose background is a correlation colour.
+        g_roofCells[3]->setBackColor(kPositiveCorrelationColor);
+        g_theme.background = kNegativeCorrelationColor;
+        ThemeManager::applyTheme();
+        QCOMPARE(roofColour(3), Colorref(kNegativeCorrelationColor));
+        QCOMPARE(roofColour(1), Colorref(kPositiveCorrelationColor));
         const QString path = f.dir() + "/roof.zmt";
         QVERIFY(save(path));
         ini::IniFile file;

@@ -1,0 +1,49 @@
+#include "matrix/RoofCell.h"
+#include "app/Globals.h"
+#include "matrix/MatrixLayout.h"
+
+Colorref correlationColor(CorrelationState state, Colorref background)
+{
+    switch (state) {
+    case CorrelationState::Positive: return kPositiveCorrelationColor;
+    case CorrelationState::Negative: return kNegativeCorrelationColor;
+    case CorrelationState::None: break;
+    }
+    return background;
+}
+
+QChar correlationLetter(CorrelationState state)
+{
+    switch (state) {
+    case CorrelationState::Positive: return u'B';
+    case CorrelationState::Negative: return u'Y';
+    case CorrelationState::None: break;
+    }
+    return u'D';
+}
+
+CorrelationState correlationFromLetter(QChar letter)
+{
+    if (letter == u'B')
+        return CorrelationState::Positive;
+    if (letter == u'Y')
+        return CorrelationState::Negative;
+    return CorrelationState::None;
+}
+
+RoofCell::RoofCell(const Label& look, QWidget* parent) : Label(parent, look.tag())
+{
+    copyLook(look);
+    applyTheme();
+}
+
+void RoofCell::setState(CorrelationState state)
+{
+    m_state = state;
+    applyTheme();
+}
+
+void RoofCell::applyTheme()
+{
+    setBackColor(correlationColor(m_state, g_theme.background));
+}
