@@ -11,6 +11,7 @@ int g_rowHeight = 0;
 int g_maxRowHeight = 0;
 int g_roofHeight = 0;
 int g_dockedChartHeight = 0;
+bool g_chartsZoomed = false;
 QVector<QPointer<RoofCell>> g_roofCells;
 int g_roofBuiltForCount = 0;
 ThemeColors g_theme;
@@ -42,6 +43,7 @@ void resetProgramState()
     g_selectedRow = g_selectedColumn = 0;
     g_companyNamesFromHeaders = false;
     g_columnUnit = g_rowHeight = g_maxRowHeight = g_roofHeight = g_dockedChartHeight = 0;
+    g_chartsZoomed = false;
     g_roofCells.clear();
     g_roofBuiltForCount = 0;
     g_theme = ThemeColors();

@@ -66,6 +66,7 @@ extern int g_rowHeight;
 extern int g_maxRowHeight;
 extern int g_roofHeight;
 extern int g_dockedChartHeight;
+extern bool g_chartsZoomed;  // the two line charts stand zoomed in the middle of the screen
 extern QVector<QPointer<RoofCell>> g_roofCells;  // index 1..190, 0 unused
 extern int g_roofBuiltForCount;
 extern ThemeColors g_theme;

@@ -1,4 +1,8 @@
 #include "app/MainWindow.h"
+#include "analysis/CorrelationOverview.h"
+#include "analysis/CorrelationRoof.h"
+#include "analysis/WeightMarks.h"
+#include "documents/MatrixEditor.h"
 #include "analysis/CompareWindow.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
@@ -6,6 +10,7 @@
 #include "appearance/ThemeDialog.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiFont.h"
+#include "appearance/LayoutHeights.h"
 #include "appearance/Toolbar.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/ViewOptions.h"
@@ -114,8 +119,11 @@ void MainWindow::createMenus()
         addItem(file, id);
     QMenu* edit = addMenu(nullptr, MenuId::Edit);
     for (MenuId id : {MenuId::QuickInput, MenuId::Undo, MenuId::Redo, MenuId::InsertRow, MenuId::InsertColumn,
-                      MenuId::ClearRow, MenuId::ClearColumn, MenuId::DeleteRow, MenuId::DeleteColumn})
+                      MenuId::ClearRow, MenuId::ClearColumn, MenuId::DeleteRow, MenuId::DeleteColumn}) {
+        if (id == MenuId::ClearRow || id == MenuId::DeleteRow)
+            edit->addSeparator();
         addItem(edit, id);
+    }
     QMenu* roof = addMenu(edit, MenuId::RoofHeight);
     for (MenuId id : {MenuId::RoofHeightUp, MenuId::RoofHeightDown, MenuId::RoofHeightCustom})
         addItem(roof, id);
@@ -163,6 +171,19 @@ void MainWindow::createMenus()
     connect(menu(MenuId::FontLarger), &QAction::triggered, this, [] { UiFont::onFontPresetCommand(3); });
     connect(menu(MenuId::FontMuchLarger), &QAction::triggered, this, [] { UiFont::onFontPresetCommand(4); });
     connect(menu(MenuId::FontLargest), &QAction::triggered, this, [] { UiFont::onFontPresetCommand(5); });
+    // Customized keeps its check until the command decides.
+    connect(menu(MenuId::FontCustom), &QAction::triggered, this, [this] {
+        menu(MenuId::FontCustom)->setChecked(!menu(MenuId::FontCustom)->isChecked());
+        UiFont::onFontCustomCommand();
+    });
+    connect(menu(MenuId::RoofHeightUp), &QAction::triggered, this, [] { LayoutHeights::onRoofHeightUpCommand(); });
+    connect(menu(MenuId::RoofHeightDown), &QAction::triggered, this, [] { LayoutHeights::onRoofHeightDownCommand(); });
+    connect(menu(MenuId::RoofHeightCustom), &QAction::triggered, this,
+            [] { LayoutHeights::onRoofHeightCustomCommand(); });
+    connect(menu(MenuId::RowHeightUp), &QAction::triggered, this, [] { LayoutHeights::onRowHeightUpCommand(); });
+    connect(menu(MenuId::RowHeightDown), &QAction::triggered, this, [] { LayoutHeights::onRowHeightDownCommand(); });
+    connect(menu(MenuId::RowHeightCustom), &QAction::triggered, this,
+            [] { LayoutHeights::onRowHeightCustomCommand(); });
     connect(menu(MenuId::Undo), &QAction::triggered, this, [] { EditHistory::onUndoCommand(); });
     connect(menu(MenuId::Redo), &QAction::triggered, this, [] { EditHistory::onRedoCommand(); });
     const std::pair<MenuId, int> presets[] = {{MenuId::ThemeGrey, 3}, {MenuId::ThemeBlue, 1}, {MenuId::ThemeGreen, 2},
@@ -291,6 +312,20 @@ void MainWindow::createControls()
     Autosave::install(this);
     Toolbar::install(this);
     ViewOptions::install(this);
+    // Row and column commands, roof marking, weight marks and the correlation overview.
+    MatrixEditor::install(this);
+    CorrelationRoof::install(this);
+    for (auto [id, command] : {std::pair{MenuId::MarkTopThree, &AnalysisMarks::onMarkTopThreeCommand},
+                               std::pair{MenuId::MarkLastThree, &AnalysisMarks::onMarkLastThreeCommand}}) {
+        // The command sets the check mark itself.
+        QAction* item = menu(id);
+        connect(item, &QAction::triggered, this, [item, command] {
+            item->setChecked(!item->isChecked());
+            command();
+        });
+    }
+    connect(menu(MenuId::PreviewCorrelations), &QAction::triggered, this,
+            [] { CorrelationOverview::onPreviewCorrelationsCommand(); });
 }
 
 void MainWindow::onCreated()

@@ -4,6 +4,7 @@
 #include "appearance/UiLanguage.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
+#include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"
@@ -16,6 +17,15 @@ namespace UiFont {
 namespace {
 const MenuId kPresetItems[5] = {MenuId::FontSmaller, MenuId::FontDefault, MenuId::FontLarger, MenuId::FontMuchLarger,
                                 MenuId::FontLargest};
+
+void showCustomChecked(MainWindow* w)
+{
+    for (MenuId id : kPresetItems) {
+        w->menu(id)->setChecked(false);
+        w->menu(id)->setEnabled(true);
+    }
+    w->menu(MenuId::FontCustom)->setChecked(true);
+}
 }
 
 int presetSize(int code)
@@ -39,6 +49,35 @@ void onFontPresetCommand(int code)
     writeSetting("Fonts", QString::number(code));
 }
 
+QString settingFor(int size)
+{
+    for (int code = 1; code <= 5; ++code)
+        if (presetSize(code) == size)
+            return QString::number(code);
+    return QString::number(size);
+}
+
+void onFontCustomCommand()
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return;
+    const bool en = UiLanguage::current() == Language::English;
+    const QString prompt = Texts::fontSizePrompt.text(en) + QString::number(g_uiFontSize);
+    QString answer;
+    if (!dialogs().inputBox(prompt, kInputTitle, QString(), dialogOwner(), &answer))
+        return;
+    const double v = toNumber(answer);
+    if (v < kMinCustomFontSize - kValueTolerance || v > kMaxCustomFontSize + kValueTolerance) {
+        dialogs().messageBox(prompt, Texts::titleInfo.text(en), MessageStyle::Info, dialogOwner());
+        return;
+    }
+    g_uiFontSize = truncToInt(v);
+    applyFontSize();
+    showCustomChecked(w);
+    writeSetting("Fonts", settingFor(g_uiFontSize));
+}
+
 void applyStoredFontSize()
 {
     MainWindow* w = MainWindow::instance();
@@ -49,14 +88,15 @@ void applyStoredFontSize()
         onFontPresetCommand(2);
     } else if (toNumber(fonts) >= 6 - kValueTolerance) {
         // Sizes that only a hand-edited setting can bring stay within what the menu offers.
-        g_uiFontSize = std::clamp(truncToInt(toNumber(fonts)), 6, 25);
+        g_uiFontSize = std::clamp(truncToInt(toNumber(fonts)), 6, kMaxCustomFontSize);
         applyFontSize();
-        for (MenuId id : kPresetItems) {
-            w->menu(id)->setChecked(false);
-            w->menu(id)->setEnabled(true);
-        }
-        w->menu(MenuId::FontCustom)->setChecked(true);
+        showCustomChecked(w);
     }
+}
+
+int scaledSize(double factor, int size)
+{
+    return truncToInt(roundNumber(factor * size, 0));
 }
 
 void applyFontSize()
@@ -68,7 +108,7 @@ void applyFontSize()
     const bool english = UiLanguage::current() == Language::English;
     const QString face = english ? kEnglishFontFace : kChineseFontFace;
     const double f = english ? 1.67 : 1.33;
-    const int scaled = truncToInt(roundNumber(f * s, 0));
+    const int scaled = scaledSize(f, s);
     Label* transparent[6] = {w->markModeCaptions[0], w->markModeCaptions[1], w->markModeCaptions[2],
                              w->technicalCornerCaption, w->customerCornerCaption, w->correlationCornerCaption};
     for (Label* l : transparent)
@@ -103,9 +143,9 @@ void applyFontSize()
         g->setRangeFontHeight(r[0], r[1], r[2], r[3], r[4]);
     if (MatrixSheet::chartsDocked()) {
         for (LineChart* c : {w->customerChart, w->technicalChart}) {
-            c->setTitleFontSize(truncToInt(roundNumber(0.85 * s, 0)));
-            c->setAxisTitleFontSize(truncToInt(roundNumber(0.7 * s, 0)));
-            c->setLabelFontSize(truncToInt(roundNumber(0.7 * s, 0)));
+            c->setTitleFontSize(scaledSize(kDockedTitleFactor, s));
+            c->setAxisTitleFontSize(scaledSize(kDockedAxisFactor, s));
+            c->setLabelFontSize(scaledSize(kDockedAxisFactor, s));
         }
     }
     QFont df = w->descriptionBox->font();

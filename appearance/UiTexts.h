@@ -74,6 +74,24 @@ inline constexpr BilingualText themeCancel{"取消", "Cancel"};
 inline constexpr BilingualText themeColorConflict{"此色与现有颜色冲突，请重新选择！",
                                                   "This color conflicts with an existing color. Please reselect!"};
 
+
+// Font size and the roof and row heights (prompts end with the current value).
+inline constexpr BilingualText fontSizePrompt{"请输入[7-25]之间的整数。\r\n当前字体大小：",
+                                              "Please enter the number [7-25].\r\nCurrent font size: "};
+inline constexpr BilingualText roofHeightRange{"请输入[100-250]之间的整数。", "Please enter the number [100-250]."};
+inline constexpr BilingualText currentRoofHeight{"当前屋顶高度：", "Current roof height: "};
+// The row-height range is "[15-" + maximum + this ending.
+inline constexpr BilingualText rowHeightRangeStart{"请输入[15-", "Please enter the number [15-"};
+inline constexpr BilingualText rowHeightRangeEnd{"]之间的整数。", "]."};
+inline constexpr BilingualText currentRowHeight{"当前行高：", "Current row height: "};
+
+// Chart zoom and snapshots.
+inline constexpr BilingualText zoomInTip{"双击放大...", "double click to zoom in..."};
+inline constexpr BilingualText zoomOutTip{"双击缩小...", "double click to zoom out..."};
+inline constexpr BilingualText opSnapshot{"截取窗口", "Snapshot"};
+inline constexpr BilingualText snapshotDone{"截图成功！ (", "Snapshotted successfully! ("};
+inline constexpr BilingualText snapshotSavePath{")\r\n(保存路径 - ", ")\r\n(Save path - "};
+inline constexpr BilingualText snapshotFailed{"截图失败！", "failed to snapshot!"};
 // Quick input, memo and the random example.
 inline constexpr BilingualText quickInputCaption{"快速输入", "Quick input"};
 inline constexpr BilingualText quickInputCustomerGroup{"客户需求", "Customer Requirements"};
@@ -161,6 +179,44 @@ inline constexpr BilingualText badInput{"请输入有效的整数：", "Please i
 }  // namespace StartPageTexts
 // The rename prompt is the same in both languages.
 inline const QString kRenameTitle = QStringLiteral("请输入新文件名（Please input new name）：");
+
+namespace Texts {
+// Row and column commands (Edit menu): refusals, timing operations, Clear correlations.
+inline constexpr BilingualText refuseInsertRow{"禁止插入一行！", "Forbid to insert one row!"};
+inline constexpr BilingualText refuseMoreRows{"行数达到最大值，插入一行失败！",
+                                              "The number of row reaches a maximum, failed to insert one row!"};
+inline constexpr BilingualText refuseDeleteRow{"禁止删除该行！", "The row is forbidden to be deleted!"};
+inline constexpr BilingualText refuseFewerRows{"不能删除更多行！", "Cannot delete more rows!"};
+inline constexpr BilingualText refuseClearRow{"禁止清空该行！", "The row is forbidden to be cleared!"};
+inline constexpr BilingualText refuseInsertColumn{"禁止插入一列！", "Forbidden to insert one conlumn!"};
+inline constexpr BilingualText refuseMoreColumns{
+    "列数达到最大值，插入一列失败！", "The number of column reaches a maximum, failed to insert one column!"};
+inline constexpr BilingualText refuseDeleteColumn{"禁止删除该列！", "The column is forbidden to be deleted!"};
+inline constexpr BilingualText refuseFewerColumns{"不能删除更多列！", "Cannot delete more columns!"};
+inline constexpr BilingualText refuseClearColumn{"禁止清空该列！", "The column is forbidden to be cleared!"};
+inline constexpr BilingualText opInsertRow{"插入一行", "Insert 1 row"};
+inline constexpr BilingualText opDeleteRow{"删除一行", "Delete 1 row"};
+inline constexpr BilingualText opClearRow{"清空一行", "Clear 1 row"};
+inline constexpr BilingualText opInsertColumn{"插入一列", "Insert 1 column"};
+inline constexpr BilingualText opDeleteColumn{"删除一列", "Delete 1 column"};
+inline constexpr BilingualText opClearColumn{"清空一列", "Clear 1 column"};
+inline constexpr BilingualText askClearCorrelations{"确认清空全部相关性吗（屋顶部分）？",
+                                                    "Do you want to clear all correlations (roof) ?"};
+
+// Roof marking.
+inline constexpr BilingualText selectModeFirst{"请首先选择左侧选择框！", "Please select the left checkbox first!"};
+inline constexpr BilingualText defineTechnicalFirst{"请首先定义技术需求！", "Please define Technical Requirements first!"};
+inline constexpr BilingualText correlationHint{"右键可查看相关性", "Right click to view the correlation"};
+inline constexpr BilingualText correlationViewNotice{"右键查看相关性。", "Right click to display the correlation."};
+
+// Weight marks and the correlation overview window.
+inline constexpr BilingualText inputDataFirst{"请填入数据！", "Please input data!"};
+inline constexpr BilingualText overviewCaption{"全部相关性", "All correlations"};
+inline constexpr BilingualText overviewPositive{"正相关", "Positive correlation"};
+inline constexpr BilingualText overviewNegative{"负相关", "Negative correlation"};
+inline constexpr BilingualText overviewDirection{"统计方向：从左到右，从下往上",
+                                                 "Statistics direction: from left to right, from the bottom to the top"};
+}  // namespace Texts
 
 // Menu captions, in the order of the menu bar.
 enum class MenuId {

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -452,6 +453,71 @@ int runRecalculate(int runs)
     return 0;
 }
 
+// INI parse of a full 15 x 20 document as the writer saves it, next to
+// reading the same bytes from the file (the reference).
+int runIniParse(int runs)
+{
+    QString path;
+    {
+        Session session;
+        Grid* g = session.window->matrixGrid;
+        fillFullMatrix(g);
+        for (int j = 1; j <= 15; ++j)
+            g->setCellText(MatrixLayout{15, 20, 0}.customerRow(j), 0, QStringLiteral("顾客需求第%1项").arg(j));
+        path = session.path(QStringLiteral("full.zmt"));
+        g_dialogs->fileAnswers.push_back(path);
+        if (!FileCommands::onSaveAsCommand())
+            return 1;
+        // The session's folder goes with it.
+        const QString kept = QDir::temp().filePath(QStringLiteral("zmt-bench-full.zmt"));
+        QFile::remove(kept);
+        QFile::copy(path, kept);
+        path = kept;
+    }
+    constexpr int kRepeats = 50;  // a sample is the mean of this many, each well under a millisecond
+    std::vector<double> read, parse, lookup;
+    const QString section = QStringLiteral("矩阵规划(ZMT)");
+    QStringList keys;
+    {
+        ini::IniFile file;
+        file.load(path);
+        keys = file.keys(section);
+    }
+    qsizetype sink = 0;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        for (int k = 0; k < kRepeats; ++k) {
+            QByteArray bytes;
+            ini::readRegularFile(path, -1, &bytes);
+            sink += bytes.size();
+        }
+        read.push_back(t.nsecsElapsed() / 1e6 / kRepeats);
+        t.start();
+        for (int k = 0; k < kRepeats; ++k) {
+            ini::IniFile file;
+            file.load(path);
+            sink += file.sections().size();
+        }
+        parse.push_back(t.nsecsElapsed() / 1e6 / kRepeats);
+        t.start();
+        for (int k = 0; k < kRepeats; ++k) {
+            ini::IniFile file;
+            file.load(path);
+            for (const QString& key : keys)
+                sink += file.value(section, key).size();
+        }
+        lookup.push_back(t.nsecsElapsed() / 1e6 / kRepeats);
+    }
+    QFile::remove(path);
+    const double r = median(read), p = median(parse), l = median(lookup);
+    std::printf("time\tini-read\t%.4f\n", r);
+    std::printf("time\tini-parse\t%.4f\n", p);
+    std::printf("time\tini-parse-and-values\t%.4f\n", l);
+    std::printf("ratio\tini-parse\t%.2f\n", r > 0 ? p / r : 0.0);
+    return sink > 0 ? 0 : 1;
+}
+
 // The default template over a full 15 x 20 document, through the page's
 // button, beside the open of that document in the same run.
 int runTemplate(int runs)
@@ -498,7 +564,8 @@ int usage()
                  "       zmt-bench edit [--runs N]\n"
                  "       zmt-bench repaint [--runs N]\n"
                  "       zmt-bench recalculate [--runs N]\n"
-                 "       zmt-bench template [--runs N]\n");
+                 "       zmt-bench template [--runs N]\n"
+                 "       zmt-bench ini [--runs N]\n");
     return 2;
 }
 
@@ -549,6 +616,8 @@ int main(int argc, char** argv)
         return runEdit(runs);
     if (std::strcmp(command, "recalculate") == 0)
         return runRecalculate(runs);
+    if (std::strcmp(command, "ini") == 0)
+        return runIniParse(runs);
     if (std::strcmp(command, "repaint") == 0)
         return runRepaint(runs);
     if (std::strcmp(command, "template") == 0)

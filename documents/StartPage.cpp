@@ -92,7 +92,9 @@ private:
 void setWhiteBackground(QWidget* w)
 {
     QPalette pal = w->palette();
+    // Buttons (radio and check boxes too) fill with the button role.
     pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Button, Qt::white);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
@@ -201,8 +203,10 @@ void StartPage::rewriteRowHeightCaption()
     MainWindow* w = MainWindow::instance();
     if (!p || !w)
         return;
-    const int limit = rowHeightLimit(w->clientHeight(), toNumber(p->roofHeightBox->text()),
-                                     toNumber(p->customerCountBox->text()), 13);
+    // A count box holding no count of the page's range counts as its nearest end.
+    const double customers = std::clamp(toNumber(p->customerCountBox->text()), double(kMinCustomerCount),
+                                        double(kMaxCustomerCount));
+    const int limit = rowHeightLimit(w->clientHeight(), toNumber(p->roofHeightBox->text()), customers, 13);
     if (limit >= 0)
         p->setRowHeightCaption(limit, english(), RowCaptionForm::Boxes);
 }
@@ -285,9 +289,9 @@ void StartPage::createControls()
     row(countCaptions[5], roofHeightBox, 91);
     row(rowHeightCaption, rowHeightBox, 115);
     oneCompetitorRadio = new QRadioButton(QStringLiteral("1"), customGroup);
-    oneCompetitorRadio->setGeometry(180, 67, 26, 20);
+    oneCompetitorRadio->setGeometry(172, 67, 30, 20);
     twoCompetitorsRadio = new QRadioButton(QStringLiteral("2"), customGroup);
-    twoCompetitorsRadio->setGeometry(206, 67, 28, 20);
+    twoCompetitorsRadio->setGeometry(204, 67, 30, 20);
     twoCompetitorsRadio->setChecked(true);
     generateButton = new QPushButton(customGroup);
     generateButton->setGeometry(8, 138, 220, 24);
@@ -376,7 +380,11 @@ void StartPage::relabel(bool en)
     f.setFamily(face);
     f.setPointSize(kFontPoints);
     setFont(f);
-    fileMenu->setFont(f);
+    // Controls that carry the visual style's sheet keep their own font, so
+    // each is given the face of the language.
+    for (QWidget* child : findChildren<QWidget*>())
+        if (!qobject_cast<Label*>(child))
+            child->setFont(f);
     const BilingualText* captions[6] = {nullptr, &T::technicalCount, &T::customerCount, &T::competitors,
                                         &T::title, &T::roofHeight};
     for (int n = 1; n <= 5; ++n)
@@ -665,7 +673,7 @@ void StartPage::onFileDeleteCommand()
     QFile file(QDir(m_folder).filePath(name));
     if (!file.remove())
         message(T::deleteFailed.text(en) + name + "\r\n" + file.errorString(), MessageStyle::Error);
-    setListPattern(QStringLiteral("*zmt"));
+    setListPattern(kDocumentPattern);
 }
 
 void StartPage::onFileRenameCommand()
@@ -702,7 +710,7 @@ void StartPage::onFileRenameCommand()
         if (!file.rename(dir.filePath(answer)))
             message(T::renameFailed.text(en) + name + "\r\n" + file.errorString(), MessageStyle::Error);
     }
-    setListPattern(QStringLiteral("*zmt"));
+    setListPattern(kDocumentPattern);
 }
 
 void StartPage::onSetDirectoryCommand()
@@ -753,6 +761,10 @@ void StartPage::onShrinkClicked()
     resize(kShrunkSize, kShrunkSize);
     frameLines[0]->resize(28, 28);
     frameLines[1]->resize(18, 18);
+    // The frames cover the controls that the small page cuts through.
+    frameLines[0]->raise();
+    frameLines[1]->raise();
+    expandButton->raise();
     expandButton->move(truncToInt((width() - expandButton->width()) / 2.0),
                        truncToInt((height() - expandButton->height()) / 2.0));
     move(screenWidth() - width() - 1, y());
@@ -766,6 +778,8 @@ void StartPage::onExpandClicked()
     resize(kPageWidth, kPageHeight);
     frameLines[0]->resize(398, 248);
     frameLines[1]->resize(388, 238);
+    frameLines[1]->lower();
+    frameLines[0]->lower();
     int left = g_startPageSavedLeft, top = g_startPageSavedTop;
     if (left > screenWidth() - width())
         left = screenWidth() - width() - 1;

@@ -63,7 +63,7 @@ public:
     // Both of the above, for the heights commands.
     static void showHeightCaptions();
     // Sets the list's pattern, which lists the folder again (Save, Save as).
-    static void relistDocuments(const QString& pattern = QStringLiteral("*.zmt"));
+    static void relistDocuments(const QString& pattern = kDocumentPattern);
 
     // Re-sets every caption from the text table in UiLanguage::current().
     void applyLanguage();
@@ -78,6 +78,9 @@ public:
         OnTopPause& operator=(const OnTopPause&) = delete;
     };
 
+    // Documents only: a pattern without the dot would also list the program
+    // itself, whose file is named "zmt" here.
+    static inline const QString kDocumentPattern = QStringLiteral("*.zmt");
     // The list's folder and pattern; setting either lists the folder again.
     QString listFolder() const { return m_folder; }
     void setListFolder(const QString& folder);
@@ -154,6 +157,6 @@ private:
     bool requireSelection();
     void message(const QString& text, int style);
     QString m_folder;
-    QString m_pattern = QStringLiteral("*zmt");
+    QString m_pattern = kDocumentPattern;
     int m_onTopPauses = 0;
 };

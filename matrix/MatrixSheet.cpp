@@ -258,7 +258,7 @@ void placeRoofCell(Label* cell, int a, int d)
 
 bool chartsDocked()
 {
-    return mw()->customerChart->y() == 0;
+    return !g_chartsZoomed;
 }
 
 void placeDockedCharts()
@@ -272,6 +272,66 @@ void placeDockedCharts()
     w->technicalChart->setGeometry(left, h, std::max(0, width), std::max(0, h));
     w->descriptionBox->move(left, w->descriptionBox->y());
     g_dockedChartHeight = w->customerChart->height();
+}
+
+void moveRoofCells()
+{
+    const int nT = g_technicalCount;
+    const int built = g_roofBuiltForCount == nT ? roofCellCount(nT) : 0;
+    int m = 0;
+    for (int d = 1; d <= nT - 1; ++d) {
+        for (int a = 1; a <= nT - d; ++a) {
+            ++m;
+            Label* cell = m <= built && m < g_roofCells.size() ? g_roofCells[m].data() : nullptr;
+            if (!cell)
+                continue;
+            cell->setTag(99 + m);
+            placeRoofCell(cell, a, d);
+        }
+    }
+}
+
+void relayout()
+{
+    MainWindow* w = mw();
+    if (!w)
+        return;
+    const MatrixLayout m = currentLayout();
+    Grid* g = w->matrixGrid;
+    hideMarkLines();
+    setHeight(w->roofCanvas, g_roofHeight);
+    applyGridHeightRule();
+    g_maxRowHeight = floorToInt(double(g->height()) / std::max(1, m.gridRowCount()));
+    g->setRowHeight(-1, g_rowHeight);
+    processEvents();
+
+    Label* corner[3] = {w->technicalCornerCaption, w->customerCornerCaption, w->correlationCornerCaption};
+    for (Label* l : corner)
+        l->hide();
+    placeCornerCanvas(false);
+    placeRoofFrameLines();
+    placeMarkModeLegend();
+    placeGridFrameLines();
+    placeHeaderLabels();
+    setLeft(w->headerLabels[kImportanceLabel], headerLabelLeft(kImportanceLabel));
+    for (int n = 2; n <= m.nT + 1; ++n)
+        setLeft(w->headerLabels[n], headerLabelLeft(n));
+    for (int n = kCompetitorALabel; n <= 24 - m.K; ++n)
+        setLeft(w->headerLabels[n], headerLabelLeft(n));
+    for (int n = kCustomerTargetLabel; n <= kRelativeWeightLabel; ++n)
+        setLeft(w->headerLabels[n], headerLabelLeft(n));
+    g_dockedChartHeight = truncToInt(g_roofHeight / 2.0);
+    placeRoofCanvas();
+    if (chartsDocked())
+        placeDockedCharts();
+
+    w->roofCanvas->clear();
+    drawRoofLattice();
+    moveRoofCells();
+    placeEvaluationCaptionLabels();
+    for (Label* l : corner)
+        l->show();
+    processEvents();
 }
 
 void paintRegionBackgrounds(Colorref bg)

@@ -31,6 +31,13 @@ void drawRoofLattice();
 void placeRoofCell(Label* cell, int a, int d);
 bool chartsDocked();
 void placeDockedCharts();
+// Moves the roof cells that exist to their centres; their states stay.
+void moveRoofCells();
+// Places the grid rows, corner canvas, frame lines, mark-mode legend, header
+// labels, docked charts, roof lattice and roof cells again by the layout rules
+// for the current counts and heights. Cell texts, captions and roof-cell
+// states stay; the charts stay where they are while zoomed.
+void relayout();
 // Title, computed and legend cells in the theme background, name cells white, the legend swatches.
 void paintRegionBackgrounds(Colorref bg);
 }

@@ -1,4 +1,5 @@
 #include "matrix/RoofCells.h"
+#include "analysis/CorrelationRoof.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "matrix/MatrixLayout.h"
@@ -26,6 +27,7 @@ void rebuild()
             auto* cell = new RoofCell(*w->roofCellTemplate, w->roofCanvas);
             cell->setTag(99 + m);
             MatrixSheet::placeRoofCell(cell, a, d);
+            CorrelationRoof::attach(cell);
             cell->show();
             g_roofCells[m] = cell;
         }

@@ -1,0 +1,111 @@
+#include "appearance/LayoutHeights.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "documents/StartPage.h"
+#include "matrix/MatrixSheet.h"
+#include "platform/Canvas.h"
+#include "platform/Dialogs.h"
+#include "platform/NumberText.h"
+
+namespace LayoutHeights {
+namespace {
+
+bool isEnglish()
+{
+    return UiLanguage::current() == Language::English;
+}
+
+// Asks for a height; the answer's number when it lies in [minimum, maximum].
+// Otherwise the range line is shown as a notice. false on cancel or refusal.
+bool askHeight(const QString& rangeLine, const QString& currentLine, int minimum, int maximum, int* height)
+{
+    const bool en = isEnglish();
+    QString answer;
+    if (!dialogs().inputBox(rangeLine + "\r\n" + currentLine, kInputTitle, QString(), dialogOwner(), &answer))
+        return false;
+    const double v = toNumber(answer);
+    if (v < minimum - kValueTolerance || v - maximum > kValueTolerance) {
+        dialogs().messageBox(rangeLine, Texts::titleInfo.text(en), MessageStyle::Info, dialogOwner());
+        return false;
+    }
+    *height = truncToInt(v);
+    return true;
+}
+
+}  // namespace
+
+int stepDown(int height, int step, int minimum)
+{
+    return height - step >= minimum ? height - step : std::min(height, minimum);
+}
+
+int maxRowHeight()
+{
+    MainWindow* w = MainWindow::instance();
+    const int rows = std::max(1, currentLayout().gridRowCount());
+    return floorToInt(double(w->clientHeight() - w->roofCanvas->height()) / rows);
+}
+
+namespace {
+void changeHeight(int& height, int to)
+{
+    if (to == height)
+        return;
+    height = to;
+    applyHeights();
+}
+}  // namespace
+
+void onRoofHeightUpCommand()
+{
+    changeHeight(g_roofHeight, g_roofHeight + kRoofHeightStep);
+}
+
+void onRoofHeightDownCommand()
+{
+    changeHeight(g_roofHeight, stepDown(g_roofHeight, kRoofHeightStep, kMinRoofHeight));
+}
+
+void onRowHeightUpCommand()
+{
+    changeHeight(g_rowHeight, g_rowHeight + kRowHeightStep);
+}
+
+void onRowHeightDownCommand()
+{
+    changeHeight(g_rowHeight, stepDown(g_rowHeight, kRowHeightStep, kMinRowHeight));
+}
+
+void onRoofHeightCustomCommand()
+{
+    g_maxRowHeight = maxRowHeight();
+    const bool en = isEnglish();
+    int h = 0;
+    if (!askHeight(Texts::roofHeightRange.text(en), Texts::currentRoofHeight.text(en) + QString::number(g_roofHeight),
+                   kMinRoofHeight, kMaxRoofHeight, &h))
+        return;
+    changeHeight(g_roofHeight, h);
+}
+
+void onRowHeightCustomCommand()
+{
+    const int max = g_maxRowHeight = maxRowHeight();
+    const bool en = isEnglish();
+    const QString range = Texts::rowHeightRangeStart.text(en) + QString::number(max) + Texts::rowHeightRangeEnd.text(en);
+    int h = 0;
+    if (!askHeight(range, Texts::currentRowHeight.text(en) + QString::number(g_rowHeight), kMinRowHeight, max, &h))
+        return;
+    changeHeight(g_rowHeight, h);
+}
+
+void applyHeights()
+{
+    if (!MainWindow::instance())
+        return;
+    MatrixSheet::relayout();
+    StartPage::showHeightCaptions();
+}
+
+}  // namespace LayoutHeights

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+// Edit > Roof height and Row height, and the relayout after every change.
+namespace LayoutHeights {
+constexpr int kRoofHeightStep = 10, kRowHeightStep = 1;
+
+void onRoofHeightUpCommand();
+void onRoofHeightDownCommand();
+void onRowHeightUpCommand();
+void onRowHeightDownCommand();
+void onRoofHeightCustomCommand();
+void onRowHeightCustomCommand();
+// Lays the main window out again for g_roofHeight and g_rowHeight.
+void applyHeights();
+
+// A step down stops at the smallest height the custom commands accept;
+// a height already below it stays.
+int stepDown(int height, int step, int minimum);
+// floor((client height - roof height) / grid row count), the largest row height that fits.
+int maxRowHeight();
+
+}  // namespace LayoutHeights

@@ -1,0 +1,352 @@
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "appearance/LayoutHeights.h"
+#include "documents/StartPage.h"
+#include "matrix/MatrixSheet.h"
+#include "matrix/RoofCell.h"
+#include "platform/Canvas.h"
+#include "platform/Grid.h"
+#include "platform/Label.h"
+#include "platform/LineChart.h"
+#include "platform/ShapeBox.h"
+#include "support/MainWindowFixture.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+namespace {
+// Every position the layout rules give, as one comparable list.
+QStringList layoutOf(MainWindow* w)
+{
+    QStringList out;
+    auto geo = [&out](const QString& name, const QWidget* c) {
+        const QRect r = c->geometry();
+        out << QStringLiteral("%1 %2,%3 %4x%5").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    geo("grid", w->matrixGrid);
+    geo("roof", w->roofCanvas);
+    geo("corner", w->cornerCanvas);
+    geo("techCaption", w->technicalCornerCaption);
+    geo("custCaption", w->customerCornerCaption);
+    geo("corrCaption", w->correlationCornerCaption);
+    for (int i = 0; i < 3; ++i) {
+        geo(QStringLiteral("roofFrame%1").arg(i), w->roofFrameLines[i]);
+        geo(QStringLiteral("icon%1").arg(i), w->markModeIcons[i]);
+        geo(QStringLiteral("modeCaption%1").arg(i), w->markModeCaptions[i]);
+        geo(QStringLiteral("modeBox%1").arg(i), w->markModeBoxes[i]);
+    }
+    geo("gridFrame0", w->gridFrameLines[0]);
+    geo("gridFrame1", w->gridFrameLines[1]);
+    for (int n = 1; n <= 31; ++n)
+        if (!w->headerLabels[n]->isHidden())
+            geo(QStringLiteral("label%1").arg(n), w->headerLabels[n]);
+    geo("customerChart", w->customerChart);
+    geo("technicalChart", w->technicalChart);
+    for (int m = 1; m <= roofCellCount(g_technicalCount); ++m)
+        geo(QStringLiteral("cell%1 tag %2").arg(m).arg(g_roofCells[m]->tag()), g_roofCells[m]);
+    for (const Canvas* c : {w->roofCanvas, w->cornerCanvas})
+        for (const auto& s : c->strokes())
+            out << QStringLiteral("line %1,%2-%3,%4").arg(s.line.x1()).arg(s.line.y1()).arg(s.line.x2()).arg(s.line.y2());
+    for (int r = 0; r < w->matrixGrid->rowCount(); ++r)
+        out << QStringLiteral("row%1 %2").arg(r).arg(w->matrixGrid->rowHeight(r));
+    out << QStringLiteral("max row %1 docked %2").arg(g_maxRowHeight).arg(g_dockedChartHeight);
+    return out;
+}
+
+void compareLines(const QStringList& actual, const QStringList& expected)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (int i = 0; i < actual.size(); ++i)
+        QCOMPARE(actual[i], expected[i]);
+}
+
+struct Session {
+    MainWindowFixture f;
+    MainWindow* w = nullptr;
+    explicit Session(const QString& lan = "CN")
+    {
+        f.setSetting("Lan", lan);
+        w = f.start();
+    }
+    const ScriptedDialogs::Shown& lastShown() const { return f.dialogs->shown.last(); }
+    void answer(const QString& text) { f.dialogs->inputAnswers.push_back({true, text}); }
+};
+}  // namespace
+
+class TestFontsAndHeights : public QObject {
+    Q_OBJECT
+private slots:
+    void fontSizes_data()
+    {
+        QTest::addColumn<QString>("lan");
+        QTest::addColumn<QString>("command");  // a preset code, or "custom:" and the typed text
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<int>("title");
+        QTest::addColumn<int>("axis");
+        // Chinese grid text is 1.33 times the size, English 1.67; charts 0.85 and 0.7; halves round up.
+        QTest::newRow("smaller zh") << "CN" << "1" << 7 << "1" << 9 << 6 << 5;
+        QTest::newRow("smaller en") << "EN" << "1" << 7 << "1" << 12 << 6 << 5;
+        QTest::newRow("default zh") << "CN" << "2" << 8 << "2" << 11 << 7 << 6;
+        QTest::newRow("default en") << "EN" << "2" << 8 << "2" << 13 << 7 << 6;
+        QTest::newRow("larger zh") << "CN" << "3" << 9 << "3" << 12 << 8 << 6;
+        QTest::newRow("much larger en") << "EN" << "4" << 11 << "4" << 18 << 9 << 8;
+        QTest::newRow("largest zh") << "CN" << "5" << 13 << "5" << 17 << 11 << 9;
+        QTest::newRow("largest en") << "EN" << "5" << 13 << "5" << 22 << 11 << 9;
+        QTest::newRow("custom 7 en") << "EN" << "custom:7" << 7 << "1" << 12 << 6 << 5;
+        QTest::newRow("custom 9 is stored as its preset") << "CN" << "custom:9" << 9 << "3" << 12 << 8 << 6;
+        QTest::newRow("custom 10 zh") << "CN" << "custom:10" << 10 << "10" << 13 << 9 << 7;
+        QTest::newRow("custom 10 en") << "EN" << "custom:10" << 10 << "10" << 17 << 9 << 7;
+        QTest::newRow("custom 12.9 en") << "EN" << "custom:12.9" << 12 << "12" << 20 << 10 << 8;
+        QTest::newRow("custom 15 zh") << "CN" << "custom:15" << 15 << "15" << 20 << 13 << 11;
+        QTest::newRow("custom 15 en") << "EN" << "custom:15" << 15 << "15" << 25 << 13 << 11;
+        QTest::newRow("custom 25 zh") << "CN" << "custom:25" << 25 << "25" << 33 << 21 << 18;
+        QTest::newRow("custom 25 en") << "EN" << "custom:25" << 25 << "25" << 42 << 21 << 18;
+    }
+
+    void fontSizes()
+    {
+        QFETCH(QString, lan);
+        QFETCH(QString, command);
+        QFETCH(int, size);
+        QFETCH(QString, stored);
+        QFETCH(int, grid);
+        QFETCH(int, title);
+        QFETCH(int, axis);
+        Session s(lan);
+        MainWindow* w = s.w;
+        const bool custom = command.startsWith("custom:");
+        const MenuId presets[] = {MenuId::FontSmaller, MenuId::FontDefault, MenuId::FontLarger,
+                                  MenuId::FontMuchLarger, MenuId::FontLargest};
+        if (custom) {
+            s.answer(command.mid(7));
+            w->menu(MenuId::FontCustom)->trigger();
+            QCOMPARE(s.lastShown().kind, QStringLiteral("input"));
+        } else {
+            // From another preset, so that the chosen one is enabled.
+            w->menu(command == "2" ? MenuId::FontLargest : MenuId::FontDefault)->trigger();
+            w->menu(presets[command.toInt() - 1])->trigger();
+        }
+        QCOMPARE(g_uiFontSize, size);
+        QCOMPARE(s.f.setting("Fonts"), stored);
+        for (int i = 0; i < 5; ++i) {
+            const bool chosen = !custom && i == command.toInt() - 1;
+            QCOMPARE(w->menu(presets[i])->isChecked(), chosen);
+            QCOMPARE(w->menu(presets[i])->isEnabled(), !chosen);
+        }
+        QCOMPARE(w->menu(MenuId::FontCustom)->isChecked(), custom);
+        QVERIFY(w->menu(MenuId::FontCustom)->isEnabled());
+
+        const MatrixLayout m = currentLayout();
+        Grid* g = w->matrixGrid;
+        QCOMPARE(g->cellFontHeight(0, 0), grid);
+        QCOMPARE(g->cellFontHeight(m.customerRow(3), m.technicalColumn(4)), grid);
+        QCOMPARE(g->cellFontHeight(m.evaluationRow(1), m.technicalColumn(1)), grid);
+        QCOMPARE(g->cellFontHeight(0, m.technicalColumn(5)), 2 * size);
+        QCOMPARE(g->cellFontHeight(0, m.nT + 7), 2 * size);
+        QCOMPARE(g->cellFontHeight(0, m.nT + 8), grid);
+        QCOMPARE(g->cellFontFace(5, 5), lan == "EN" ? QStringLiteral("Arial") : QStringLiteral("宋体"));
+        for (LineChart* c : {w->customerChart, w->technicalChart}) {
+            QCOMPARE(c->titleFontSize(), title);
+            QCOMPARE(c->axisTitleFontSize(), axis);
+            QCOMPARE(c->labelFontSize(), axis);
+        }
+        for (int n : {1, 2, 21, 29, 31})
+            QCOMPARE(w->headerLabels[n]->fontSize(), size);
+        for (Label* l : {w->markModeCaptions[0], w->technicalCornerCaption, w->correlationCornerCaption}) {
+            QCOMPARE(l->fontSize(), size);
+            QVERIFY(!l->isHidden());
+        }
+        QCOMPARE(w->descriptionBox->font().pointSize(), size);
+    }
+
+    void customSizeOutOfRangeGivesTheNotice()
+    {
+        for (const QString& lan : {QStringLiteral("CN"), QStringLiteral("EN")}) {
+            Session s(lan);
+            const QString prompt = lan == "EN" ? QStringLiteral("Please enter the number [7-25].\r\nCurrent font size: 8")
+                                               : QStringLiteral("请输入[7-25]之间的整数。\r\n当前字体大小：8");
+            for (const QString typed : {"26", "6", "abc", "6.9999", ""}) {
+                s.answer(typed);
+                s.w->menu(MenuId::FontCustom)->trigger();
+                const auto& shown = s.f.dialogs->shown;
+                QCOMPARE(shown[shown.size() - 2].text, prompt);
+                QCOMPARE(shown[shown.size() - 2].title, QStringLiteral("请输入（Please input）："));
+                QCOMPARE(shown.last().text, prompt);
+                QCOMPARE(shown.last().title, lan == "EN" ? QStringLiteral("Message:") : QStringLiteral("信息："));
+                QCOMPARE(shown.last().style, MessageStyle::Info);
+                QCOMPARE(g_uiFontSize, 8);
+                QCOMPARE(s.f.setting("Fonts"), QStringLiteral("2"));
+                QVERIFY(!s.w->menu(MenuId::FontCustom)->isChecked());
+                QVERIFY(s.w->menu(MenuId::FontDefault)->isChecked());
+            }
+            // Cancel changes nothing and shows no notice.
+            s.f.dialogs->inputAnswers.push_back({false, QString()});
+            const int before = s.f.dialogs->shown.size();
+            s.w->menu(MenuId::FontCustom)->trigger();
+            QCOMPARE(s.f.dialogs->shown.size(), before + 1);
+            QVERIFY(!s.w->menu(MenuId::FontCustom)->isChecked());
+        }
+    }
+
+    void customSizeComesBackAtTheNextStart()
+    {
+        MainWindowFixture f;
+        f.setSetting("Fonts", "14");
+        MainWindow* w = f.start();
+        QCOMPARE(g_uiFontSize, 14);
+        QVERIFY(w->menu(MenuId::FontCustom)->isChecked());
+        QVERIFY(!w->menu(MenuId::FontDefault)->isChecked());
+        // A new sheet keeps the custom size.
+        f.rebuild(10, 8, 1);
+        QCOMPARE(g_uiFontSize, 14);
+        QCOMPARE(w->matrixGrid->cellFontHeight(7, 7), 19);
+    }
+
+    void zoomedChartsKeepTheirFontsButTheBoxFollows()
+    {
+        Session s;
+        g_chartsZoomed = true;
+        const int title = s.w->customerChart->titleFontSize();
+        s.w->menu(MenuId::FontLargest)->trigger();
+        QCOMPARE(s.w->customerChart->titleFontSize(), title);
+        QCOMPARE(s.w->descriptionBox->font().pointSize(), 13);
+        g_chartsZoomed = false;
+    }
+
+    void heightCommandsPlaceLikeAFreshLayout_data()
+    {
+        QTest::addColumn<int>("nC");
+        QTest::addColumn<int>("nT");
+        QTest::addColumn<int>("K");
+        QTest::newRow("15 x 20, two competitors") << 15 << 20 << 0;
+        QTest::newRow("3 x 3, one competitor") << 3 << 3 << 1;
+        QTest::newRow("9 x 14, one competitor") << 9 << 14 << 1;
+    }
+
+    void heightCommandsPlaceLikeAFreshLayout()
+    {
+        QFETCH(int, nC);
+        QFETCH(int, nT);
+        QFETCH(int, K);
+        Session s("EN");
+        MainWindow* w = s.w;
+        g_rowHeight = 17;
+        s.f.rebuild(nC, nT, K);
+        const int cells = roofCellCount(nT);
+        // Marked cells: every third one.
+        auto marked = [](int m) {
+            return (m - 1) % 3 ? CorrelationState::None
+                               : (m % 2 ? CorrelationState::Positive : CorrelationState::Negative);
+        };
+        auto mark = [&] {
+            for (int m = 1; m <= cells; ++m)
+                g_roofCells[m]->setState(marked(m));
+        };
+        mark();
+        const QString caption = w->windowTitle();
+        const struct {
+            MenuId item;
+            QString answer;
+            int roof, row;
+        } steps[] = {
+            {MenuId::RoofHeightUp, {}, 170, 17},
+            {MenuId::RowHeightUp, {}, 170, 18},
+            {MenuId::RoofHeightCustom, "250", 250, 18},
+            {MenuId::RoofHeightUp, {}, 260, 18},  // the step has no upper bound
+            {MenuId::RowHeightDown, {}, 260, 17},
+            {MenuId::RowHeightCustom, "15", 260, 15},
+            {MenuId::RoofHeightCustom, "100", 100, 15},
+            {MenuId::RoofHeightDown, {}, 100, 15},  // the steps down stop at 100 and 15
+            {MenuId::RowHeightDown, {}, 100, 15},
+            {MenuId::RowHeightCustom, "21.7", 100, 21},
+        };
+        for (const auto& step : steps) {
+            if (!step.answer.isNull())
+                s.answer(step.answer);
+            const int shown = s.f.dialogs->shown.size();
+            w->menu(step.item)->trigger();
+            QCOMPARE(s.f.dialogs->shown.size(), shown + (step.answer.isNull() ? 0 : 1));
+            QCOMPARE(g_roofHeight, step.roof);
+            QCOMPARE(g_rowHeight, step.row);
+            QCOMPARE(w->windowTitle(), caption);
+            for (int m = 1; m <= cells; ++m) {
+                QCOMPARE(g_roofCells[m]->state(), marked(m));
+                QCOMPARE(g_roofCells[m]->backColor(), correlationColor(marked(m), g_theme.background));
+            }
+            const QStringList moved = layoutOf(w);
+            // A fresh build at the same counts and heights places everything the same.
+            s.f.rebuild(nC, nT, K);
+            compareLines(moved, layoutOf(w));
+            mark();
+        }
+    }
+
+    void customHeightRanges()
+    {
+        Session s("EN");
+        MainWindow* w = s.w;
+        const int max = LayoutHeights::maxRowHeight();
+        QCOMPARE(max, (w->clientHeight() - 160) / 28);
+        const struct {
+            MenuId item;
+            QString typed;
+            bool accepted;
+        } cases[] = {
+            {MenuId::RowHeightCustom, QString::number(max + 1), false},
+            {MenuId::RowHeightCustom, "14", false},   {MenuId::RowHeightCustom, QString::number(max), true},
+            {MenuId::RoofHeightCustom, "251", false}, {MenuId::RoofHeightCustom, "99", false},
+            {MenuId::RoofHeightCustom, "x", false},   {MenuId::RoofHeightCustom, "250", true},
+        };
+        for (const auto& c : cases) {
+            const int roof = g_roofHeight, row = g_rowHeight;
+            s.answer(c.typed);
+            w->menu(c.item)->trigger();
+            const bool isRoof = c.item == MenuId::RoofHeightCustom;
+            const auto& shown = s.f.dialogs->shown;
+            const QString range = isRoof ? QStringLiteral("Please enter the number [100-250].")
+                                         : QStringLiteral("Please enter the number [15-%1].").arg(g_maxRowHeight);
+            if (c.accepted) {
+                QCOMPARE(shown.last().kind, QStringLiteral("input"));
+                QCOMPARE(isRoof ? g_roofHeight : g_rowHeight, c.typed.toInt());
+            } else {
+                QCOMPARE(shown.last().text, range);
+                QCOMPARE(shown.last().style, MessageStyle::Info);
+                QCOMPARE(g_roofHeight, roof);
+                QCOMPARE(g_rowHeight, row);
+            }
+        }
+        // The row prompt names the maximum computed before it, below the current roof.
+        s.answer("");
+        w->menu(MenuId::RowHeightCustom)->trigger();
+        const int newMax = (w->clientHeight() - 250) / 28;
+        QCOMPARE(s.f.dialogs->shown[s.f.dialogs->shown.size() - 2].text,
+                 QStringLiteral("Please enter the number [15-%1].\r\nCurrent row height: %2").arg(newMax).arg(max));
+    }
+
+    void startPageTextsFollowTheHeights()
+    {
+        Session s;
+        StartPage* p = StartPage::create();
+        QVERIFY(p);
+        const int client = s.w->clientHeight();
+        const struct {
+            QString count;
+            int heldTo;
+        } cases[] = {{"15", 15}, {"0", 3}, {"abc", 3}, {"-13", 3}, {"99", 15}};
+        for (const auto& c : cases) {
+            p->roofHeightBox->setText("160");
+            p->customerCountBox->setText(c.count);
+            s.w->menu(MenuId::RoofHeightUp)->trigger();
+            QCOMPARE(p->rowHeightCaption->caption(),
+                     QStringLiteral("表格行高（15-%1）").arg((client - 160) / (c.heldTo + 13)));
+            QCOMPARE(p->currentHeightsLabel->caption(),
+                     QStringLiteral("当前屋顶高度：%1\r\n当前行高：%2").arg(g_roofHeight).arg(g_rowHeight));
+        }
+    }
+};
+
+QTEST_MAIN(TestFontsAndHeights)
+#include "test_fontsandheights.moc"
