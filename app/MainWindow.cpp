@@ -9,6 +9,7 @@
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/Status.h"
+#include "appearance/ThemeDialog.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiFont.h"
 #include "appearance/LayoutHeights.h"
@@ -36,6 +37,7 @@
 #include "platform/Settings.h"
 #include "platform/ShapeBox.h"
 #include "platform/StatusBar.h"
+#include "platform/StyledMenuBar.h"
 #include "platform/System.h"
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -74,6 +76,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     g_mainWindow = this;
     setAttribute(Qt::WA_DeleteOnClose, false);
+    styledMenuBar = new StyledMenuBar(this);
+    setMenuBar(styledMenuBar);
     createMenus();
     createControls();
 }
@@ -188,6 +192,8 @@ void MainWindow::createMenus()
                                               {MenuId::ThemeYellow, 4}, {MenuId::ThemeRed, 5}};
     for (auto [id, theme] : presets)
         connect(menu(id), &QAction::triggered, this, [theme] { ThemeManager::onThemePresetCommand(theme); });
+    // Theme > Customized.
+    connect(menu(MenuId::ThemeCustom), &QAction::triggered, this, [] { ThemeDialog::onThemeCustomCommand(); });
     // Quick input, memo, the random example and the comparison window.
     connect(menu(MenuId::QuickInput), &QAction::triggered, this, [] { QuickInputDialog::onQuickInputCommand(); });
     connect(menu(MenuId::Memo), &QAction::triggered, this, [] { MemoDialog::onMemoCommand(); });
