@@ -3,7 +3,9 @@
 #include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLineSeries>
 #include <QTimer>
 #include <QValueAxis>
@@ -29,8 +31,41 @@ LineChart::LineChart(QWidget* parent) : QWidget(parent)
     m_series->attachAxis(m_axisY);
     m_view = new QChartView(m_chart, this);
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setFrameShape(QFrame::Box);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->viewport()->setMouseTracking(true);
+    m_view->viewport()->installEventFilter(this);
     scheduleRefresh(Title | Look | Fonts | Categories | Values);
+}
+
+void LineChart::setBorderShown(bool on)
+{
+    if (on == m_borderShown)
+        return;
+    m_borderShown = on;
+    m_view->setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
+}
+
+bool LineChart::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != m_view->viewport())
+        return QWidget::eventFilter(watched, e);
+    switch (e->type()) {
+    case QEvent::MouseButtonDblClick:
+        emit doubleClicked();
+        return true;
+    case QEvent::MouseMove:
+        emit mouseMoved();
+        break;
+    case QEvent::ToolTip: {
+        auto* he = static_cast<QHelpEvent*>(e);
+        QHelpEvent mine(QEvent::ToolTip, m_view->viewport()->mapTo(this, he->pos()), he->globalPos());
+        QCoreApplication::sendEvent(this, &mine);
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void LineChart::setCategoryCount(int n)

@@ -42,6 +42,9 @@ public:
     void setBackColor(Colorref c);
     Colorref backColor() const { return m_back; }
     void setBorderColor(Colorref c);
+    Colorref borderColor() const { return m_border; }
+    bool isBorderShown() const { return m_borderShown; }
+    void setBorderShown(bool on);
     void setTitleColor(Colorref c);
     void setAxisColor(Colorref c);
 
@@ -50,8 +53,15 @@ public:
     // Brings the drawing up to date now (otherwise it follows on the next event loop turn).
     void refresh();
 
+signals:
+    void doubleClicked();
+    void mouseMoved();
+
 protected:
     void resizeEvent(QResizeEvent*) override;
+    // The drawing surface takes the mouse; its clicks, moves and tip requests
+    // are the chart's own.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // The parts of the drawing a setter changed; refresh() brings only these up to date.
@@ -72,4 +82,5 @@ private:
     QString m_face;
     Colorref m_back = 0xFFFFFF, m_border = 0x808080, m_titleColor = 0, m_axisColor = 0;
     int m_dirty = 0;
+    bool m_borderShown = false;
 };

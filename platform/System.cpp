@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -228,6 +229,16 @@ private:
 };
 }  // namespace
 
+void delayWithEvents(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, int(ms - t.elapsed()));
+        QThread::msleep(1);
+    }
+}
+
 void runOnWorker(const std::function<void()>& job)
 {
     // Only the UI thread hands jobs over, one at a time, and waits for each.
@@ -259,4 +270,12 @@ void exitProgram()
 void setExitProgramHandler(const std::function<void()>& handler)
 {
     exitHandler() = handler;
+}
+
+void centreOnScreen(QWidget* window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    const QSize outer = window->frameGeometry().size();
+    window->move((screenWidth() - outer.width()) / 2, (screenHeight() - outer.height()) / 2);
 }

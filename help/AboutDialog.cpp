@@ -1,0 +1,10 @@
+#include "help/AboutDialog.h"
+
+namespace AboutDialog {
+bool isOpen()
+{
+    return false;
+}
+
+void destroyIfOpen() {}
+}  // namespace AboutDialog

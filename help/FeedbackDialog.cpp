@@ -1,0 +1,10 @@
+#include "help/FeedbackDialog.h"
+
+namespace FeedbackDialog {
+bool isOpen()
+{
+    return false;
+}
+
+void destroyIfOpen() {}
+}  // namespace FeedbackDialog

@@ -1,0 +1,10 @@
+#include "help/QuickStartDialog.h"
+
+namespace QuickStartDialog {
+bool isOpen()
+{
+    return false;
+}
+
+void destroyIfOpen() {}
+}  // namespace QuickStartDialog

@@ -1,0 +1,7 @@
+#pragma once
+
+// The quick-start guide; only its closing exists so far.
+namespace QuickStartDialog {
+bool isOpen();
+void destroyIfOpen();
+}
