@@ -1,6 +1,9 @@
 #include "appearance/UiLanguage.h"
 #include "analysis/CompareWindow.h"
 #include "analysis/CorrelationOverview.h"
+#include "help/AboutDialog.h"
+#include "help/FeedbackDialog.h"
+#include "help/QuickStartDialog.h"
 #include "documents/MemoDialog.h"
 #include "documents/QuickInputDialog.h"
 #include "documents/StartPage.h"
@@ -164,6 +167,9 @@ void switchTo(Language language)
     CompareWindow::destroyIfOpen();
     QuickInputDialog::destroyIfOpen();
     MemoDialog::destroyIfOpen();
+    FeedbackDialog::destroyIfOpen();
+    AboutDialog::destroyIfOpen();
+    QuickStartDialog::destroyIfOpen();
     // 8-9
     w->autosaveCaption->setCaption(Texts::autosaveCaption.text(en));
     w->autosaveCaption->resize(en ? 125 : 108, w->autosaveCaption->height());
