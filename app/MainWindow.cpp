@@ -4,6 +4,7 @@
 #include "analysis/WeightMarks.h"
 #include "documents/MatrixEditor.h"
 #include "analysis/CompareWindow.h"
+#include "analysis/CurveCharts.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/Status.h"
@@ -318,6 +319,7 @@ void MainWindow::createControls()
     Autosave::install(this);
     Toolbar::install(this);
     ViewOptions::install(this);
+    CurveCharts::install(this);
     // Row and column commands, roof marking, weight marks and the correlation overview.
     MatrixEditor::install(this);
     CorrelationRoof::install(this);

@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 #include "platform/StatusBar.h"
 #include "platform/System.h"
+#include "platform/WindowInput.h"
 #include <QTimer>
 
 namespace StatusText {
@@ -90,10 +91,11 @@ void begin()
     w->loadingLabel->raise();
     w->busyBar->resize(20, w->busyBar->height());
     w->busyTimer->start(g_busyTimerPeriodMs);
-    w->setEnabled(false);
+    // Input is refused; greying every child would repaint the whole window.
+    WindowInput::setBlocked(w, true);
     w->setBusy(true);
-    // No dispatch here: it would repaint the whole window before the work, and
-    // every command that shows the bar finishes within a frame.
+    // Shows the bar; only what changed is painted (user input stays queued).
+    processEvents();
 }
 
 void onTick()
@@ -116,7 +118,7 @@ void end()
     w->busyBar->hide();
     w->loadingLabel->hide();
     w->statusMirrorLabels[0]->setTextColor(g_theme.text);
-    w->setEnabled(true);
+    WindowInput::setBlocked(w, false);
     w->setBusy(false);
 }
 }  // namespace BusyIndicator

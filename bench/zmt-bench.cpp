@@ -3,6 +3,7 @@
 // "time<TAB>NAME<TAB>MEDIAN_MS" lines, and "ratio<TAB>NAME<TAB>X" where a
 // reference is measured in the same run. A command is timed up to the end of
 // the last frame it makes the window paint.
+#include "analysis/CorrelationRoof.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
@@ -11,6 +12,7 @@
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/Recalculation.h"
+#include "matrix/RoofCells.h"
 #include "platform/Dialogs.h"
 #include "platform/FirstFrameReport.h"
 #include "platform/Ini.h"
@@ -18,7 +20,10 @@
 #include "platform/Label.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -555,6 +560,97 @@ int runTemplate(int runs)
     return 0;
 }
 
+// A full 15 x 20 document whose technical requirements are named and a
+// third of whose roof cells are marked.
+void fillNamedRoof(MainWindow* w)
+{
+    fillFullMatrix(w->matrixGrid);
+    for (int k = 1; k <= g_technicalCount; ++k) {
+        w->headerLabels[technicalLabel(k)]->setCaption(QStringLiteral("TR %1").arg(k));
+        w->matrixGrid->setCellText(kHeaderCaptionRow, k + 6, QStringLiteral("TR %1").arg(k));
+    }
+    forEachRoofPair(g_technicalCount, [](int m, RoofPair) {
+        if (m % 3 != 0)
+            RoofCells::cell(m)->setState(m % 3 == 1 ? CorrelationState::Positive : CorrelationState::Negative);
+    });
+    MatrixSheet::recalculate();
+}
+
+// One Edit menu command on the grid cell, up to its painted frame.
+double timeEditCommand(MainWindow* w, MenuId id, int row, int column)
+{
+    w->matrixGrid->setCurrentCell(row, column);
+    const qint64 start = benchApp()->clock.nsecsElapsed();
+    w->menu(id)->trigger();
+    return settle(start);
+}
+
+// Insert 1 column (on 15 x 19, back to 20) or Delete 1 column (on 15 x 20,
+// back to 19) through the menu, each undone by the other command outside the
+// time, beside one full repaint of the window in the same run.
+int runColumnCommand(bool insert, int runs)
+{
+    Session session;
+    MainWindow* w = session.window;
+    fillNamedRoof(w);
+    const int row = currentLayout().customerRow(3), column = currentLayout().technicalColumn(10);
+    if (insert)
+        timeEditCommand(w, MenuId::DeleteColumn, row, column);
+    std::vector<double> times, repaints;
+    for (int i = 0; i < runs; ++i) {
+        times.push_back(timeEditCommand(w, insert ? MenuId::InsertColumn : MenuId::DeleteColumn, row, column));
+        timeEditCommand(w, insert ? MenuId::DeleteColumn : MenuId::InsertColumn, row, column);
+        repaints.push_back(timeFullRepaint(w));
+    }
+    if (g_technicalCount != (insert ? 19 : 20) || !g_dialogs->messageTexts().isEmpty()) {
+        std::fprintf(stderr, "zmt-bench: the column commands did not run as expected\n");
+        return 1;
+    }
+    const char* name = insert ? "insert-column" : "delete-column";
+    const double c = median(times), r = median(repaints);
+    std::printf("time\t%s\t%.3f\n", name, c);
+    std::printf("time\trepaint\t%.3f\n", r);
+    std::printf("ratio\t%s/repaint\t%.2f\n", name, r > 0 ? c / r : 0.0);
+    return 0;
+}
+
+// One left click on a roof cell, alternately in Positive and Negative mode so
+// that every click changes the cell, beside one full repaint.
+int runMarkRoof(int runs)
+{
+    Session session;
+    MainWindow* w = session.window;
+    fillNamedRoof(w);
+    RoofCell* cell = RoofCells::cell(roofCellIndex(g_technicalCount, 10, 5));
+    std::vector<double> times, repaints;
+    for (int i = 0; i < runs; ++i) {
+        QCheckBox* box = w->markModeBoxes[i % 2];
+        box->setChecked(true);
+        CorrelationRoof::onMarkModeBoxClicked(i % 2 + 1);
+        settle(benchApp()->clock.nsecsElapsed());
+        const QPointF at(4, 4);
+        QMouseEvent press(QEvent::MouseButtonPress, at, cell->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        const qint64 start = benchApp()->clock.nsecsElapsed();
+        QApplication::sendEvent(cell, &press);
+        times.push_back(settle(start));
+        QMouseEvent release(QEvent::MouseButtonRelease, at, cell->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(cell, &release);
+        repaints.push_back(timeFullRepaint(w));
+        const CorrelationState wanted = i % 2 ? CorrelationState::Negative : CorrelationState::Positive;
+        if (cell->state() != wanted) {
+            std::fprintf(stderr, "zmt-bench: the click did not mark the cell\n");
+            return 1;
+        }
+    }
+    const double c = median(times), r = median(repaints);
+    std::printf("time\tmark-roof\t%.3f\n", c);
+    std::printf("time\trepaint\t%.3f\n", r);
+    std::printf("ratio\tmark-roof/repaint\t%.2f\n", r > 0 ? c / r : 0.0);
+    return 0;
+}
+
 int usage()
 {
     std::fprintf(stderr,
@@ -565,7 +661,8 @@ int usage()
                  "       zmt-bench repaint [--runs N]\n"
                  "       zmt-bench recalculate [--runs N]\n"
                  "       zmt-bench template [--runs N]\n"
-                 "       zmt-bench ini [--runs N]\n");
+                 "       zmt-bench ini [--runs N]\n"
+                 "       zmt-bench insert-column | delete-column | mark-roof [--runs N]\n");
     return 2;
 }
 
@@ -622,5 +719,9 @@ int main(int argc, char** argv)
         return runRepaint(runs);
     if (std::strcmp(command, "template") == 0)
         return runTemplate(runs);
+    if (std::strcmp(command, "insert-column") == 0 || std::strcmp(command, "delete-column") == 0)
+        return runColumnCommand(std::strcmp(command, "insert-column") == 0, runs);
+    if (std::strcmp(command, "mark-roof") == 0)
+        return runMarkRoof(runs);
     return usage();
 }

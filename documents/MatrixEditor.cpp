@@ -50,6 +50,19 @@ public:
     CommandScope& operator=(const CommandScope&) = delete;
 };
 
+// While a command moves labels and rebuilds the roof, each move would repaint
+// what it uncovers at once; the window is painted once when the command ends.
+class FrozenWindow {
+public:
+    FrozenWindow() : m_client(mw()->client) { m_client->setUpdatesEnabled(false); }
+    ~FrozenWindow() { m_client->setUpdatesEnabled(true); }
+    FrozenWindow(const FrozenWindow&) = delete;
+    FrozenWindow& operator=(const FrozenWindow&) = delete;
+
+private:
+    QWidget* m_client;
+};
+
 // A marked pair of the roof before a column command, by the names of its two
 // technical requirements; an unmarked pair has no letter and no names.
 struct MarkedPairRecord {
@@ -126,11 +139,6 @@ bool accepted(bool cellOk, const BilingualText& cellRefusal, bool countOk, const
         return false;
     }
     return true;
-}
-
-void begin()
-{
-    BusyIndicator::begin();
 }
 
 // An edit record names its cell by position, so after a command the history
@@ -211,7 +219,8 @@ void onInsertRowCommand()
     }
     MatrixSheet::hideMarkLines();
     OperationTimer::start();
-    begin();
+    BusyIndicator::begin();
+    FrozenWindow frozen;
     Grid* g = w->matrixGrid;
     ++g_customerCount;
     applyRowHeightLimit();
@@ -242,7 +251,8 @@ void onDeleteRowCommand()
                       Texts::refuseFewerRows))
             return;
     }
-    begin();
+    BusyIndicator::begin();
+    FrozenWindow frozen;
     --g_customerCount;
     applyRowHeightLimit();
     w->matrixGrid->removeRow(r);
@@ -262,7 +272,8 @@ void onClearRowCommand()
         refuse(Texts::refuseClearRow);
         return;
     }
-    begin();
+    BusyIndicator::begin();
+    FrozenWindow frozen;
     Grid* g = w->matrixGrid;
     for (int c = 0; c <= m.lastColumn(); ++c)
         g->setCellText(r, c, QString());
@@ -282,7 +293,8 @@ void onClearColumnCommand()
         refuse(Texts::refuseClearColumn);
         return;
     }
-    begin();
+    BusyIndicator::begin();
+    FrozenWindow frozen;
     CorrelationOverview::destroyIfOpen();
     Grid* g = w->matrixGrid;
     const int k = c - 6;
@@ -308,7 +320,8 @@ void onInsertColumnCommand()
     if (!accepted(m.isTechnicalColumn(c), Texts::refuseInsertColumn, m.nT <= kMaxTechnicalCount - 1,
                   Texts::refuseMoreColumns))
         return;
-    begin();
+    BusyIndicator::begin();
+    FrozenWindow frozen;
     Grid* g = w->matrixGrid;
     const int nT = m.nT;
     g->insertColumn(c);
@@ -353,7 +366,8 @@ void onDeleteColumnCommand()
     if (!accepted(m.isTechnicalColumn(c), Texts::refuseDeleteColumn, m.nT >= kMinTechnicalCount + 1,
                   Texts::refuseFewerColumns))
         return;
-    begin();
+    BusyIndicator::begin();
+    FrozenWindow frozen;
     const int nT = m.nT, k = c - 6;
     w->matrixGrid->removeColumn(c);
     for (int n = technicalLabel(k); n <= technicalLabel(nT - 1); ++n)

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -168,6 +169,16 @@ void processEvents()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void delayWithEvents(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, int(ms - t.elapsed()));
+        QThread::msleep(1);
+    }
+}
+
 void runOnWorker(const std::function<void()>& job)
 {
     std::thread t(job);
@@ -198,4 +209,12 @@ void exitProgram()
 void setExitProgramHandler(const std::function<void()>& handler)
 {
     exitHandler() = handler;
+}
+
+void centreOnScreen(QWidget* window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    const QSize outer = window->frameGeometry().size();
+    window->move((screenWidth() - outer.width()) / 2, (screenHeight() - outer.height()) / 2);
 }

@@ -12,10 +12,13 @@
 #include "platform/Settings.h"
 #include "platform/StatusBar.h"
 #include "platform/System.h"
+#include "platform/WindowInput.h"
 #include "support/FullFileSystem.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>
+#include <QDialog>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -31,6 +34,22 @@ QVector<Label*> roofCellsOf(MainWindow* w)
             cells << l;
     return cells;
 }
+
+// Counts the events of one type that any object receives.
+class EventCounter : public QObject {
+public:
+    EventCounter(QEvent::Type type, int* count) : m_type(type), m_count(count) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int* m_count;
+};
 
 }  // namespace
 
@@ -370,6 +389,24 @@ private slots:
         QCOMPARE(roofCellsOf(w).size(), 190);
     }
 
+    // A rebuild for the same count keeps the cell controls and resets them as new ones.
+    void aRebuildOfTheSameCountReusesTheRoofCells()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        const QVector<Label*> before = roofCellsOf(w);
+        g_roofCells[5]->setState(CorrelationState::Positive);
+        g_roofCells[5]->setCursor(Qt::CrossCursor);
+        f.rebuild(15, 20, 0);
+        QCOMPARE(roofCellsOf(w), before);
+        QCOMPARE(g_roofCells[5]->state(), CorrelationState::None);
+        QCOMPARE(g_roofCells[5]->backColor(), g_theme.background);
+        QCOMPARE(g_roofCells[5]->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(g_roofCells[190]->tag(), 289);
+        f.rebuild(15, 19, 0);
+        QCOMPARE(roofCellsOf(w).size(), 171);
+    }
+
     void modifiedMarkerAndBusyIndicator()
     {
         MainWindowFixture f;
@@ -383,7 +420,7 @@ private slots:
         QVERIFY(w->toolbarButtons[3]->isEnabled());
 
         BusyIndicator::begin();
-        QVERIFY(!w->isEnabled());
+        QVERIFY(WindowInput::isBlocked(w));
         QVERIFY(w->busyBar->isVisible());
         QCOMPARE(w->statusMirrorLabels[0]->textColor(), g_theme.background);
         QVector<int> widths{w->busyBar->width()};
@@ -393,9 +430,46 @@ private slots:
         }
         QCOMPARE(widths, (QVector<int>{20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 20}));
         BusyIndicator::end();
-        QVERIFY(w->isEnabled());
+        QVERIFY(!WindowInput::isBlocked(w));
         QVERIFY(!w->busyBar->isVisible());
         QVERIFY(!w->busyTimer->isActive());
+    }
+
+    // Busy refuses the user's input to the main window and changes no
+    // widget's enabled state; its dialogs keep their input.
+    void busyRefusesInputWithoutGreying()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        Grid* g = w->matrixGrid;
+        g->setCurrentCell(7, 0);
+        int enabledChanges = 0, undoClicks = 0, dialogClicks = 0;
+        EventCounter counter(QEvent::EnabledChange, &enabledChanges);
+        qApp->installEventFilter(&counter);
+        connect(w->toolbarButtons[5], &QToolButton::clicked, this, [&] { ++undoClicks; });
+        QDialog dialog(w);
+        auto* ok = new QPushButton("OK", &dialog);
+        connect(ok, &QPushButton::clicked, this, [&] { ++dialogClicks; });
+        dialog.show();
+
+        BusyIndicator::begin();
+        QVERIFY(w->isEnabled() && g->isEnabled() && w->toolbarButtons[5]->isEnabled());
+        f.clickCell(9, 0);
+        QTest::keyClick(g, Qt::Key_A);
+        QTest::mouseClick(w->toolbarButtons[5], Qt::LeftButton);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(g->currentRow(), 7);
+        QVERIFY(!g->isEditing());
+        QCOMPARE(undoClicks, 0);
+        QCOMPARE(dialogClicks, 1);
+        BusyIndicator::end();
+        QCOMPARE(enabledChanges, 0);
+
+        f.clickCell(9, 0);
+        QCOMPARE(g->currentRow(), 9);
+        QTest::mouseClick(w->toolbarButtons[5], Qt::LeftButton);
+        QCOMPARE(undoClicks, 1);
+        qApp->removeEventFilter(&counter);
     }
 };
 
