@@ -5,9 +5,11 @@
 #include "documents/MatrixEditor.h"
 #include "analysis/CompareWindow.h"
 #include "analysis/CurveCharts.h"
+#include "analysis/Snapshots.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/Status.h"
+#include "appearance/ThemeDialog.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiFont.h"
 #include "appearance/LayoutHeights.h"
@@ -39,6 +41,7 @@
 #include "platform/Settings.h"
 #include "platform/ShapeBox.h"
 #include "platform/StatusBar.h"
+#include "platform/StyledMenuBar.h"
 #include "platform/System.h"
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -77,6 +80,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     g_mainWindow = this;
     setAttribute(Qt::WA_DeleteOnClose, false);
+    styledMenuBar = new StyledMenuBar(this);
+    setMenuBar(styledMenuBar);
     createMenus();
     createControls();
 }
@@ -191,6 +196,8 @@ void MainWindow::createMenus()
                                               {MenuId::ThemeYellow, 4}, {MenuId::ThemeRed, 5}};
     for (auto [id, theme] : presets)
         connect(menu(id), &QAction::triggered, this, [theme] { ThemeManager::onThemePresetCommand(theme); });
+    // Theme > Customized.
+    connect(menu(MenuId::ThemeCustom), &QAction::triggered, this, [] { ThemeDialog::onThemeCustomCommand(); });
     // Quick input, memo, the random example and the comparison window.
     connect(menu(MenuId::QuickInput), &QAction::triggered, this, [] { QuickInputDialog::onQuickInputCommand(); });
     connect(menu(MenuId::Memo), &QAction::triggered, this, [] { MemoDialog::onMemoCommand(); });
@@ -320,6 +327,7 @@ void MainWindow::createControls()
     Toolbar::install(this);
     ViewOptions::install(this);
     CurveCharts::install(this);
+    Snapshots::install(this);
     // Row and column commands, roof marking, weight marks and the correlation overview.
     MatrixEditor::install(this);
     CorrelationRoof::install(this);

@@ -1,12 +1,14 @@
 #include "appearance/UiLanguage.h"
 #include "analysis/CompareWindow.h"
 #include "analysis/CorrelationOverview.h"
-#include "help/AboutDialog.h"
-#include "help/FeedbackDialog.h"
-#include "help/QuickStartDialog.h"
+#include "appearance/ThemeDialog.h"
 #include "documents/MemoDialog.h"
 #include "documents/QuickInputDialog.h"
 #include "documents/StartPage.h"
+#include "help/AboutDialog.h"
+#include "help/FeedbackDialog.h"
+#include "help/QuickStartDialog.h"
+#include "platform/QtTranslations.h"
 #include <QMenu>
 #include "app/DocumentState.h"
 #include "app/Globals.h"
@@ -40,34 +42,18 @@ QString documentValue(const QString& section, const QString& key)
     return ini::readValue(g_documentPath, section, key);
 }
 
-int ansiLength(const QString& s)
+// A text the program put there from the file or the defaults, not one the user
+// has typed since: only such a text is taken again.
+bool untouched(const QString& shown, const QString& stored, const BilingualText& fallback)
 {
-    return int(ini::encodeAnsi(s).size());
+    if (!stored.isEmpty())
+        return shown == stored;
+    return shown.isEmpty() || shown == fallback.text(false) || shown == fallback.text(true);
 }
 
-// The last n bytes of the caption in the ANSI code page.
-QString lastBytes(const QString& s, int n)
+QString shownDescription(const QPlainTextEdit* box)
 {
-    const QByteArray b = ini::encodeAnsi(s);
-    if (n <= 0)
-        return {};
-    return ini::decodeAnsi(b.right(n));
-}
-
-QString rewriteCaption(const QString& caption, bool english)
-{
-    const bool modified = caption.endsWith(kModifiedMarker);
-    if (!english) {
-        if (caption.contains("Untitled.zmt"))
-            return WindowCaption::untitled(false) + (modified ? kModifiedMarker : QString());
-        const QString P = "Matrix Planner (ZMT  " + g_programVersion + ") ";
-        return QStringLiteral("矩阵规划（ZMT  ") + g_programVersion + QStringLiteral("）")
-               + lastBytes(caption, ansiLength(caption) - ansiLength(P));
-    }
-    if (caption.contains(QStringLiteral("未命名.zmt")))
-        return WindowCaption::untitled(true) + (modified ? kModifiedMarker : QString());
-    const QString P = QStringLiteral("矩阵规划（ZMT  ") + g_programVersion + QStringLiteral("）");
-    return "Matrix Planner (ZMT  " + g_programVersion + ") " + lastBytes(caption, ansiLength(caption) - ansiLength(P));
+    return box->toPlainText().replace(u'\n', QLatin1String("\r\n"));
 }
 
 void setFace(QWidget* w, const QString& face)
@@ -137,9 +123,11 @@ void switchTo(Language language)
     other->setEnabled(true);
     // 2-4
     const QString description = DocumentFile::decodeLineBreaks(documentValue(QStringLiteral("Title"), "Content"));
-    w->descriptionBox->blockSignals(true);
-    w->descriptionBox->setPlainText(description.isEmpty() ? Texts::descriptionTemplate.text(en) : description);
-    w->descriptionBox->blockSignals(false);
+    if (untouched(shownDescription(w->descriptionBox), description, Texts::descriptionTemplate)) {
+        w->descriptionBox->blockSignals(true);
+        w->descriptionBox->setPlainText(description.isEmpty() ? Texts::descriptionTemplate.text(en) : description);
+        w->descriptionBox->blockSignals(false);
+    }
     for (int i = 1; i <= 5; ++i)
         w->toolbarButtons[i]->setToolTip(Texts::toolbarTips[i - 1].text(en));
     setFace(w->menuBar(), face);
@@ -160,16 +148,18 @@ void switchTo(Language language)
             lastSave = autoPrefix + lastSave.right(8);
         StatusText::set(2, lastSave);
     }
-    // 6-7: the start page is relabelled; the other secondary windows close.
-    if (StartPage* page = StartPage::instance())
-        page->applyLanguage();
-    CorrelationOverview::destroyIfOpen();
-    CompareWindow::destroyIfOpen();
-    QuickInputDialog::destroyIfOpen();
-    MemoDialog::destroyIfOpen();
-    FeedbackDialog::destroyIfOpen();
+    // 6-7: every secondary window but the start page closes; it takes the new
+    // language when it is opened again.
     AboutDialog::destroyIfOpen();
     QuickStartDialog::destroyIfOpen();
+    MemoDialog::destroyIfOpen();
+    FeedbackDialog::destroyIfOpen();
+    CorrelationOverview::destroyIfOpen();
+    ThemeDialog::destroyIfOpen();
+    CompareWindow::destroyIfOpen();
+    QuickInputDialog::destroyIfOpen();
+    if (StartPage* page = StartPage::instance())
+        page->applyLanguage();
     // 8-9
     w->autosaveCaption->setCaption(Texts::autosaveCaption.text(en));
     w->autosaveCaption->resize(en ? 125 : 108, w->autosaveCaption->height());
@@ -191,7 +181,9 @@ void switchTo(Language language)
     g->setCellText(0, nT + 12 - K, Texts::negativeLegend.text(en));
     // 11-12
     writeSetting("Lan", en ? "EN" : "CN");
-    w->setWindowTitle(rewriteCaption(w->windowTitle(), en));
+    useQtTranslations(!en);
+    // Built from the document state, never from the old caption's text.
+    w->setWindowTitle(WindowCaption::current() + (DocumentState::isModified() ? kModifiedMarker : QString()));
     // 13-14
     const std::pair<int, const BilingualText*> captions[] = {
         {1, &Texts::label1},   {25, &Texts::label25}, {26, &Texts::label26}, {27, &Texts::label27},
@@ -207,8 +199,10 @@ void switchTo(Language language)
     // 15
     const QString tech = DocumentFile::decodeLineBreaks(documentValue("Table", "Content1"));
     const QString cust = DocumentFile::decodeLineBreaks(documentValue("Table", "Content2"));
-    w->technicalCornerCaption->setCaption(tech.isEmpty() ? Texts::technicalCornerDefault.text(en) : tech);
-    w->customerCornerCaption->setCaption(cust.isEmpty() ? Texts::customerCornerDefault.text(en) : cust);
+    if (untouched(w->technicalCornerCaption->caption(), tech, Texts::technicalCornerDefault))
+        w->technicalCornerCaption->setCaption(tech.isEmpty() ? Texts::technicalCornerDefault.text(en) : tech);
+    if (untouched(w->customerCornerCaption->caption(), cust, Texts::customerCornerDefault))
+        w->customerCornerCaption->setCaption(cust.isEmpty() ? Texts::customerCornerDefault.text(en) : cust);
     // 16-17
     g->setRangeFontFace(0, 0, g->rowCount() - 1, g->columnCount() - 1, face);
     g->setCellText(nC + 7, 0, Texts::absoluteWeights.text(en));

@@ -62,6 +62,19 @@ inline constexpr BilingualText opSaveFile{"保存文件", "Save file"};
 inline constexpr BilingualText opSaveAs{"另存为", "Save as"};
 inline constexpr BilingualText opOpenFile{"打开文件", "Open file"};
 
+// Theme dialog.
+inline constexpr BilingualText themeDialogCaption{"主题自定义", "Theme customization"};
+inline constexpr BilingualText themeGroups[4] = {
+    {"背景颜色", "Background color"}, {"线条颜色", "Line color"}, {"文本颜色", "Text color"}, {"标记线", "Mark line"}};
+inline constexpr BilingualText themeRgbLabels[3] = {{"红", "Red"}, {"绿", "Green"}, {"蓝", "Blue"}};
+inline constexpr BilingualText themeMarkLineColor{"颜色", "Line color"};
+inline constexpr BilingualText themeLineType{"线型", "Line type"};
+inline constexpr BilingualText themeApply{"应用", "Apply"};
+inline constexpr BilingualText themeCancel{"取消", "Cancel"};
+inline constexpr BilingualText themeColorConflict{"此色与现有颜色冲突，请重新选择！",
+                                                  "This color conflicts with an existing color. Please reselect!"};
+
+
 // Font size and the roof and row heights (prompts end with the current value).
 inline constexpr BilingualText fontSizePrompt{"请输入[7-25]之间的整数。\r\n当前字体大小：",
                                               "Please enter the number [7-25].\r\nCurrent font size: "};

@@ -124,13 +124,14 @@ private slots:
         MainWindow* w = startIn(f, true);
         w->menu(MenuId::About)->trigger();
         w->menu(MenuId::HowToUse)->trigger();
-        g_theme.background = 0x00FFEECC;
-        g_theme.text = 0x00112233;
-        for (ThemedWindow* t : std::initializer_list<ThemedWindow*>{AboutDialog::window(), QuickStartDialog::window()})
-            t->applyTheme();
-        QCOMPARE(AboutDialog::window()->developerLabel->backColor(), Colorref(0x00FFEECC));
-        QCOMPARE(QuickStartDialog::window()->guideText->palette().color(QPalette::Base), toQColor(0x00FFEECC));
-        QCOMPARE(QuickStartDialog::window()->guideText->palette().color(QPalette::Text), toQColor(0x00112233));
+        const Colorref before = g_theme.background;
+        w->menu(MenuId::ThemeBlue)->trigger();
+        QVERIFY(g_theme.background != before);
+        QCOMPARE(AboutDialog::window()->developerLabel->backColor(), g_theme.background);
+        QCOMPARE(AboutDialog::window()->developerLabel->textColor(), g_theme.text);
+        QuickStartWindow* g = QuickStartDialog::window();
+        QCOMPARE(g->guideText->palette().color(QPalette::Base), toQColor(g_theme.background));
+        QCOMPARE(g->guideText->palette().color(QPalette::Text), toQColor(g_theme.text));
     }
 };
 
