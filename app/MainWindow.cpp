@@ -5,6 +5,7 @@
 #include "documents/MatrixEditor.h"
 #include "analysis/CompareWindow.h"
 #include "analysis/CurveCharts.h"
+#include "analysis/Snapshots.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/Status.h"
@@ -314,6 +315,7 @@ void MainWindow::createControls()
     Toolbar::install(this);
     ViewOptions::install(this);
     CurveCharts::install(this);
+    Snapshots::install(this);
     // Row and column commands, roof marking, weight marks and the correlation overview.
     MatrixEditor::install(this);
     CorrelationRoof::install(this);

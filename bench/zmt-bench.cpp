@@ -4,6 +4,7 @@
 // reference is measured in the same run. A command is timed up to the end of
 // the last frame it makes the window paint.
 #include "analysis/CorrelationRoof.h"
+#include "analysis/Snapshots.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
@@ -41,6 +42,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -562,6 +564,61 @@ int runTemplate(int runs)
     return 0;
 }
 
+// One command on a full 15 x 20 document up to its painted frame (the
+// command itself runs `runs` times, undo runs untimed between), next to one
+// full repaint of the window in the same run.
+int runWindowCommand(const char* name, int runs, const std::function<void(int)>& command,
+                     const std::function<void(int)>& undo)
+{
+    Session session;
+    fillFullMatrix(session.window->matrixGrid);
+    MatrixSheet::recalculate();
+    settle(benchApp()->clock.nsecsElapsed());
+    std::vector<double> times, repaints;
+    for (int i = 0; i < runs; ++i) {
+        const qint64 start = benchApp()->clock.nsecsElapsed();
+        command(i);
+        times.push_back(settle(start));
+        if (undo) {
+            undo(i);
+            settle(benchApp()->clock.nsecsElapsed());
+        }
+    }
+    runRepaintReference(session.window, runs, &repaints);
+    const double t = median(times), r = median(repaints);
+    std::printf("time\t%s\t%.3f\n", name, t);
+    std::printf("time\trepaint\t%.3f\n", r);
+    std::printf("ratio\t%s/repaint\t%.2f\n", name, r > 0 ? t / r : 0.0);
+    return 0;
+}
+
+int runFontSize(int runs)
+{
+    // Default and Larger in turn, so that every run changes the size.
+    return runWindowCommand(
+        "font-size", runs,
+        [](int i) { MainWindow::instance()->menu(i % 2 ? MenuId::FontDefault : MenuId::FontLarger)->trigger(); },
+        {});
+}
+
+int runRowHeight(int runs)
+{
+    return runWindowCommand(
+        "row-height", runs, [](int) { MainWindow::instance()->menu(MenuId::RowHeightUp)->trigger(); },
+        [](int) { MainWindow::instance()->menu(MenuId::RowHeightDown)->trigger(); });
+}
+
+int runSnapshot(int runs)
+{
+    return runWindowCommand(
+        "snapshot", runs,
+        [](int) {
+            if (!Snapshots::take(false))
+                std::fprintf(stderr, "zmt-bench: the snapshot was not written\n");
+        },
+        {});
+}
+
 // A full 15 x 20 document whose technical requirements are named and a
 // third of whose roof cells are marked.
 void fillNamedRoof(MainWindow* w)
@@ -732,6 +789,7 @@ int usage()
                  "       zmt-bench repaint [--runs N]\n"
                  "       zmt-bench language [--runs N]\n"
                  "       zmt-bench theme [--runs N]\n"
+                 "       zmt-bench font-size|row-height|snapshot [--runs N]\n"
                  "       zmt-bench recalculate [--runs N]\n"
                  "       zmt-bench template [--runs N]\n"
                  "       zmt-bench ini [--runs N]\n"
@@ -794,6 +852,12 @@ int main(int argc, char** argv)
         return runLanguage(runs);
     if (std::strcmp(command, "theme") == 0)
         return runTheme(runs);
+    if (std::strcmp(command, "font-size") == 0)
+        return runFontSize(runs);
+    if (std::strcmp(command, "row-height") == 0)
+        return runRowHeight(runs);
+    if (std::strcmp(command, "snapshot") == 0)
+        return runSnapshot(runs);
     if (std::strcmp(command, "template") == 0)
         return runTemplate(runs);
     if (std::strcmp(command, "insert-column") == 0 || std::strcmp(command, "delete-column") == 0)

@@ -13,6 +13,7 @@
 #include "platform/StatusBar.h"
 #include "platform/System.h"
 #include "platform/WindowInput.h"
+#include "documents/FileCommands.h"
 #include "support/FullFileSystem.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 QVector<Label*> roofCellsOf(MainWindow* w)
@@ -205,6 +207,35 @@ private slots:
         QCOMPARE(g_uiFontSize, 11);
         QCOMPARE(g_theme.background, Colorref(0xFFE1E1));
         QVERIFY(w->updateNoticeTimer->isActive());
+    }
+
+    // Start-up and an open write the preferences they apply; when config.ini
+    // already holds those values, it is not written at all.
+    void unchangedSettingsAreNotRewritten()
+    {
+        MainWindowFixture f;
+        f.setSetting("Lan", "CN");
+        f.setSetting("Fonts", "2");
+        f.setSetting("Update", StatusClock::updateDateText(f.now.date()));
+        const QString config = f.dir() + "/config.ini";
+        auto version = [&] {
+            struct stat st;
+            return ::stat(QFile::encodeName(config).constData(), &st) == 0
+                       ? QPair<qint64, qint64>(st.st_ino, st.st_mtim.tv_sec * 1000000000 + st.st_mtim.tv_nsec)
+                       : QPair<qint64, qint64>(-1, -1);
+        };
+        const auto before = version();
+        MainWindow* w = f.start();
+        QCOMPARE(version(), before);
+        const QString doc = f.dir() + "/sample.zmt";
+        QVERIFY(QFile::copy(QStringLiteral(ZMT_TEST_DATA "/sample-gb18030.zmt"), doc));
+        f.dialogs->fileAnswers.push_back(doc);
+        FileCommands::openWithDialog();
+        QCOMPARE(g_documentPath, doc);
+        QCOMPARE(version(), before);
+        // A change is still written.
+        w->menu(MenuId::FontLarger)->trigger();
+        QVERIFY(version() != before);
     }
 
     void updateCheckArmsOncePerDay()
