@@ -156,8 +156,12 @@ void switchTo(Language language)
     if (StartPage* page = StartPage::instance())
         page->applyLanguage();
     // 8-9
+    // The caption stays on one line: the substituted face is wider than the
+    // one the widths were made for, and a second line would be cut off.
     w->autosaveCaption->setCaption(Texts::autosaveCaption.text(en));
-    w->autosaveCaption->resize(en ? 125 : 108, w->autosaveCaption->height());
+    w->autosaveCaption->setFontFace(face);
+    w->autosaveCaption->resize(std::max(en ? 125 : 108, w->autosaveCaption->captionSize().width()),
+                               w->autosaveCaption->height());
     w->autosaveIntervalBox->move(w->autosaveCaption->x() + w->autosaveCaption->width() + 1, w->autosaveIntervalBox->y());
     ShapeBox* strip = w->toolbarStripLines[0];
     strip->resize(w->toolbar->width() + w->autosaveCaption->width() + w->autosaveIntervalBox->width() + 28, strip->height());
