@@ -137,6 +137,54 @@ inline constexpr BilingualText compareCustomerCount{"客户需求数量（新/�
 inline constexpr BilingualText compareTechnicalCount{"技术需求数量（新/旧）：   ", "No. of technical requirements (New/Old):   "};
 inline constexpr BilingualText compareCompetitorCount{"竞争对手数量（新/旧）：   ", "No. of competitors (New/Old):   "};
 inline constexpr BilingualText compareUnreadable{"无法读取该文件：", "The file cannot be read: "};
+
+// Header labels and corner captions.
+inline constexpr BilingualText emptyNameHint{"双击输入...", "double click and type..."};
+inline constexpr BilingualText cornerCaptionPrompt{"提示：单个空格强制换行，最多支持两行",
+                                                   "Tips: one single space for newline, two lines maximum"};
+inline constexpr BilingualText cornerCaptionTitle{"请输入：", "Please input:"};
+inline constexpr BilingualText cornerCaptionTip{"双击可修改...", "double click to modify..."};
+
+// Input hints of the grid.
+inline constexpr BilingualText hintCompetitor{"竞争对手", "Competitor"};
+inline constexpr BilingualText hintOwnCompany{"贵公司", "Your company"};
+inline constexpr BilingualText hintDoubleClick{"双击可修改", "double click to modify"};
+
+// Validation messages of the recalculation; the mixed quotes are the texts users know.
+inline constexpr BilingualText inputRelationship{"请输入数字： ‘1‘，’3‘或’9'", "Please input the number: ‘1', '3' or '9'"};
+inline constexpr BilingualText inputImportance{"请输入一个数字：‘(0-10]’\r\n[0-不包括, 10-包括]",
+                                               "Please input a number: '(0-10]'\r\n[0-excluded, 10-inclued]"};
+inline constexpr BilingualText inputSalesPoint{"请输入数字：‘1’, ‘1.2’或‘1.5’", "Please input the number: '1', '1.2' or '1.5'"};
+inline constexpr BilingualText inputRating{"请输入一个整数：'1-5'", "Please input an integer: ‘1-5'"};
+inline constexpr BilingualText inputDirection{"请输入字符：‘+‘或’-'", "Please input the symbol: ‘+' or '-'"};
+
+// Window caption: prefix + version + separator + path.
+inline constexpr BilingualText captionPrefix{"矩阵规划（ZMT  ", "Matrix Planner (ZMT  "};
+inline constexpr BilingualText captionSeparator{"）- ", ") - "};
+
+// Timing text: prefix + operation + middle + seconds + unit.
+inline constexpr BilingualText timingPrefix{"耗时（", "Time Consumption ("};
+inline constexpr BilingualText timingMiddle{"）：", "): "};
+inline constexpr BilingualText timingUnit{"秒", " Sec."};
+
+// File commands, the document file and autosave.
+inline constexpr BilingualText saved{"保存成功！", "Saved successfully!"};
+inline constexpr BilingualText saveFailed{"保存失败，文件没有写入：", "Saving failed, the file was not written:"};
+inline constexpr BilingualText fileVanished{"无法打开该文件：它已不存在。\r\n",
+                                            "The file cannot be opened: it no longer exists.\r\n"};
+inline constexpr BilingualText askQuit{"确认退出吗？", "Are you sure you want to quit?"};
+inline constexpr BilingualText lastSaveManual{"最近保存（手动）：", "Last time (Manual): "};
+inline constexpr BilingualText lastSaveAutosave{"最近保存（自动）：", "Last time (Autosave): "};
+// The words by which the language switch recognises the two LastSave texts.
+inline constexpr BilingualText lastSaveManualWord{"手动", "Manual"};
+inline constexpr BilingualText lastSaveAutosaveWord{"自动", "Autosave"};
+inline constexpr BilingualText documentRefused{"无法打开该文件：它不是ZMT文件，或者已经损坏。\r\n",
+                                               "The file cannot be opened: it is not a ZMT document, or it is damaged.\r\n"};
+inline constexpr BilingualText folderInTheWay{"同名的文件夹已存在。", "A folder has this name."};
+inline constexpr BilingualText unreadableTarget{"现有文件无法读取。", "The existing file cannot be read."};
+inline constexpr BilingualText notAFileTarget{"同名的对象不是普通文件。", "Something that is not a regular file has this name."};
+inline constexpr BilingualText autosaveIntervalError{"请输入一个数字：‘[1-15]’", "Please input a number: '[1-15]'"};
+inline constexpr BilingualText autosaveIntervalTip{"输入整数：1-15", "Please input an integer: 1-15"};
 }  // namespace Texts
 
 // Start page.

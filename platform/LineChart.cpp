@@ -206,6 +206,11 @@ QStringList LineChart::axisCategories() const
     return cats;
 }
 
+QStringList LineChart::shownCategories() const
+{
+    return m_axisX->categories();
+}
+
 void LineChart::refresh()
 {
     const int dirty = std::exchange(m_dirty, 0);

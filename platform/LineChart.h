@@ -48,6 +48,8 @@ public:
     void setTitleColor(Colorref c);
     void setAxisColor(Colorref c);
 
+    // The category texts the axis shows.
+    QStringList shownCategories() const;
     // Brings the drawing up to date now (otherwise it follows on the next event loop turn).
     void refresh();
 

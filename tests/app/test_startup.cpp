@@ -18,6 +18,7 @@
 #include "support/MainWindowFixture.h"
 #include <QAction>
 #include <QDialog>
+#include <QLineEdit>
 #include <QDir>
 #include <QPushButton>
 #include <QFile>
@@ -418,6 +419,34 @@ private slots:
         QCOMPARE(roofCellsOf(w).size(), 0);
         f.rebuild(15, 20, 0);
         QCOMPARE(roofCellsOf(w).size(), 190);
+    }
+
+    // Every fixed caption of the main window is drawn whole at the start-up
+    // font size, in both languages (the Chinese autosave caption was cut).
+    void fixedCaptionsAreDrawnWhole_data()
+    {
+        QTest::addColumn<QString>("lan");
+        QTest::newRow("Chinese") << "CN";
+        QTest::newRow("English") << "EN";
+    }
+    void fixedCaptionsAreDrawnWhole()
+    {
+        QFETCH(QString, lan);
+        MainWindowFixture f;
+        f.setSetting("Lan", lan);
+        MainWindow* w = f.start();
+        QVector<Label*> fixed{w->autosaveCaption, w->loadingLabel, w->technicalCornerCaption,
+                              w->customerCornerCaption, w->correlationCornerCaption};
+        for (Label* l : w->markModeCaptions)
+            fixed << l;
+        for (int n : {1, 25, 26, 27, 28, 29, 30, 31})
+            fixed << w->headerLabels[n];
+        for (Label* l : w->statusMirrorLabels)
+            fixed << l;
+        for (Label* l : fixed)
+            QVERIFY2(l->captionFits(), qPrintable(l->caption() + QString(" in %1x%2").arg(l->width()).arg(l->height())));
+        // The interval box and the strip follow the caption's width.
+        QCOMPARE(w->autosaveIntervalBox->x(), w->autosaveCaption->x() + w->autosaveCaption->width() + 1);
     }
 
     // A rebuild for the same count keeps the cell controls and resets them as new ones.
