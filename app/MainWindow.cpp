@@ -22,6 +22,10 @@
 #include "documents/MemoDialog.h"
 #include "documents/QuickInputDialog.h"
 #include "documents/StartPage.h"
+#include "help/AboutDialog.h"
+#include "help/FeedbackDialog.h"
+#include "help/OnlineServices.h"
+#include "help/QuickStartDialog.h"
 #include "matrix/CornerCaptions.h"
 #include "matrix/EditHistory.h"
 #include "matrix/GridInteraction.h"
@@ -199,6 +203,15 @@ void MainWindow::createMenus()
     connect(menu(MenuId::Memo), &QAction::triggered, this, [] { MemoDialog::onMemoCommand(); });
     connect(menu(MenuId::Example), &QAction::triggered, this, [] { ExampleGenerator::onExampleCommand(); });
     connect(menu(MenuId::Compare), &QAction::triggered, this, [] { CompareWindow::onCompareCommand(); });
+    // Help: online services, About and the quick-start guide.
+    connect(menu(MenuId::CheckUpdate), &QAction::triggered, this, [] { UpdateChecker::onCheckUpdateCommand(); });
+    connect(menu(MenuId::HomePage), &QAction::triggered, this, [] { HelpLinks::onHomePageCommand(); });
+    connect(menu(MenuId::LatestVersion), &QAction::triggered, this, [] { HelpLinks::onLatestVersionCommand(); });
+    connect(menu(MenuId::SecurityCertificate), &QAction::triggered, this,
+            [] { HelpLinks::onSecurityCertificateCommand(); });
+    connect(menu(MenuId::Feedback), &QAction::triggered, this, [] { FeedbackDialog::onFeedbackCommand(); });
+    connect(menu(MenuId::About), &QAction::triggered, this, [] { AboutDialog::onAboutCommand(); });
+    connect(menu(MenuId::HowToUse), &QAction::triggered, this, [] { QuickStartDialog::onHowToUseCommand(); });
 }
 
 void MainWindow::createControls()
@@ -302,8 +315,7 @@ void MainWindow::createControls()
     busyTimer = new QTimer(this);
     connect(busyTimer, &QTimer::timeout, this, [] { BusyIndicator::onTick(); });
     updateNoticeTimer = new QTimer(this);
-    // The notice itself comes with the update check; until then one tick ends it.
-    connect(updateNoticeTimer, &QTimer::timeout, updateNoticeTimer, &QTimer::stop);
+    connect(updateNoticeTimer, &QTimer::timeout, this, [] { UpdateChecker::onAutoCheckTick(); });
     autosaveTimer = new QTimer(this);
 
     connect(matrixGrid, &Grid::focusLost, this, [] { MatrixSheet::hideMarkLines(); });
@@ -436,8 +448,9 @@ void MainWindow::onCreated()
             StartPage::rewriteRowHeightCaption();
         }
     }
-    // 31-32: no home-page request yet.
     matrixGrid->setEditable(true);
+    // 31-32: the home-page request runs on its own and delays nothing.
+    HomePagePing::runThreadProc();
 }
 
 void MainWindow::onActivated()

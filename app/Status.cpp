@@ -1,4 +1,5 @@
 #include "app/Status.h"
+#include "appearance/UiTexts.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
@@ -35,10 +36,9 @@ void start()
 QString timingText(const QString& operation, bool english, bool comsumption)
 {
     const QString seconds = toText(double(uptimeMs() - g_operationStartMs) / 1000.0);
-    if (english)
-        return QString(comsumption ? "Time Comsumption (" : "Time Consumption (") + operation + "): " + seconds
-               + " Sec.";
-    return QStringLiteral("耗时（") + operation + QStringLiteral("）：") + seconds + QStringLiteral("秒");
+    // Some commands write "Comsumption", a spelling users have seen.
+    const QString prefix = english && comsumption ? QStringLiteral("Time Comsumption (") : Texts::timingPrefix.text(english);
+    return prefix + operation + Texts::timingMiddle.text(english) + seconds + Texts::timingUnit.text(english);
 }
 
 void report(const QString& operation)

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace UiLanguage {
@@ -42,18 +43,13 @@ QString documentValue(const QString& section, const QString& key)
     return ini::readValue(g_documentPath, section, key);
 }
 
-// A text the program put there from the file or the defaults, not one the user
-// has typed since: only such a text is taken again.
+// A corner caption as the file or the defaults gave it, not one the user has
+// changed since: only such a caption is taken again.
 bool untouched(const QString& shown, const QString& stored, const BilingualText& fallback)
 {
     if (!stored.isEmpty())
         return shown == stored;
     return shown.isEmpty() || shown == fallback.text(false) || shown == fallback.text(true);
-}
-
-QString shownDescription(const QPlainTextEdit* box)
-{
-    return box->toPlainText().replace(u'\n', QLatin1String("\r\n"));
 }
 
 void setFace(QWidget* w, const QString& face)
@@ -123,7 +119,8 @@ void switchTo(Language language)
     other->setEnabled(true);
     // 2-4
     const QString description = DocumentFile::decodeLineBreaks(documentValue(QStringLiteral("Title"), "Content"));
-    if (untouched(shownDescription(w->descriptionBox), description, Texts::descriptionTemplate)) {
+    // Text typed since the box was last filled stays (the document tracks typing since then).
+    if (!w->descriptionBox->document()->isModified()) {
         w->descriptionBox->blockSignals(true);
         w->descriptionBox->setPlainText(description.isEmpty() ? Texts::descriptionTemplate.text(en) : description);
         w->descriptionBox->blockSignals(false);
@@ -140,12 +137,10 @@ void switchTo(Language language)
     StatusText::set(1, QString());
     QString lastSave = StatusText::get(2);
     if (!lastSave.isEmpty()) {
-        const QString manualPrefix = en ? "Last time (Manual): " : QStringLiteral("最近保存（手动）：");
-        const QString autoPrefix = en ? "Last time (Autosave): " : QStringLiteral("最近保存（自动）：");
-        if (lastSave.contains(en ? QStringLiteral("手动") : QStringLiteral("Manual")))
-            lastSave = manualPrefix + lastSave.right(8);
-        if (lastSave.contains(en ? QStringLiteral("自动") : QStringLiteral("Autosave")))
-            lastSave = autoPrefix + lastSave.right(8);
+        if (lastSave.contains(Texts::lastSaveManualWord.text(!en)))
+            lastSave = Texts::lastSaveManual.text(en) + lastSave.right(8);
+        if (lastSave.contains(Texts::lastSaveAutosaveWord.text(!en)))
+            lastSave = Texts::lastSaveAutosave.text(en) + lastSave.right(8);
         StatusText::set(2, lastSave);
     }
     // 6-7: every secondary window but the start page closes; it takes the new

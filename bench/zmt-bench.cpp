@@ -8,6 +8,8 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "appearance/ThemeManager.h"
+#include "appearance/UiLanguage.h"
 #include "documents/FileCommands.h"
 #include "documents/StartPage.h"
 #include "matrix/MatrixLayout.h"
@@ -708,6 +710,75 @@ int runMarkRoof(int runs)
     return 0;
 }
 
+// The full document saved to a file, so that the switch reads its texts back
+// as it does for a titled document.
+bool saveFullDocument(Session& session)
+{
+    fillFullMatrix(session.window->matrixGrid);
+    MatrixSheet::recalculate();
+    const QString file = session.path(QStringLiteral("full.zmt"));
+    g_dialogs->fileAnswers.push_back(file);
+    if (FileCommands::onSaveAsCommand())
+        return true;
+    std::fprintf(stderr, "zmt-bench: %s was not written\n", qPrintable(file));
+    return false;
+}
+
+// Chinese -> English -> Chinese on a full document, each switch to its painted frame.
+int runLanguage(int runs)
+{
+    Session session;
+    if (!saveFullDocument(session))
+        return 1;
+    settle(benchApp()->clock.nsecsElapsed());
+    std::vector<double> toEnglish, toChinese, all;
+    for (int i = 0; i < runs; ++i) {
+        qint64 start = benchApp()->clock.nsecsElapsed();
+        UiLanguage::onLanguageEnglishCommand();
+        toEnglish.push_back(settle(start));
+        start = benchApp()->clock.nsecsElapsed();
+        UiLanguage::onLanguageChineseCommand();
+        toChinese.push_back(settle(start));
+    }
+    if (UiLanguage::current() != Language::Chinese) {
+        std::fprintf(stderr, "zmt-bench: the language did not switch\n");
+        return 1;
+    }
+    all = toEnglish;
+    all.insert(all.end(), toChinese.begin(), toChinese.end());
+    std::vector<double> repaints;
+    runRepaintReference(session.window, runs, &repaints);
+    const double l = median(all), r = median(repaints);
+    std::printf("time\tlanguage-en\t%.3f\n", median(toEnglish));
+    std::printf("time\tlanguage-zh\t%.3f\n", median(toChinese));
+    std::printf("time\tlanguage\t%.3f\n", l);
+    std::printf("time\trepaint\t%.3f\n", r);
+    std::printf("ratio\tlanguage/repaint\t%.2f\n", r > 0 ? l / r : 0.0);
+    return 0;
+}
+
+// One preset theme applied to a full document (Blue and Grey in turn), to its painted frame.
+int runTheme(int runs)
+{
+    Session session;
+    if (!saveFullDocument(session))
+        return 1;
+    settle(benchApp()->clock.nsecsElapsed());
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const qint64 start = benchApp()->clock.nsecsElapsed();
+        ThemeManager::onThemePresetCommand(i % 2 ? 3 : 1);
+        times.push_back(settle(start));
+    }
+    std::vector<double> repaints;
+    runRepaintReference(session.window, runs, &repaints);
+    const double t = median(times), r = median(repaints);
+    std::printf("time\ttheme\t%.3f\n", t);
+    std::printf("time\trepaint\t%.3f\n", r);
+    std::printf("ratio\ttheme/repaint\t%.2f\n", r > 0 ? t / r : 0.0);
+    return 0;
+}
+
 int usage()
 {
     std::fprintf(stderr,
@@ -716,6 +787,8 @@ int usage()
                  "       zmt-bench save FILE [--runs N]\n"
                  "       zmt-bench edit [--runs N]\n"
                  "       zmt-bench repaint [--runs N]\n"
+                 "       zmt-bench language [--runs N]\n"
+                 "       zmt-bench theme [--runs N]\n"
                  "       zmt-bench font-size|row-height|snapshot [--runs N]\n"
                  "       zmt-bench recalculate [--runs N]\n"
                  "       zmt-bench template [--runs N]\n"
@@ -775,6 +848,10 @@ int main(int argc, char** argv)
         return runIniParse(runs);
     if (std::strcmp(command, "repaint") == 0)
         return runRepaint(runs);
+    if (std::strcmp(command, "language") == 0)
+        return runLanguage(runs);
+    if (std::strcmp(command, "theme") == 0)
+        return runTheme(runs);
     if (std::strcmp(command, "font-size") == 0)
         return runFontSize(runs);
     if (std::strcmp(command, "row-height") == 0)

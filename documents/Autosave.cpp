@@ -23,8 +23,8 @@
 namespace Autosave {
 namespace {
 
-constexpr BilingualText kIntervalError{"请输入一个数字：‘[1-15]’", "Please input a number: '[1-15]'"};
-constexpr BilingualText kIntervalTip{"输入整数：1-15", "Please input an integer: 1-15"};
+constexpr const BilingualText& kIntervalError = Texts::autosaveIntervalError;
+constexpr const BilingualText& kIntervalTip = Texts::autosaveIntervalTip;
 constexpr int kMinMinutes = 1, kMaxMinutes = 15;
 
 // A failing autosave is reported once, not at every tick, until a write works again.

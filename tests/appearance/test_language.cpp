@@ -177,6 +177,13 @@ private slots:
         const QString more = w->descriptionBox->toPlainText();
         switchTo(w, false);
         QCOMPARE(w->descriptionBox->toPlainText(), more);
+
+        // A description the program wrote (a template's) is not the user's: an
+        // untitled document shows the template of the language.
+        g_documentPath.clear();
+        w->descriptionBox->setPlainText(StartPageTexts::descriptionTemplate.text(false));
+        switchTo(w, true);
+        QCOMPARE(w->descriptionBox->toPlainText(), Texts::descriptionTemplate.text(true).replace("\r\n", "\n"));
     }
 
     void statusTextsFollowTheLanguage()
