@@ -593,7 +593,8 @@ void Grid::moveByKey(int dRow, int dColumn)
 
 void Grid::setCurrentCellTextColor(Colorref color)
 {
-    m_currentTextColor = color;
+    if (std::exchange(m_currentTextColor, color) != color)
+        update(cellRect(m_currentRow, m_currentColumn));
 }
 
 Colorref Grid::currentCellTextColor() const { return m_currentTextColor; }
@@ -692,9 +693,15 @@ void Grid::paintEvent(QPaintEvent* event)
                       << QLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
                 if (cell.text.isEmpty() || (m_editing && tl.y() == m_editRow && tl.x() == m_editColumn))
                     continue;
-                if (!penSet || cell.textColor != pen) {
-                    p.setPen(toQColor(cell.textColor));
-                    pen = cell.textColor;
+                // The current cell keeps its text colour, unless that colour hides the
+                // text in the background (a relationship cell): the program's
+                // current-cell colour shows it then.
+                const bool current = tl.y() == m_currentRow && tl.x() == m_currentColumn;
+                const Colorref textColor =
+                    current && cell.textColor == cell.background ? m_currentTextColor : cell.textColor;
+                if (!penSet || textColor != pen) {
+                    p.setPen(toQColor(textColor));
+                    pen = textColor;
                     penSet = true;
                 }
                 // Neighbouring cells mostly share a font; switching fonts is the costly part.

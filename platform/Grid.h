@@ -52,8 +52,9 @@ public:
     // The logical current cell, -1 when none; inside a merge it is the merge's top-left cell.
     int currentRow() const; int currentColumn() const;
     void setCurrentCell(int row, int column);
-    // The colour the program picks for the current cell; the cell keeps its own
-    // text colour on screen (a frame in the mark colour shows which cell is current).
+    // The colour the program picks for the current cell's text. The cell keeps
+    // its own text colour (a frame in the mark colour shows which cell is
+    // current) unless that colour equals its background: then this one shows the text.
     void setCurrentCellTextColor(Colorref color);
     Colorref currentCellTextColor() const;
     void setGridLineColor(Colorref color); void setOutsideBackground(Colorref color); void setCurrentCellMarkColor(Colorref color);

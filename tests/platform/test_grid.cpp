@@ -195,6 +195,16 @@ private slots:
         QVERIFY(!colourIn(current, QColor(Qt::magenta)));
         QVERIFY(colourIn(current.adjusted(2, 2, -2, -2), QColor(Qt::black)));
         QVERIFY(colourIn(plain.adjusted(2, 2, -2, -2), QColor(Qt::black)));
+        // A text hidden in its own background shows in the current-cell colour.
+        grid->setRangeBackground(2, 2, 2, 2, 0x0000FF);
+        grid->setRangeTextColor(2, 2, 2, 2, 0x0000FF);
+        grid->setCurrentCell(2, 2);
+        const QImage hidden = grid->grab().toImage();
+        bool shown = false;
+        for (int y = plain.top() + 2; y < plain.bottom() - 2; ++y)
+            for (int x = plain.left() + 2; x < plain.right() - 2; ++x)
+                shown = shown || hidden.pixelColor(x, y) == QColor(Qt::magenta);
+        QVERIFY(shown);
     }
 
     // What each write makes the grid paint: nothing when the value is the one
