@@ -11,6 +11,7 @@
 #include "platform/Ini.h"
 #include "platform/NumberText.h"
 #include "platform/Settings.h"
+#include "platform/System.h"
 #include "platform/WidgetColors.h"
 #include <QCheckBox>
 #include <QDir>
@@ -145,6 +146,7 @@ ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, Qt::Window)
         c->setFontFace(face.family());
     resize(400, 510);
     onSizeChanged();
+    centreOnScreen(this);
 }
 
 ComparisonWindow::~ComparisonWindow()

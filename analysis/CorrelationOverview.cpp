@@ -1,6 +1,113 @@
 #include "analysis/CorrelationOverview.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "matrix/MatrixLayout.h"
+#include "matrix/RoofCells.h"
+#include "platform/ColorConversion.h"
+#include "platform/Label.h"
+#include "platform/System.h"
+#include <QPlainTextEdit>
 #include <QPointer>
-#include <QWidget>
+
+namespace {
+bool english()
+{
+    return UiLanguage::current() == Language::English;
+}
+
+QString countCaption(const BilingualText& kind, int count)
+{
+    const bool en = english();
+    return en ? kind.text(en) + " (" + QString::number(count) + ")"
+              : kind.text(en) + QStringLiteral("（") + QString::number(count) + QStringLiteral("）");
+}
+
+void setFace(QWidget* w, const QString& face)
+{
+    QFont f = w->font();
+    f.setFamily(face);
+    w->setFont(f);
+}
+
+QPlainTextEdit* makeList(QWidget* parent, int top)
+{
+    auto* list = new QPlainTextEdit(parent);
+    list->setGeometry(3, top, 386, 70);
+    list->setReadOnly(true);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return list;
+}
+}  // namespace
+
+CorrelationOverviewWindow::CorrelationOverviewWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setGeometry(50, 50, 400, 250);
+    setAutoFillBackground(true);
+    positiveCaption = new Label(this);
+    positiveCaption->setGeometry(3, 3, 386, 20);
+    positiveCaption->setTransparent(true);
+    positiveList = makeList(this, 25);
+    negativeCaption = new Label(this);
+    negativeCaption->setGeometry(3, 102, 386, 20);
+    negativeCaption->setTransparent(true);
+    negativeList = makeList(this, 124);
+    directionNote = new Label(this);
+    directionNote->setGeometry(5, 198, 386, 20);
+}
+
+void CorrelationOverviewWindow::applyTheme()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(g_theme.background));
+    setPalette(p);
+    positiveCaption->setTextColor(g_theme.text);
+    negativeCaption->setTextColor(g_theme.text);
+    directionNote->setBackColor(g_theme.background);
+}
+
+QString CorrelationOverviewWindow::listText(const QPlainTextEdit* list)
+{
+    return list->toPlainText().replace(u'\n', QLatin1String("\r\n"));
+}
+
+void CorrelationOverviewWindow::fill()
+{
+    MainWindow* w = MainWindow::instance();
+    const bool en = english();
+    positiveList->clear();
+    negativeList->clear();
+    applyTheme();
+    setWindowTitle(Texts::overviewCaption.text(en));
+    positiveCaption->setCaption(Texts::overviewPositive.text(en));
+    negativeCaption->setCaption(Texts::overviewNegative.text(en));
+    directionNote->setCaption(Texts::overviewDirection.text(en));
+    const QString face = en ? kEnglishFontFace : kChineseFontFace;
+    for (Label* l : {positiveCaption, negativeCaption, directionNote})
+        l->setFontFace(face);
+    setFace(positiveList, face);
+    setFace(negativeList, face);
+
+    // Each list's text is put in at once; the lines keep the roof's order.
+    QString positive, negative;
+    int i = 0, n = 0;
+    auto name = [w](int k) { return w->headerLabels[technicalLabel(k)]->caption(); };
+    forEachRoofPair(g_roofBuiltForCount, [&](int m, RoofPair p) {
+        const CorrelationState s = RoofCells::state(m);
+        if (s == CorrelationState::None)
+            return;
+        QString& list = s == CorrelationState::Positive ? positive : negative;
+        const int count = s == CorrelationState::Positive ? ++i : ++n;
+        list += " " + QString::number(count) + ") " + name(p.a) + " * " + name(p.a + p.d) + "\n";
+    });
+    positiveList->setPlainText(positive);
+    negativeList->setPlainText(negative);
+    processEvents();
+    positiveCaption->setCaption(countCaption(Texts::overviewPositive, i));
+    negativeCaption->setCaption(countCaption(Texts::overviewNegative, n));
+}
 
 namespace CorrelationOverview {
 namespace {
@@ -26,5 +133,23 @@ void destroyIfOpen()
 void registerOpenWindow(QWidget* window)
 {
     openWindow() = window;
+}
+
+CorrelationOverviewWindow* window()
+{
+    return qobject_cast<CorrelationOverviewWindow*>(openWindow().data());
+}
+
+void onPreviewCorrelationsCommand()
+{
+    CorrelationOverviewWindow* w = window();
+    if (!w) {
+        destroyIfOpen();
+        w = new CorrelationOverviewWindow(dialogOwner());
+        registerOpenWindow(w);
+    }
+    w->show();
+    w->raise();
+    w->fill();
 }
 }  // namespace CorrelationOverview

@@ -1,11 +1,36 @@
 #pragma once
+#include "app/ThemedWindow.h"
+#include <QString>
+#include <QWidget>
 
-class QWidget;
+class Label;
+class QPlainTextEdit;
 
-// The window that lists the roof's marked correlations. Commands that change
-// what it shows close it; the window registers itself here while it is open.
+// The window that lists the roof's marked correlations by the names of their
+// two technical requirements. It is never refreshed: the commands that change
+// what it shows close it.
+class CorrelationOverviewWindow : public QWidget, public ThemedWindow {
+    Q_OBJECT
+public:
+    explicit CorrelationOverviewWindow(QWidget* owner);
+    void applyTheme() override;
+    // Fills both lists from the roof as it stands.
+    void fill();
+    // A list's text as the program hands it on, with CR LF line ends.
+    static QString listText(const QPlainTextEdit* list);
+
+    Label* positiveCaption = nullptr;
+    QPlainTextEdit* positiveList = nullptr;
+    Label* negativeCaption = nullptr;
+    QPlainTextEdit* negativeList = nullptr;
+    Label* directionNote = nullptr;
+};
+
 namespace CorrelationOverview {
 bool isOpen();
 void destroyIfOpen();
 void registerOpenWindow(QWidget* window);
+// The open overview window, nullptr when there is none.
+CorrelationOverviewWindow* window();
+void onPreviewCorrelationsCommand();
 }

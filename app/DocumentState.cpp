@@ -1,4 +1,5 @@
 #include "app/DocumentState.h"
+#include "appearance/UiTexts.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
@@ -7,14 +8,12 @@
 namespace WindowCaption {
 QString titled(bool english, const QString& path)
 {
-    return english ? "Matrix Planner (ZMT  " + g_programVersion + ") - " + path
-                   : QStringLiteral("矩阵规划（ZMT  ") + g_programVersion + QStringLiteral("）- ") + path;
+    return Texts::captionPrefix.text(english) + g_programVersion + Texts::captionSeparator.text(english) + path;
 }
 
 QString untitled(bool english)
 {
-    return english ? "Matrix Planner (ZMT  " + g_programVersion + ") - Untitled.zmt"
-                   : QStringLiteral("矩阵规划（ZMT  ") + g_programVersion + QStringLiteral("）- 未命名.zmt");
+    return titled(english, Texts::untitledName.text(english));
 }
 
 QString current()

@@ -1,8 +1,15 @@
 #include "app/MainWindow.h"
+#include "analysis/CorrelationOverview.h"
+#include "analysis/CorrelationRoof.h"
+#include "analysis/WeightMarks.h"
+#include "documents/MatrixEditor.h"
 #include "analysis/CompareWindow.h"
+#include "analysis/CurveCharts.h"
+#include "analysis/Snapshots.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/Status.h"
+#include "appearance/ThemeDialog.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiFont.h"
 #include "appearance/LayoutHeights.h"
@@ -15,6 +22,10 @@
 #include "documents/MemoDialog.h"
 #include "documents/QuickInputDialog.h"
 #include "documents/StartPage.h"
+#include "help/AboutDialog.h"
+#include "help/FeedbackDialog.h"
+#include "help/OnlineServices.h"
+#include "help/QuickStartDialog.h"
 #include "matrix/CornerCaptions.h"
 #include "matrix/EditHistory.h"
 #include "matrix/GridInteraction.h"
@@ -30,6 +41,7 @@
 #include "platform/Settings.h"
 #include "platform/ShapeBox.h"
 #include "platform/StatusBar.h"
+#include "platform/StyledMenuBar.h"
 #include "platform/System.h"
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -68,6 +80,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     g_mainWindow = this;
     setAttribute(Qt::WA_DeleteOnClose, false);
+    styledMenuBar = new StyledMenuBar(this);
+    setMenuBar(styledMenuBar);
     createMenus();
     createControls();
 }
@@ -111,8 +125,11 @@ void MainWindow::createMenus()
         addItem(file, id);
     QMenu* edit = addMenu(nullptr, MenuId::Edit);
     for (MenuId id : {MenuId::QuickInput, MenuId::Undo, MenuId::Redo, MenuId::InsertRow, MenuId::InsertColumn,
-                      MenuId::ClearRow, MenuId::ClearColumn, MenuId::DeleteRow, MenuId::DeleteColumn})
+                      MenuId::ClearRow, MenuId::ClearColumn, MenuId::DeleteRow, MenuId::DeleteColumn}) {
+        if (id == MenuId::ClearRow || id == MenuId::DeleteRow)
+            edit->addSeparator();
         addItem(edit, id);
+    }
     QMenu* roof = addMenu(edit, MenuId::RoofHeight);
     for (MenuId id : {MenuId::RoofHeightUp, MenuId::RoofHeightDown, MenuId::RoofHeightCustom})
         addItem(roof, id);
@@ -181,11 +198,22 @@ void MainWindow::createMenus()
         const int number = preset.second;
         connect(menu(preset.first), &QAction::triggered, this, [number] { ThemeManager::onThemePresetCommand(number); });
     }
+    // Theme > Customized.
+    connect(menu(MenuId::ThemeCustom), &QAction::triggered, this, [] { ThemeDialog::onThemeCustomCommand(); });
     // Quick input, memo, the random example and the comparison window.
     connect(menu(MenuId::QuickInput), &QAction::triggered, this, [] { QuickInputDialog::onQuickInputCommand(); });
     connect(menu(MenuId::Memo), &QAction::triggered, this, [] { MemoDialog::onMemoCommand(); });
     connect(menu(MenuId::Example), &QAction::triggered, this, [] { ExampleGenerator::onExampleCommand(); });
     connect(menu(MenuId::Compare), &QAction::triggered, this, [] { CompareWindow::onCompareCommand(); });
+    // Help: online services, About and the quick-start guide.
+    connect(menu(MenuId::CheckUpdate), &QAction::triggered, this, [] { UpdateChecker::onCheckUpdateCommand(); });
+    connect(menu(MenuId::HomePage), &QAction::triggered, this, [] { HelpLinks::onHomePageCommand(); });
+    connect(menu(MenuId::LatestVersion), &QAction::triggered, this, [] { HelpLinks::onLatestVersionCommand(); });
+    connect(menu(MenuId::SecurityCertificate), &QAction::triggered, this,
+            [] { HelpLinks::onSecurityCertificateCommand(); });
+    connect(menu(MenuId::Feedback), &QAction::triggered, this, [] { FeedbackDialog::onFeedbackCommand(); });
+    connect(menu(MenuId::About), &QAction::triggered, this, [] { AboutDialog::onAboutCommand(); });
+    connect(menu(MenuId::HowToUse), &QAction::triggered, this, [] { QuickStartDialog::onHowToUseCommand(); });
 }
 
 void MainWindow::createControls()
@@ -289,8 +317,7 @@ void MainWindow::createControls()
     busyTimer = new QTimer(this);
     connect(busyTimer, &QTimer::timeout, this, [] { BusyIndicator::onTick(); });
     updateNoticeTimer = new QTimer(this);
-    // The notice itself comes with the update check; until then one tick ends it.
-    connect(updateNoticeTimer, &QTimer::timeout, updateNoticeTimer, &QTimer::stop);
+    connect(updateNoticeTimer, &QTimer::timeout, this, [] { UpdateChecker::onAutoCheckTick(); });
     autosaveTimer = new QTimer(this);
 
     connect(matrixGrid, &Grid::focusLost, this, [] { MatrixSheet::hideMarkLines(); });
@@ -301,6 +328,22 @@ void MainWindow::createControls()
     Autosave::install(this);
     Toolbar::install(this);
     ViewOptions::install(this);
+    CurveCharts::install(this);
+    Snapshots::install(this);
+    // Row and column commands, roof marking, weight marks and the correlation overview.
+    MatrixEditor::install(this);
+    CorrelationRoof::install(this);
+    for (auto [id, command] : {std::pair{MenuId::MarkTopThree, &AnalysisMarks::onMarkTopThreeCommand},
+                               std::pair{MenuId::MarkLastThree, &AnalysisMarks::onMarkLastThreeCommand}}) {
+        // The command sets the check mark itself.
+        QAction* item = menu(id);
+        connect(item, &QAction::triggered, this, [item, command] {
+            item->setChecked(!item->isChecked());
+            command();
+        });
+    }
+    connect(menu(MenuId::PreviewCorrelations), &QAction::triggered, this,
+            [] { CorrelationOverview::onPreviewCorrelationsCommand(); });
 }
 
 void MainWindow::onCreated()
@@ -407,8 +450,9 @@ void MainWindow::onCreated()
             StartPage::rewriteRowHeightCaption();
         }
     }
-    // 31-32: no home-page request yet.
     matrixGrid->setEditable(true);
+    // 31-32: the home-page request runs on its own and delays nothing.
+    HomePagePing::runThreadProc();
 }
 
 void MainWindow::onActivated()

@@ -10,6 +10,7 @@ class ShapeBox;
 class LineChart;
 class StatusBar;
 class BalloonTip;
+class StyledMenuBar;
 class QAction;
 class QMenu;
 class QCheckBox;
@@ -39,6 +40,7 @@ public:
     QMenu* popup(MenuId id) const;
     int clientHeight() const;
 
+    StyledMenuBar* styledMenuBar = nullptr;
     QWidget* client = nullptr;
     Grid* matrixGrid = nullptr;
     std::array<Label*, 32> headerLabels{};  // tags 1..31

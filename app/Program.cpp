@@ -5,16 +5,25 @@
 #include "matrix/RoofCell.h"
 #include "platform/FirstFrameReport.h"
 #include "platform/KeyedRecord.h"
+#include "platform/Net.h"
 #include "platform/Settings.h"
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <cstdlib>
 
+// The pictures live in the static program library; its resource object must
+// be pulled in by hand.
+static void initProgramResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace Program {
 
 void initPlatform()
 {
+    initProgramResources();
     // The program asks for the Windows faces; these are their Debian stand-ins.
     QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
@@ -35,6 +44,8 @@ void initGlobals()
 
 void releaseGlobals()
 {
+    // Network workers give up and are joined before anything they might reach goes.
+    abortNetworkJobs();
     g_technicalCaptionParts.clear();
     g_customerCaptionParts.clear();
     g_roofCells.clear();
@@ -76,6 +87,7 @@ int main(int argc, char** argv)
     MainWindow* w = loadStartupWindow(true);
     FirstFrameReport::installIfAsked(w);
     app.exec();
+    abortNetworkJobs();
     delete w;
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "app/Status.h"
+#include "appearance/UiTexts.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
@@ -6,6 +7,7 @@
 #include "platform/NumberText.h"
 #include "platform/StatusBar.h"
 #include "platform/System.h"
+#include "platform/WindowInput.h"
 #include <QTimer>
 
 namespace StatusText {
@@ -34,10 +36,9 @@ void start()
 QString timingText(const QString& operation, bool english, bool comsumption)
 {
     const QString seconds = toText(double(uptimeMs() - g_operationStartMs) / 1000.0);
-    if (english)
-        return QString(comsumption ? "Time Comsumption (" : "Time Consumption (") + operation + "): " + seconds
-               + " Sec.";
-    return QStringLiteral("耗时（") + operation + QStringLiteral("）：") + seconds + QStringLiteral("秒");
+    // Some commands write "Comsumption", a spelling users have seen.
+    const QString prefix = english && comsumption ? QStringLiteral("Time Comsumption (") : Texts::timingPrefix.text(english);
+    return prefix + operation + Texts::timingMiddle.text(english) + seconds + Texts::timingUnit.text(english);
 }
 
 void report(const QString& operation)
@@ -90,10 +91,11 @@ void begin()
     w->loadingLabel->raise();
     w->busyBar->resize(20, w->busyBar->height());
     w->busyTimer->start(g_busyTimerPeriodMs);
-    w->setEnabled(false);
+    // Input is refused; greying every child would repaint the whole window.
+    WindowInput::setBlocked(w, true);
     w->setBusy(true);
-    // No dispatch here: it would repaint the whole window before the work, and
-    // every command that shows the bar finishes within a frame.
+    // Shows the bar; only what changed is painted (user input stays queued).
+    processEvents();
 }
 
 void onTick()
@@ -116,7 +118,7 @@ void end()
     w->busyBar->hide();
     w->loadingLabel->hide();
     w->statusMirrorLabels[0]->setTextColor(g_theme.text);
-    w->setEnabled(true);
+    WindowInput::setBlocked(w, false);
     w->setBusy(false);
 }
 }  // namespace BusyIndicator

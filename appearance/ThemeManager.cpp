@@ -1,4 +1,6 @@
 #include "appearance/ThemeManager.h"
+#include "app/ThemedWindow.h"
+#include "appearance/ThemeDialog.h"
 #include "platform/ColorConversion.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -13,8 +15,11 @@
 #include "platform/Settings.h"
 #include "platform/ShapeBox.h"
 #include "platform/StatusBar.h"
+#include "platform/StyledMenuBar.h"
 #include "platform/System.h"
+#include "platform/WidgetColors.h"
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -28,8 +33,6 @@ constexpr ThemePreset kThemePresets[] = {
     {4, 0xE6FFFF, 0x00B4FF, 0x000000, 0xFF0000, 3, 0},
     {5, 0xDCDCFF, 0x0000FF, 0x000000, 0x00FF00, 3, 0},
 };
-int g_menuBarStyle = 0;
-
 MenuId itemOf(int id)
 {
     switch (id) {
@@ -42,28 +45,27 @@ MenuId itemOf(int id)
     }
 }
 
-void radioCheck(int id)
+void setMenuBarStyle(int style)
 {
-    MainWindow* w = MainWindow::instance();
-    for (int i = 1; i <= 6; ++i)
-        w->menu(itemOf(i))->setChecked(i == id);
+    if (MainWindow* w = MainWindow::instance())
+        w->styledMenuBar->setColorStyle(style);
 }
 
-void setPalette(QWidget* widget, Colorref bg, Colorref fg)
+// A stored custom colour: the decimal text of a COLORREF, nothing else.
+bool storedColour(const QString& text, Colorref* colour)
 {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, toQColor(bg));
-    p.setColor(QPalette::Base, toQColor(bg));
-    p.setColor(QPalette::WindowText, toQColor(fg));
-    p.setColor(QPalette::Text, toQColor(fg));
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
+    bool ok = false;
+    const qlonglong v = text.trimmed().toLongLong(&ok);
+    if (!ok || v < 0 || v > 0xFFFFFF)
+        return false;
+    *colour = Colorref(v);
+    return true;
 }
 
 void usePreset(const ThemePreset& p)
 {
     setVisualStyle(p.visualStyle);
-    g_menuBarStyle = p.menuBarStyle;
+    setMenuBarStyle(p.menuBarStyle);
     g_theme.background = p.background;
     g_theme.line = p.line;
     g_theme.text = p.text;
@@ -73,7 +75,26 @@ void usePreset(const ThemePreset& p)
 
 int menuBarStyle()
 {
-    return g_menuBarStyle;
+    MainWindow* w = MainWindow::instance();
+    return w ? w->styledMenuBar->colorStyle() : 0;
+}
+
+void radioCheckTheme(int id)
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return;
+    for (int i = 1; i <= 6; ++i)
+        w->menu(itemOf(i))->setChecked(i == id);
+}
+
+void restoreThemeCheck()
+{
+    const QString theme = readSetting("Theme");
+    if (theme.isEmpty())
+        radioCheckTheme(3);
+    else if (theme.size() == 1 && theme[0] >= u'1' && theme[0] <= u'6')
+        radioCheckTheme(theme[0].unicode() - '0');
 }
 
 const ThemePreset* preset(int themeId)
@@ -89,7 +110,8 @@ void onThemePresetCommand(int themeId)
     const ThemePreset* p = preset(themeId);
     if (!p)
         return;
-    radioCheck(themeId);
+    radioCheckTheme(themeId);
+    ThemeDialog::destroyIfOpen();
     usePreset(*p);
     writeSetting("Theme", QString::number(themeId));
     applyTheme();
@@ -98,20 +120,23 @@ void onThemePresetCommand(int themeId)
 void applyStoredTheme()
 {
     const QString theme = readSetting("Theme");
-    const int id = theme.isEmpty() ? 3 : (theme.size() == 1 && theme[0] >= '1' && theme[0] <= '6' ? theme[0].unicode() - '0' : 0);
+    const int id = theme.isEmpty() ? 3 : (theme.size() == 1 && theme[0] >= u'1' && theme[0] <= u'6' ? theme[0].unicode() - '0' : 0);
     if (id == 6) {
-        const QString b = readSetting("ThemeB"), l = readSetting("ThemeL"), f = readSetting("ThemeF"),
-                      m = readSetting("ThemeM");
-        if (!b.isEmpty() && !l.isEmpty() && !f.isEmpty() && !m.isEmpty()) {
-            radioCheck(6);
+        // A custom theme counts only when all four colours are colours and its
+        // background cannot be read as a marked roof cell; otherwise Grey.
+        Colorref b = 0, l = 0, f = 0, m = 0;
+        if (storedColour(readSetting("ThemeB"), &b) && storedColour(readSetting("ThemeL"), &l)
+            && storedColour(readSetting("ThemeF"), &f) && storedColour(readSetting("ThemeM"), &m)
+            && b != kPositiveCorrelationColor && b != kNegativeCorrelationColor) {
+            radioCheckTheme(6);
             setVisualStyle(3);
-            g_menuBarStyle = 0;
-            auto colour = [](const QString& s) { return Colorref(std::clamp(toNumber(s), 0.0, double(0xFFFFFF))); };
-            g_theme.background = colour(b);
-            g_theme.line = colour(l);
-            g_theme.text = colour(f);
-            g_theme.markLine = colour(m);
-            g_theme.markLineStyle = truncToInt(toNumber(readSetting("ThemeT")));
+            setMenuBarStyle(0);
+            g_theme.background = b;
+            g_theme.line = l;
+            g_theme.text = f;
+            g_theme.markLine = m;
+            const int style = truncToInt(toNumber(readSetting("ThemeT")));
+            g_theme.markLineStyle = style >= 1 && style <= 3 ? style : 3;
             return;
         }
     }
@@ -124,7 +149,7 @@ void applyStoredTheme()
         g_theme.markLineStyle = 3;
         return;
     }
-    radioCheck(p->id);
+    radioCheckTheme(p->id);
     usePreset(*p);
     g_theme.markLineStyle = 3;
 }
@@ -150,12 +175,20 @@ void applyTheme()
     w->roofCanvas->clear();
     MatrixSheet::drawRoofLattice();
     RoofCells::applyTheme();
-    // 5-6
-    setPalette(w->menuBar(), bg, text);
-    setPalette(w, bg, text);
-    setPalette(w->client, bg, text);
-    setPalette(w->statusBar, bg, text);
-    setPalette(w->toolbar, bg, text);
+    // 5: of the bar's ten colours the 3rd, 9th and 10th stay the style's.
+    StyledMenuBar* bar = w->styledMenuBar;
+    std::array<Colorref, StyledMenuBar::kColorCount> barColors{};
+    for (int i = 1; i <= StyledMenuBar::kColorCount; ++i)
+        barColors[i - 1] = bar->color(i);
+    barColors[0] = barColors[5] = barColors[7] = bg;
+    barColors[1] = text;
+    barColors[3] = barColors[4] = barColors[6] = line;
+    bar->setColors(barColors, bg);
+    // 6
+    setWidgetColors(w, bg, text);
+    setWidgetColors(w->client, bg, text);
+    setWidgetColors(w->statusBar, bg, text);
+    setWidgetColors(w->toolbar, bg, text);
     for (int n : {1, 25, 26, 27, 28, 29})
         w->headerLabels[n]->setBackColor(bg);
     w->markModeIcons[2]->setBackColor(bg);
@@ -163,7 +196,7 @@ void applyTheme()
     for (Label* l : w->statusMirrorLabels)
         l->setBackColor(bg);
     for (QCheckBox* b : w->markModeBoxes)
-        setPalette(b, bg, text);
+        setWidgetColors(b, bg, text);
     // 7
     for (int i = 1; i <= 8; ++i) {
         w->markLines[i]->setLineColor(mark);
@@ -210,12 +243,15 @@ void applyTheme()
         c->setTitleColor(text);
         c->setAxisColor(text);
     }
-    setPalette(w->descriptionBox, bg, text);
+    setEditBoxColors(w->descriptionBox, bg, text);
     for (Label* l : w->statusMirrorLabels)
         l->setTextColor(text);
     for (int n : {1, 25, 26, 27, 28, 29})
         w->headerLabels[n]->setTextColor(text);
     w->autosaveCaption->setTextColor(text);
-    // 12: no secondary window exists yet.
+    // 12: the open secondary windows (hidden ones too: the start page is only hidden).
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* themed = dynamic_cast<ThemedWindow*>(top); themed && top != w && !qobject_cast<ThemeDialog*>(top))
+            themed->applyTheme();
 }
 }  // namespace ThemeManager

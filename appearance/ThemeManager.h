@@ -13,7 +13,12 @@ const ThemePreset* preset(int themeId);  // nullptr for 6 and unknown ids
 void onThemePresetCommand(int themeId);
 // Start-up: g_theme and the Theme items from the stored settings.
 void applyStoredTheme();
-// Pushes g_theme into the main window.
+// Pushes g_theme into the main window and every open themed window but the theme dialog.
 void applyTheme();
+// The menu bar's colour style.
 int menuBarStyle();
+// Checks the Theme item of the id (6 Customized) and unchecks the other five.
+void radioCheckTheme(int themeId);
+// Puts the check back on the stored theme: "1".."6" their item, empty Grey, else unchanged.
+void restoreThemeCheck();
 }

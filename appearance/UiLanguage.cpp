@@ -1,9 +1,14 @@
 #include "appearance/UiLanguage.h"
 #include "analysis/CompareWindow.h"
 #include "analysis/CorrelationOverview.h"
+#include "appearance/ThemeDialog.h"
 #include "documents/MemoDialog.h"
 #include "documents/QuickInputDialog.h"
 #include "documents/StartPage.h"
+#include "help/AboutDialog.h"
+#include "help/FeedbackDialog.h"
+#include "help/QuickStartDialog.h"
+#include "platform/QtTranslations.h"
 #include <QMenu>
 #include "app/DocumentState.h"
 #include "app/Globals.h"
@@ -25,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace UiLanguage {
@@ -37,34 +43,13 @@ QString documentValue(const QString& section, const QString& key)
     return ini::readValue(g_documentPath, section, key);
 }
 
-int ansiLength(const QString& s)
+// A corner caption as the file or the defaults gave it, not one the user has
+// changed since: only such a caption is taken again.
+bool untouched(const QString& shown, const QString& stored, const BilingualText& fallback)
 {
-    return int(ini::encodeAnsi(s).size());
-}
-
-// The last n bytes of the caption in the ANSI code page.
-QString lastBytes(const QString& s, int n)
-{
-    const QByteArray b = ini::encodeAnsi(s);
-    if (n <= 0)
-        return {};
-    return ini::decodeAnsi(b.right(n));
-}
-
-QString rewriteCaption(const QString& caption, bool english)
-{
-    const bool modified = caption.endsWith(kModifiedMarker);
-    if (!english) {
-        if (caption.contains("Untitled.zmt"))
-            return WindowCaption::untitled(false) + (modified ? kModifiedMarker : QString());
-        const QString P = "Matrix Planner (ZMT  " + g_programVersion + ") ";
-        return QStringLiteral("矩阵规划（ZMT  ") + g_programVersion + QStringLiteral("）")
-               + lastBytes(caption, ansiLength(caption) - ansiLength(P));
-    }
-    if (caption.contains(QStringLiteral("未命名.zmt")))
-        return WindowCaption::untitled(true) + (modified ? kModifiedMarker : QString());
-    const QString P = QStringLiteral("矩阵规划（ZMT  ") + g_programVersion + QStringLiteral("）");
-    return "Matrix Planner (ZMT  " + g_programVersion + ") " + lastBytes(caption, ansiLength(caption) - ansiLength(P));
+    if (!stored.isEmpty())
+        return shown == stored;
+    return shown.isEmpty() || shown == fallback.text(false) || shown == fallback.text(true);
 }
 
 void setFace(QWidget* w, const QString& face)
@@ -134,9 +119,12 @@ void switchTo(Language language)
     other->setEnabled(true);
     // 2-4
     const QString description = DocumentFile::decodeLineBreaks(documentValue(QStringLiteral("Title"), "Content"));
-    w->descriptionBox->blockSignals(true);
-    w->descriptionBox->setPlainText(description.isEmpty() ? Texts::descriptionTemplate.text(en) : description);
-    w->descriptionBox->blockSignals(false);
+    // Text typed since the box was last filled stays (the document tracks typing since then).
+    if (!w->descriptionBox->document()->isModified()) {
+        w->descriptionBox->blockSignals(true);
+        w->descriptionBox->setPlainText(description.isEmpty() ? Texts::descriptionTemplate.text(en) : description);
+        w->descriptionBox->blockSignals(false);
+    }
     for (int i = 1; i <= 5; ++i)
         w->toolbarButtons[i]->setToolTip(Texts::toolbarTips[i - 1].text(en));
     setFace(w->menuBar(), face);
@@ -149,24 +137,31 @@ void switchTo(Language language)
     StatusText::set(1, QString());
     QString lastSave = StatusText::get(2);
     if (!lastSave.isEmpty()) {
-        const QString manualPrefix = en ? "Last time (Manual): " : QStringLiteral("最近保存（手动）：");
-        const QString autoPrefix = en ? "Last time (Autosave): " : QStringLiteral("最近保存（自动）：");
-        if (lastSave.contains(en ? QStringLiteral("手动") : QStringLiteral("Manual")))
-            lastSave = manualPrefix + lastSave.right(8);
-        if (lastSave.contains(en ? QStringLiteral("自动") : QStringLiteral("Autosave")))
-            lastSave = autoPrefix + lastSave.right(8);
+        if (lastSave.contains(Texts::lastSaveManualWord.text(!en)))
+            lastSave = Texts::lastSaveManual.text(en) + lastSave.right(8);
+        if (lastSave.contains(Texts::lastSaveAutosaveWord.text(!en)))
+            lastSave = Texts::lastSaveAutosave.text(en) + lastSave.right(8);
         StatusText::set(2, lastSave);
     }
-    // 6-7: the start page is relabelled; the other secondary windows close.
-    if (StartPage* page = StartPage::instance())
-        page->applyLanguage();
+    // 6-7: every secondary window but the start page closes; it takes the new
+    // language when it is opened again.
+    AboutDialog::destroyIfOpen();
+    QuickStartDialog::destroyIfOpen();
+    MemoDialog::destroyIfOpen();
+    FeedbackDialog::destroyIfOpen();
     CorrelationOverview::destroyIfOpen();
+    ThemeDialog::destroyIfOpen();
     CompareWindow::destroyIfOpen();
     QuickInputDialog::destroyIfOpen();
-    MemoDialog::destroyIfOpen();
+    if (StartPage* page = StartPage::instance())
+        page->applyLanguage();
     // 8-9
+    // The caption stays on one line: the substituted face is wider than the
+    // one the widths were made for, and a second line would be cut off.
     w->autosaveCaption->setCaption(Texts::autosaveCaption.text(en));
-    w->autosaveCaption->resize(en ? 125 : 108, w->autosaveCaption->height());
+    w->autosaveCaption->setFontFace(face);
+    w->autosaveCaption->resize(std::max(en ? 125 : 108, w->autosaveCaption->captionSize().width()),
+                               w->autosaveCaption->height());
     w->autosaveIntervalBox->move(w->autosaveCaption->x() + w->autosaveCaption->width() + 1, w->autosaveIntervalBox->y());
     ShapeBox* strip = w->toolbarStripLines[0];
     strip->resize(w->toolbar->width() + w->autosaveCaption->width() + w->autosaveIntervalBox->width() + 28, strip->height());
@@ -185,7 +180,9 @@ void switchTo(Language language)
     g->setCellText(0, nT + 12 - K, Texts::negativeLegend.text(en));
     // 11-12
     writeSetting("Lan", en ? "EN" : "CN");
-    w->setWindowTitle(rewriteCaption(w->windowTitle(), en));
+    useQtTranslations(!en);
+    // Built from the document state, never from the old caption's text.
+    w->setWindowTitle(WindowCaption::current() + (DocumentState::isModified() ? kModifiedMarker : QString()));
     // 13-14
     const std::pair<int, const BilingualText*> captions[] = {
         {1, &Texts::label1},   {25, &Texts::label25}, {26, &Texts::label26}, {27, &Texts::label27},
@@ -201,8 +198,10 @@ void switchTo(Language language)
     // 15
     const QString tech = DocumentFile::decodeLineBreaks(documentValue("Table", "Content1"));
     const QString cust = DocumentFile::decodeLineBreaks(documentValue("Table", "Content2"));
-    w->technicalCornerCaption->setCaption(tech.isEmpty() ? Texts::technicalCornerDefault.text(en) : tech);
-    w->customerCornerCaption->setCaption(cust.isEmpty() ? Texts::customerCornerDefault.text(en) : cust);
+    if (untouched(w->technicalCornerCaption->caption(), tech, Texts::technicalCornerDefault))
+        w->technicalCornerCaption->setCaption(tech.isEmpty() ? Texts::technicalCornerDefault.text(en) : tech);
+    if (untouched(w->customerCornerCaption->caption(), cust, Texts::customerCornerDefault))
+        w->customerCornerCaption->setCaption(cust.isEmpty() ? Texts::customerCornerDefault.text(en) : cust);
     // 16-17
     g->setRangeFontFace(0, 0, g->rowCount() - 1, g->columnCount() - 1, face);
     g->setCellText(nC + 7, 0, Texts::absoluteWeights.text(en));

@@ -3,14 +3,19 @@
 // "time<TAB>NAME<TAB>MEDIAN_MS" lines, and "ratio<TAB>NAME<TAB>X" where a
 // reference is measured in the same run. A command is timed up to the end of
 // the last frame it makes the window paint.
+#include "analysis/CorrelationRoof.h"
+#include "analysis/Snapshots.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "appearance/ThemeManager.h"
+#include "appearance/UiLanguage.h"
 #include "documents/FileCommands.h"
 #include "documents/StartPage.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/Recalculation.h"
+#include "matrix/RoofCells.h"
 #include "platform/Dialogs.h"
 #include "platform/FirstFrameReport.h"
 #include "platform/Ini.h"
@@ -18,9 +23,13 @@
 #include "platform/Label.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -33,6 +42,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -452,6 +462,71 @@ int runRecalculate(int runs)
     return 0;
 }
 
+// INI parse of a full 15 x 20 document as the writer saves it, next to
+// reading the same bytes from the file (the reference).
+int runIniParse(int runs)
+{
+    QString path;
+    {
+        Session session;
+        Grid* g = session.window->matrixGrid;
+        fillFullMatrix(g);
+        for (int j = 1; j <= 15; ++j)
+            g->setCellText(MatrixLayout{15, 20, 0}.customerRow(j), 0, QStringLiteral("顾客需求第%1项").arg(j));
+        path = session.path(QStringLiteral("full.zmt"));
+        g_dialogs->fileAnswers.push_back(path);
+        if (!FileCommands::onSaveAsCommand())
+            return 1;
+        // The session's folder goes with it.
+        const QString kept = QDir::temp().filePath(QStringLiteral("zmt-bench-full.zmt"));
+        QFile::remove(kept);
+        QFile::copy(path, kept);
+        path = kept;
+    }
+    constexpr int kRepeats = 50;  // a sample is the mean of this many, each well under a millisecond
+    std::vector<double> read, parse, lookup;
+    const QString section = QStringLiteral("矩阵规划(ZMT)");
+    QStringList keys;
+    {
+        ini::IniFile file;
+        file.load(path);
+        keys = file.keys(section);
+    }
+    qsizetype sink = 0;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        for (int k = 0; k < kRepeats; ++k) {
+            QByteArray bytes;
+            ini::readRegularFile(path, -1, &bytes);
+            sink += bytes.size();
+        }
+        read.push_back(t.nsecsElapsed() / 1e6 / kRepeats);
+        t.start();
+        for (int k = 0; k < kRepeats; ++k) {
+            ini::IniFile file;
+            file.load(path);
+            sink += file.sections().size();
+        }
+        parse.push_back(t.nsecsElapsed() / 1e6 / kRepeats);
+        t.start();
+        for (int k = 0; k < kRepeats; ++k) {
+            ini::IniFile file;
+            file.load(path);
+            for (const QString& key : keys)
+                sink += file.value(section, key).size();
+        }
+        lookup.push_back(t.nsecsElapsed() / 1e6 / kRepeats);
+    }
+    QFile::remove(path);
+    const double r = median(read), p = median(parse), l = median(lookup);
+    std::printf("time\tini-read\t%.4f\n", r);
+    std::printf("time\tini-parse\t%.4f\n", p);
+    std::printf("time\tini-parse-and-values\t%.4f\n", l);
+    std::printf("ratio\tini-parse\t%.2f\n", r > 0 ? p / r : 0.0);
+    return sink > 0 ? 0 : 1;
+}
+
 // The default template over a full 15 x 20 document, through the page's
 // button, beside the open of that document in the same run.
 int runTemplate(int runs)
@@ -489,6 +564,221 @@ int runTemplate(int runs)
     return 0;
 }
 
+// One command on a full 15 x 20 document up to its painted frame (the
+// command itself runs `runs` times, undo runs untimed between), next to one
+// full repaint of the window in the same run.
+int runWindowCommand(const char* name, int runs, const std::function<void(int)>& command,
+                     const std::function<void(int)>& undo)
+{
+    Session session;
+    fillFullMatrix(session.window->matrixGrid);
+    MatrixSheet::recalculate();
+    settle(benchApp()->clock.nsecsElapsed());
+    std::vector<double> times, repaints;
+    for (int i = 0; i < runs; ++i) {
+        const qint64 start = benchApp()->clock.nsecsElapsed();
+        command(i);
+        times.push_back(settle(start));
+        if (undo) {
+            undo(i);
+            settle(benchApp()->clock.nsecsElapsed());
+        }
+    }
+    runRepaintReference(session.window, runs, &repaints);
+    const double t = median(times), r = median(repaints);
+    std::printf("time\t%s\t%.3f\n", name, t);
+    std::printf("time\trepaint\t%.3f\n", r);
+    std::printf("ratio\t%s/repaint\t%.2f\n", name, r > 0 ? t / r : 0.0);
+    return 0;
+}
+
+int runFontSize(int runs)
+{
+    // Default and Larger in turn, so that every run changes the size.
+    return runWindowCommand(
+        "font-size", runs,
+        [](int i) { MainWindow::instance()->menu(i % 2 ? MenuId::FontDefault : MenuId::FontLarger)->trigger(); },
+        {});
+}
+
+int runRowHeight(int runs)
+{
+    return runWindowCommand(
+        "row-height", runs, [](int) { MainWindow::instance()->menu(MenuId::RowHeightUp)->trigger(); },
+        [](int) { MainWindow::instance()->menu(MenuId::RowHeightDown)->trigger(); });
+}
+
+int runSnapshot(int runs)
+{
+    return runWindowCommand(
+        "snapshot", runs,
+        [](int) {
+            if (!Snapshots::take(false))
+                std::fprintf(stderr, "zmt-bench: the snapshot was not written\n");
+        },
+        {});
+}
+
+// A full 15 x 20 document whose technical requirements are named and a
+// third of whose roof cells are marked.
+void fillNamedRoof(MainWindow* w)
+{
+    fillFullMatrix(w->matrixGrid);
+    for (int k = 1; k <= g_technicalCount; ++k) {
+        w->headerLabels[technicalLabel(k)]->setCaption(QStringLiteral("TR %1").arg(k));
+        w->matrixGrid->setCellText(kHeaderCaptionRow, k + 6, QStringLiteral("TR %1").arg(k));
+    }
+    forEachRoofPair(g_technicalCount, [](int m, RoofPair) {
+        if (m % 3 != 0)
+            RoofCells::cell(m)->setState(m % 3 == 1 ? CorrelationState::Positive : CorrelationState::Negative);
+    });
+    MatrixSheet::recalculate();
+}
+
+// One Edit menu command on the grid cell, up to its painted frame.
+double timeEditCommand(MainWindow* w, MenuId id, int row, int column)
+{
+    w->matrixGrid->setCurrentCell(row, column);
+    const qint64 start = benchApp()->clock.nsecsElapsed();
+    w->menu(id)->trigger();
+    return settle(start);
+}
+
+// Insert 1 column (on 15 x 19, back to 20) or Delete 1 column (on 15 x 20,
+// back to 19) through the menu, each undone by the other command outside the
+// time, beside one full repaint of the window in the same run.
+int runColumnCommand(bool insert, int runs)
+{
+    Session session;
+    MainWindow* w = session.window;
+    fillNamedRoof(w);
+    const int row = currentLayout().customerRow(3), column = currentLayout().technicalColumn(10);
+    if (insert)
+        timeEditCommand(w, MenuId::DeleteColumn, row, column);
+    std::vector<double> times, repaints;
+    for (int i = 0; i < runs; ++i) {
+        times.push_back(timeEditCommand(w, insert ? MenuId::InsertColumn : MenuId::DeleteColumn, row, column));
+        timeEditCommand(w, insert ? MenuId::DeleteColumn : MenuId::InsertColumn, row, column);
+        repaints.push_back(timeFullRepaint(w));
+    }
+    if (g_technicalCount != (insert ? 19 : 20) || !g_dialogs->messageTexts().isEmpty()) {
+        std::fprintf(stderr, "zmt-bench: the column commands did not run as expected\n");
+        return 1;
+    }
+    const char* name = insert ? "insert-column" : "delete-column";
+    const double c = median(times), r = median(repaints);
+    std::printf("time\t%s\t%.3f\n", name, c);
+    std::printf("time\trepaint\t%.3f\n", r);
+    std::printf("ratio\t%s/repaint\t%.2f\n", name, r > 0 ? c / r : 0.0);
+    return 0;
+}
+
+// One left click on a roof cell, alternately in Positive and Negative mode so
+// that every click changes the cell, beside one full repaint.
+int runMarkRoof(int runs)
+{
+    Session session;
+    MainWindow* w = session.window;
+    fillNamedRoof(w);
+    RoofCell* cell = RoofCells::cell(roofCellIndex(g_technicalCount, 10, 5));
+    std::vector<double> times, repaints;
+    for (int i = 0; i < runs; ++i) {
+        QCheckBox* box = w->markModeBoxes[i % 2];
+        box->setChecked(true);
+        CorrelationRoof::onMarkModeBoxClicked(i % 2 + 1);
+        settle(benchApp()->clock.nsecsElapsed());
+        const QPointF at(4, 4);
+        QMouseEvent press(QEvent::MouseButtonPress, at, cell->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        const qint64 start = benchApp()->clock.nsecsElapsed();
+        QApplication::sendEvent(cell, &press);
+        times.push_back(settle(start));
+        QMouseEvent release(QEvent::MouseButtonRelease, at, cell->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(cell, &release);
+        repaints.push_back(timeFullRepaint(w));
+        const CorrelationState wanted = i % 2 ? CorrelationState::Negative : CorrelationState::Positive;
+        if (cell->state() != wanted) {
+            std::fprintf(stderr, "zmt-bench: the click did not mark the cell\n");
+            return 1;
+        }
+    }
+    const double c = median(times), r = median(repaints);
+    std::printf("time\tmark-roof\t%.3f\n", c);
+    std::printf("time\trepaint\t%.3f\n", r);
+    std::printf("ratio\tmark-roof/repaint\t%.2f\n", r > 0 ? c / r : 0.0);
+    return 0;
+}
+
+// The full document saved to a file, so that the switch reads its texts back
+// as it does for a titled document.
+bool saveFullDocument(Session& session)
+{
+    fillFullMatrix(session.window->matrixGrid);
+    MatrixSheet::recalculate();
+    const QString file = session.path(QStringLiteral("full.zmt"));
+    g_dialogs->fileAnswers.push_back(file);
+    if (FileCommands::onSaveAsCommand())
+        return true;
+    std::fprintf(stderr, "zmt-bench: %s was not written\n", qPrintable(file));
+    return false;
+}
+
+// Chinese -> English -> Chinese on a full document, each switch to its painted frame.
+int runLanguage(int runs)
+{
+    Session session;
+    if (!saveFullDocument(session))
+        return 1;
+    settle(benchApp()->clock.nsecsElapsed());
+    std::vector<double> toEnglish, toChinese, all;
+    for (int i = 0; i < runs; ++i) {
+        qint64 start = benchApp()->clock.nsecsElapsed();
+        UiLanguage::onLanguageEnglishCommand();
+        toEnglish.push_back(settle(start));
+        start = benchApp()->clock.nsecsElapsed();
+        UiLanguage::onLanguageChineseCommand();
+        toChinese.push_back(settle(start));
+    }
+    if (UiLanguage::current() != Language::Chinese) {
+        std::fprintf(stderr, "zmt-bench: the language did not switch\n");
+        return 1;
+    }
+    all = toEnglish;
+    all.insert(all.end(), toChinese.begin(), toChinese.end());
+    std::vector<double> repaints;
+    runRepaintReference(session.window, runs, &repaints);
+    const double l = median(all), r = median(repaints);
+    std::printf("time\tlanguage-en\t%.3f\n", median(toEnglish));
+    std::printf("time\tlanguage-zh\t%.3f\n", median(toChinese));
+    std::printf("time\tlanguage\t%.3f\n", l);
+    std::printf("time\trepaint\t%.3f\n", r);
+    std::printf("ratio\tlanguage/repaint\t%.2f\n", r > 0 ? l / r : 0.0);
+    return 0;
+}
+
+// One preset theme applied to a full document (Blue and Grey in turn), to its painted frame.
+int runTheme(int runs)
+{
+    Session session;
+    if (!saveFullDocument(session))
+        return 1;
+    settle(benchApp()->clock.nsecsElapsed());
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const qint64 start = benchApp()->clock.nsecsElapsed();
+        ThemeManager::onThemePresetCommand(i % 2 ? 3 : 1);
+        times.push_back(settle(start));
+    }
+    std::vector<double> repaints;
+    runRepaintReference(session.window, runs, &repaints);
+    const double t = median(times), r = median(repaints);
+    std::printf("time\ttheme\t%.3f\n", t);
+    std::printf("time\trepaint\t%.3f\n", r);
+    std::printf("ratio\ttheme/repaint\t%.2f\n", r > 0 ? t / r : 0.0);
+    return 0;
+}
+
 int usage()
 {
     std::fprintf(stderr,
@@ -497,8 +787,13 @@ int usage()
                  "       zmt-bench save FILE [--runs N]\n"
                  "       zmt-bench edit [--runs N]\n"
                  "       zmt-bench repaint [--runs N]\n"
+                 "       zmt-bench language [--runs N]\n"
+                 "       zmt-bench theme [--runs N]\n"
+                 "       zmt-bench font-size|row-height|snapshot [--runs N]\n"
                  "       zmt-bench recalculate [--runs N]\n"
-                 "       zmt-bench template [--runs N]\n");
+                 "       zmt-bench template [--runs N]\n"
+                 "       zmt-bench ini [--runs N]\n"
+                 "       zmt-bench insert-column | delete-column | mark-roof [--runs N]\n");
     return 2;
 }
 
@@ -549,9 +844,25 @@ int main(int argc, char** argv)
         return runEdit(runs);
     if (std::strcmp(command, "recalculate") == 0)
         return runRecalculate(runs);
+    if (std::strcmp(command, "ini") == 0)
+        return runIniParse(runs);
     if (std::strcmp(command, "repaint") == 0)
         return runRepaint(runs);
+    if (std::strcmp(command, "language") == 0)
+        return runLanguage(runs);
+    if (std::strcmp(command, "theme") == 0)
+        return runTheme(runs);
+    if (std::strcmp(command, "font-size") == 0)
+        return runFontSize(runs);
+    if (std::strcmp(command, "row-height") == 0)
+        return runRowHeight(runs);
+    if (std::strcmp(command, "snapshot") == 0)
+        return runSnapshot(runs);
     if (std::strcmp(command, "template") == 0)
         return runTemplate(runs);
+    if (std::strcmp(command, "insert-column") == 0 || std::strcmp(command, "delete-column") == 0)
+        return runColumnCommand(std::strcmp(command, "insert-column") == 0, runs);
+    if (std::strcmp(command, "mark-roof") == 0)
+        return runMarkRoof(runs);
     return usage();
 }

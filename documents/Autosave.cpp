@@ -23,14 +23,17 @@
 namespace Autosave {
 namespace {
 
-constexpr BilingualText kIntervalError{"请输入一个数字：‘[1-15]’", "Please input a number: '[1-15]'"};
-constexpr BilingualText kIntervalTip{"输入整数：1-15", "Please input an integer: 1-15"};
+constexpr const BilingualText& kIntervalError = Texts::autosaveIntervalError;
+constexpr const BilingualText& kIntervalTip = Texts::autosaveIntervalTip;
 constexpr int kMinMinutes = 1, kMaxMinutes = 15;
 
 // A failing autosave is reported once, not at every tick, until a write works again.
 bool g_failureReported = false;
 // The untitled tick's dialog runs an event loop in which the timer keeps ticking.
 bool g_inTick = false;
+// A tick that met a running command and comes again after it.
+bool g_tickWaiting = false;
+constexpr int kBusyRetryMs = 50;
 
 bool isEnglish()
 {
@@ -115,6 +118,7 @@ void install(MainWindow* w)
 {
     g_failureReported = false;
     g_inTick = false;
+    g_tickWaiting = false;
     QLineEdit* box = w->autosaveIntervalBox;
     addSpinner(box);
     box->setMouseTracking(true);
@@ -155,8 +159,23 @@ void onIntervalGotFocus()
 void onTick()
 {
     MainWindow* w = MainWindow::instance();
-    // Never in the middle of another command that works on the document.
-    if (!w || g_inTick || w->isBusy() || QApplication::activeModalWidget())
+    if (!w)
+        return;
+    // Never in the middle of another command that works on the document: a
+    // tick that falls into one waits until it has finished.
+    if (w->isBusy()) {
+        if (!g_tickWaiting) {
+            g_tickWaiting = true;
+            QTimer::singleShot(kBusyRetryMs, w, [w] {
+                g_tickWaiting = false;
+                // Unless autosave was switched off meanwhile.
+                if (w->autosaveTimer->isActive())
+                    onTick();
+            });
+        }
+        return;
+    }
+    if (g_inTick || QApplication::activeModalWidget())
         return;
     g_inTick = true;
     if (!g_documentPath.isEmpty()) {

@@ -25,12 +25,11 @@ namespace {
 // reading it whole would only exhaust memory.
 constexpr qint64 kMaxDocumentBytes = qint64(8) << 20;
 
-constexpr BilingualText kRefusedText{"无法打开该文件：它不是ZMT文件，或者已经损坏。\r\n",
-                                     "The file cannot be opened: it is not a ZMT document, or it is damaged.\r\n"};
+constexpr const BilingualText& kRefusedText = Texts::documentRefused;
 
-constexpr BilingualText kFolderInTheWay{"同名的文件夹已存在。", "A folder has this name."};
-constexpr BilingualText kUnreadableTarget{"现有文件无法读取。", "The existing file cannot be read."};
-constexpr BilingualText kNotAFileTarget{"同名的对象不是普通文件。", "Something that is not a regular file has this name."};
+constexpr const BilingualText& kFolderInTheWay = Texts::folderInTheWay;
+constexpr const BilingualText& kUnreadableTarget = Texts::unreadableTarget;
+constexpr const BilingualText& kNotAFileTarget = Texts::notAFileTarget;
 
 // Timers that would start another file command test this flag, because the
 // reader and the writer let pending window work run between their groups.

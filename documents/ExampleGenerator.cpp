@@ -6,6 +6,7 @@
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
 #include "documents/FileCommands.h"
+#include "documents/StartPage.h"
 #include "matrix/AnalysisMarks.h"
 #include "matrix/EditHistory.h"
 #include "matrix/Recalculation.h"
@@ -17,6 +18,7 @@
 #include "platform/System.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
@@ -169,6 +171,9 @@ void generate()
     const bool en = UiLanguage::current() == Language::English;
     const MatrixLayout m = currentLayout();
     OperationTimer::start();
+    QPointer<StartPage> page = StartPage::instance();
+    if (page)
+        page->setEnabled(false);
     w->updateNoticeTimer->stop();
 
     BusyIndicator::begin();
@@ -205,6 +210,9 @@ void generate()
     StatusText::set(2, QString());
     w->technicalCornerCaption->show();
     w->customerCornerCaption->show();
+    // The start page comes back a second later, without holding up the window meanwhile.
+    if (page)
+        QTimer::singleShot(1000, page, [page] { page->setEnabled(true); });
 }
 
 }  // namespace ExampleGenerator

@@ -22,13 +22,12 @@
 namespace FileCommands {
 namespace {
 
-constexpr BilingualText kSavedText{"保存成功！", "Saved successfully!"};
-constexpr BilingualText kSaveFailedText{"保存失败，文件没有写入：", "Saving failed, the file was not written:"};
-constexpr BilingualText kVanishedText{"无法打开该文件：它已不存在。\r\n",
-                                      "The file cannot be opened: it no longer exists.\r\n"};
-constexpr BilingualText kQuitText{"确认退出吗？", "Are you sure you want to quit?"};
-constexpr BilingualText kManualSaveText{"最近保存（手动）：", "Last time (Manual): "};
-constexpr BilingualText kAutosaveText{"最近保存（自动）：", "Last time (Autosave): "};
+constexpr const BilingualText& kSavedText = Texts::saved;
+constexpr const BilingualText& kSaveFailedText = Texts::saveFailed;
+constexpr const BilingualText& kVanishedText = Texts::fileVanished;
+constexpr const BilingualText& kQuitText = Texts::askQuit;
+constexpr const BilingualText& kManualSaveText = Texts::lastSaveManual;
+constexpr const BilingualText& kAutosaveText = Texts::lastSaveAutosave;
 
 bool isEnglish()
 {

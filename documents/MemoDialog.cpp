@@ -1,4 +1,5 @@
 #include "documents/MemoDialog.h"
+#include "platform/ColorConversion.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/SecondaryWindow.h"
@@ -8,6 +9,7 @@
 #include "documents/DocumentFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Ini.h"
+#include "platform/System.h"
 #include "platform/WidgetColors.h"
 #include <QFileInfo>
 #include <QLabel>
@@ -41,6 +43,7 @@ MemoWindow::MemoWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     const bool en = isEnglish();
     resize(400, 250);
+    centreOnScreen(this);
     setWindowTitle(Texts::memoCaption.text(en));
     fileLabel = new QLabel(this);
     fileLabel->setGeometry(1, 5, 391, 16);

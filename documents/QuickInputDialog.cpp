@@ -48,7 +48,7 @@ QuickInputWindow::QuickInputWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     const QGroupBox* taller = m.nC < m.nT ? technicalGroup : customerGroup;
     enterButton->setGeometry(182, taller->y() + taller->height() + 2, 130, 20);
     resize(500, 3 * enterButton->height() + taller->height());
-    move((screenWidth() - width()) / 2, (screenHeight() - height()) / 2);
+    centreOnScreen(this);
     connect(enterButton, &QPushButton::clicked, this, [this] { onEnterClicked(); });
     applyTheme();
 }

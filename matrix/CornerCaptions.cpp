@@ -11,10 +11,9 @@
 
 namespace CornerCaptions {
 namespace {
-constexpr BilingualText kPrompt{"提示：单个空格强制换行，最多支持两行",
-                                "Tips: one single space for newline, two lines maximum"};
-constexpr BilingualText kTitle{"请输入：", "Please input:"};
-constexpr BilingualText kTip{"双击可修改...", "double click to modify..."};
+constexpr const BilingualText& kPrompt = Texts::cornerCaptionPrompt;
+constexpr const BilingualText& kTitle = Texts::cornerCaptionTitle;
+constexpr const BilingualText& kTip = Texts::cornerCaptionTip;
 const QString kLineBreak = QStringLiteral("\r\n");
 
 bool english()

@@ -1,4 +1,5 @@
 #include "matrix/GridInteraction.h"
+#include "appearance/UiTexts.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -83,11 +84,11 @@ void setHints(MainWindow* w, int r, int c)
     if (r >= nC + 9 && r <= nC + 12 && c >= 7 && c <= nT + 6)
         tip->setText("1/2/3/4/5", cell);
     if (c == 0 && (r == nC + 9 || r == nC + 10 - K))
-        tip->setText(chinese ? QStringLiteral("竞争对手") : QStringLiteral("Competitor"), nameCell);
+        tip->setText(Texts::hintCompetitor.text(!chinese), nameCell);
     if (c == 0 && r == nC + 11 - K)
-        tip->setText(chinese ? QStringLiteral("贵公司") : QStringLiteral("Your company"), nameCell);
+        tip->setText(Texts::hintOwnCompany.text(!chinese), nameCell);
     if (r == 1 && c == 0)
-        tip->setText(chinese ? QStringLiteral("双击可修改") : QStringLiteral("double click to modify"));
+        tip->setText(Texts::hintDoubleClick.text(!chinese));
     if (r >= 7 && r <= nC + 12 && c == nT + 12 - K)
         tip->setText("1.0/1.2/1.5", cell);
 }
@@ -128,7 +129,7 @@ void onEditFinished()
         AnalysisMarks::clearMarksThreadProc();
         recalculateThreadProc();
         DocumentState::markModified();
-        OperationTimer::report(QStringLiteral("计算"), QStringLiteral("Calculation"));
+        OperationTimer::report(Texts::opCalculation.text(false), Texts::opCalculation.text(true));
         BusyIndicator::end();
     }
     QuickInputDialog::destroyIfOpen();

@@ -20,7 +20,7 @@
 
 namespace HeaderLabels {
 namespace {
-constexpr BilingualText kEmptyNameHint{"双击输入...", "double click and type..."};
+constexpr const BilingualText& kEmptyNameHint = Texts::emptyNameHint;
 constexpr Colorref kEditableLabelBackground = 0xFFFFFF;
 
 bool english()

@@ -1,4 +1,5 @@
 #include "matrix/RecalcCore.h"
+#include "appearance/UiTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,17 +22,9 @@ constexpr int kErrorStyle = 16;
 
 enum Region { Relationships, Importance, SalesPoint, Ratings, Directions };
 
-// The quotes are mixed on purpose: these are the texts users know.
-const struct {
-    const char16_t* english;
-    const char16_t* chinese;
-} kMessages[] = {
-    {u"Please input the number: ‘1', '3' or '9'", u"请输入数字： ‘1‘，’3‘或’9'"}, // relationship
-    {u"Please input a number: '(0-10]'\r\n[0-excluded, 10-inclued]", u"请输入一个数字：‘(0-10]’\r\n[0-不包括, 10-包括]"}, // importance
-    {u"Please input the number: '1', '1.2' or '1.5'", u"请输入数字：‘1’, ‘1.2’或‘1.5’"}, // sales point
-    {u"Please input an integer: ‘1-5'", u"请输入一个整数：'1-5'"}, // rating or evaluation
-    {u"Please input the symbol: ‘+' or '-'", u"请输入字符：‘+‘或’-'"}, // direction
-};
+// By Region.
+const BilingualText* const kMessages[] = {&Texts::inputRelationship, &Texts::inputImportance, &Texts::inputSalesPoint,
+                                          &Texts::inputRating, &Texts::inputDirection};
 
 bool isZero(double v)
 {
@@ -127,8 +120,8 @@ private:
     bool fail(Region region, int r, int c)
     {
         RecalcEffect& e = add(RecalcEffect::ShowMessage);
-        e.text = QString::fromUtf16(in_.english ? kMessages[region].english : kMessages[region].chinese);
-        e.title = in_.english ? QStringLiteral("Message:") : QStringLiteral("信息：");
+        e.text = kMessages[region]->text(in_.english);
+        e.title = Texts::titleInfo.text(in_.english);
         e.style = kErrorStyle;
         setText(r, c, in_.cellTextBeforeEdit);
         return false;

@@ -1,4 +1,5 @@
 #include "matrix/RoofCells.h"
+#include "analysis/CorrelationRoof.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "matrix/MatrixLayout.h"
@@ -11,21 +12,34 @@ void rebuild()
     MainWindow* w = MainWindow::instance();
     if (g_roofCells.size() < kMaxRoofCells + 1)
         g_roofCells.resize(kMaxRoofCells + 1);
-    // A shown tip belongs to a cell that is about to go.
+    // A shown tip belongs to a cell that is about to go or to be reset.
     g_shownCorrelationCell = 0;
-    const int old = roofCellCount(g_roofBuiltForCount);
-    for (int m = 1; m <= old && m <= kMaxRoofCells; ++m) {
-        delete g_roofCells[m];
-        g_roofCells[m] = nullptr;
-    }
     const int nT = g_technicalCount;
+    const int old = roofCellCount(g_roofBuiltForCount);
+    // The cells of an unchanged count are reused instead of 190 controls destroyed and made again.
+    bool reuse = g_roofBuiltForCount == nT;
+    for (int m = 1; reuse && m <= old && m <= kMaxRoofCells; ++m)
+        reuse = !g_roofCells[m].isNull();
+    if (!reuse) {
+        for (int m = 1; m <= old && m <= kMaxRoofCells; ++m) {
+            delete g_roofCells[m];
+            g_roofCells[m] = nullptr;
+        }
+    }
     int m = 0;
     for (int d = 1; d <= nT - 1; ++d) {
         for (int a = 1; a <= nT - d; ++a) {
             ++m;
-            auto* cell = new RoofCell(*w->roofCellTemplate, w->roofCanvas);
+            RoofCell* cell = reuse ? g_roofCells[m].data() : new RoofCell(*w->roofCellTemplate, w->roofCanvas);
+            if (reuse) {
+                // As a new copy would be: the template's look never changes, so
+                // only the state and the pointer can differ from it.
+                cell->setState(CorrelationState::None);
+                cell->setCursor(w->roofCellTemplate->cursor());
+            }
             cell->setTag(99 + m);
             MatrixSheet::placeRoofCell(cell, a, d);
+            CorrelationRoof::attach(cell);
             cell->show();
             g_roofCells[m] = cell;
         }

@@ -4,7 +4,8 @@
 // The roof's correlation cells, one per pair of technical requirements,
 // numbered by roofCellIndex.
 namespace RoofCells {
-// Destroys the cells of the count they were built for and makes nT(nT-1)/2 new ones.
+// Makes the nT(nT-1)/2 cells of the current count, each as a new clone of the
+// template: the cells of an equal count are reused, any others destroyed first.
 void rebuild();
 // Cell m of the current roof, nullptr when there is no such live cell.
 RoofCell* cell(int m);

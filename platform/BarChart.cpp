@@ -49,10 +49,14 @@ BarChart::BarChart(QWidget* parent) : QWidget(parent)
         m_series->append(m_sets[s]);
     }
     m_series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    // Wide bars leave room for a value label over each.
+    m_series->setBarWidth(0.8);
     m_chart->addSeries(m_series);
     m_axisX = new QBarCategoryAxis();
     m_axisY = new QValueAxis();
     m_axisY->setLabelFormat("%d");
+    // Company names are short; an elided name is worse than a tight one.
+    m_axisX->setTruncateLabels(false);
     m_chart->addAxis(m_axisX, Qt::AlignBottom);
     m_chart->addAxis(m_axisY, Qt::AlignLeft);
     m_series->attachAxis(m_axisX);

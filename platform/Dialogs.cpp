@@ -1,4 +1,6 @@
 #include "platform/Dialogs.h"
+#include "platform/ColorConversion.h"
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -82,6 +84,15 @@ public:
     {
         return QFileDialog::getExistingDirectory(owner, title, QDir::currentPath());
     }
+    bool pickColor(unsigned initial, QWidget* owner, unsigned* picked) override
+    {
+        const QColor c = QColorDialog::getColor(toQColor(initial), owner);
+        if (!c.isValid())
+            return false;
+        if (picked)
+            *picked = fromQColor(c);
+        return true;
+    }
 };
 
 std::unique_ptr<DialogService>& current()
@@ -160,6 +171,17 @@ QString ScriptedDialogs::browseFolder(const QString& title, QWidget* owner)
     QString f = fileAnswers.front();
     fileAnswers.pop_front();
     return f;
+}
+
+bool ScriptedDialogs::pickColor(unsigned, QWidget* owner, unsigned* picked)
+{
+    shown.push_back({"color", QString(), QString(), 0, owner});
+    if (colorAnswers.empty())
+        return false;
+    if (picked)
+        *picked = colorAnswers.front();
+    colorAnswers.pop_front();
+    return true;
 }
 
 QStringList ScriptedDialogs::messageTexts() const

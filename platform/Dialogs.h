@@ -34,6 +34,8 @@ public:
     virtual QString saveFileName(const QString& title, const QString& filter, const QString& defaultExt,
                                  QWidget* owner) = 0;
     virtual QString browseFolder(const QString& title, QWidget* owner) = 0;
+    // false when cancelled; colours are COLORREF values (0x00BBGGRR).
+    virtual bool pickColor(unsigned initial, QWidget* owner, unsigned* picked) = 0;
 };
 
 DialogService& dialogs();
@@ -52,6 +54,7 @@ public:
     std::deque<int> messageAnswers;
     std::deque<std::pair<bool, QString>> inputAnswers;
     std::deque<QString> fileAnswers;
+    std::deque<unsigned> colorAnswers;  // an empty queue cancels
     QVector<Shown> shown;
 
     int messageBox(const QString& text, const QString& title, int style, QWidget* owner) override;
@@ -62,5 +65,6 @@ public:
     QString saveFileName(const QString& title, const QString& filter, const QString& defaultExt,
                          QWidget* owner) override;
     QString browseFolder(const QString& title, QWidget* owner) override;
+    bool pickColor(unsigned initial, QWidget* owner, unsigned* picked) override;
     QStringList messageTexts() const;
 };

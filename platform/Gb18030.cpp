@@ -67,6 +67,8 @@ private:
     iconv_t cd_;
 };
 
+}  // namespace
+
 bool isAscii(const char* p, qsizetype n)
 {
     for (qsizetype i = 0; i < n; ++i)
@@ -74,8 +76,6 @@ bool isAscii(const char* p, qsizetype n)
             return false;
     return true;
 }
-
-}  // namespace
 
 QString decode(const char* p, qsizetype n)
 {

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -163,10 +164,19 @@ void Grid::resizeStore(int rows, int columns)
 void Grid::reset()
 {
     commitEdit();
-    std::fill(m_cells.begin(), m_cells.end(), Cell());
+    // Only cells that differ from an empty default one are painted again.
+    QRect dirty;
+    const Cell empty;
+    for (int r = 0; r < m_rows; ++r)
+        for (int c = 0; c < m_columns; ++c)
+            if (!(m_cells[index(r, c)] == empty))
+                dirty |= cellRect(r, c);
+    for (const QRect& m : m_merges)
+        dirty |= cellRect(m.top(), m.left());
+    std::fill(m_cells.begin(), m_cells.end(), empty);
     m_merges.clear();
     rebuildMergeIndex();
-    update();
+    update(dirty);
 }
 
 int Grid::rowHeight(int row) const
@@ -177,6 +187,9 @@ int Grid::rowHeight(int row) const
 void Grid::setRowHeight(int row, int px)
 {
     px = std::max(px, 0);
+    if (row == -1 ? px == m_defaultHeight && std::all_of(m_heights.begin(), m_heights.end(), [&](int h) { return h == px; })
+                  : row >= 0 && row < m_rows && m_heights[row] == px)
+        return;
     if (row == -1) {
         m_defaultHeight = px;
         std::fill(m_heights.begin(), m_heights.end(), px);
@@ -198,6 +211,9 @@ int Grid::columnWidth(int column) const
 void Grid::setColumnWidth(int column, int px)
 {
     px = std::max(px, 0);
+    if (column == -1 ? px == m_defaultWidth && std::all_of(m_widths.begin(), m_widths.end(), [&](int w) { return w == px; })
+                     : column >= 0 && column < m_columns && m_widths[column] == px)
+        return;
     if (column == -1) {
         m_defaultWidth = px;
         std::fill(m_widths.begin(), m_widths.end(), px);
@@ -236,8 +252,11 @@ void Grid::setCellText(int row, int column, const QString& text)
 {
     if (!inGrid(row, column))
         return;
-    m_cells[index(row, column)].text = text;
-    update();
+    QString& stored = m_cells[index(row, column)].text;
+    if (stored == text)
+        return;
+    stored = text;
+    update(cellRect(row, column));
 }
 
 Grid::Range Grid::clampRange(int r1, int c1, int r2, int c2) const
@@ -256,10 +275,13 @@ void Grid::forRange(int r1, int c1, int r2, int c2, F f)
     const Range range = clampRange(r1, c1, r2, c2);
     if (range.empty())
         return;
+    // f tells whether it changed the cell; only changed cells are painted again.
+    QRect dirty;
     for (int r = range.r1; r <= range.r2; ++r)
         for (int c = range.c1; c <= range.c2; ++c)
-            f(m_cells[index(r, c)]);
-    update();
+            if (f(m_cells[index(r, c)]))
+                dirty |= cellRect(r, c);
+    update(dirty);
 }
 
 void Grid::mergeRange(int r1, int c1, int r2, int c2)
@@ -268,12 +290,19 @@ void Grid::mergeRange(int r1, int c1, int r2, int c2)
     if (range.empty())
         return;
     const QRect area(range.c1, range.r1, range.c2 - range.c1 + 1, range.r2 - range.r1 + 1);
+    const int existing = m_mergeAt[index(range.r1, range.c1)];
+    if (existing >= 0 ? m_merges[existing] == area : area.width() * area.height() == 1)
+        return;  // merged so already
+    QRect dirty;
+    for (const QRect& m : m_merges)
+        if (m.intersects(area))
+            dirty |= cellRect(m.top(), m.left());
     std::erase_if(m_merges, [&](const QRect& m) { return m.intersects(area); });
     if (area.width() * area.height() > 1)
         m_merges.push_back(area);
     rebuildMergeIndex();
     moveCurrent(m_currentRow, m_currentColumn);
-    update();
+    update(dirty | cellRect(range.r1, range.c1));
 }
 
 void Grid::rebuildMergeIndex()
@@ -307,42 +336,45 @@ QRect Grid::mergedRange(int row, int column) const
 
 void Grid::setRangeTextColor(int r1, int c1, int r2, int c2, Colorref color)
 {
-    forRange(r1, c1, r2, c2, [&](Cell& cell) { cell.textColor = color; });
+    forRange(r1, c1, r2, c2, [&](Cell& cell) { return std::exchange(cell.textColor, color) != color; });
 }
 
 void Grid::setRangeBackground(int r1, int c1, int r2, int c2, Colorref color)
 {
-    forRange(r1, c1, r2, c2, [&](Cell& cell) { cell.background = color; });
+    forRange(r1, c1, r2, c2, [&](Cell& cell) { return std::exchange(cell.background, color) != color; });
 }
 
 void Grid::setRangeAlignment(int r1, int c1, int r2, int c2, int alignment)
 {
-    forRange(r1, c1, r2, c2, [&](Cell& cell) { cell.alignment = alignment; });
+    forRange(r1, c1, r2, c2, [&](Cell& cell) { return std::exchange(cell.alignment, alignment) != alignment; });
 }
 
 void Grid::setRangeFontStyle(int r1, int c1, int r2, int c2, int style)
 {
-    forRange(r1, c1, r2, c2, [&](Cell& cell) { cell.bold = style == 1; });
+    forRange(r1, c1, r2, c2, [&](Cell& cell) { return std::exchange(cell.bold, style == 1) != (style == 1); });
 }
 
 void Grid::setRangeFontFace(int r1, int c1, int r2, int c2, const QString& face)
 {
-    forRange(r1, c1, r2, c2, [&](Cell& cell) { cell.face = face; });
+    forRange(r1, c1, r2, c2, [&](Cell& cell) { return std::exchange(cell.face, face) != face; });
 }
 
 void Grid::setRangeFontHeight(int r1, int c1, int r2, int c2, int px)
 {
-    forRange(r1, c1, r2, c2, [&](Cell& cell) { cell.fontHeight = std::max(px, 0); });
+    forRange(r1, c1, r2, c2, [&](Cell& cell) { return std::exchange(cell.fontHeight, std::max(px, 0)) != std::max(px, 0); });
 }
 
 void Grid::setRangeWordWrap(int r1, int c1, int r2, int c2, bool wrap)
 {
-    forRange(r1, c1, r2, c2, [&](Cell& cell) { cell.wordWrap = wrap; });
+    forRange(r1, c1, r2, c2, [&](Cell& cell) { return std::exchange(cell.wordWrap, wrap) != wrap; });
 }
 
 void Grid::setRangeReadOnly(int r1, int c1, int r2, int c2, bool readOnly)
 {
-    forRange(r1, c1, r2, c2, [&](Cell& cell) { cell.readOnly = readOnly; });
+    forRange(r1, c1, r2, c2, [&](Cell& cell) {
+        cell.readOnly = readOnly;
+        return false;  // not drawn
+    });
 }
 
 bool Grid::isCellReadOnly(int row, int column) const
@@ -526,9 +558,11 @@ void Grid::moveCurrent(int row, int column)
         c = tl.x();
     }
     if (r != m_currentRow || c != m_currentColumn) {
+        // The mark lies inside the cell: the two cells are all that change.
+        update(cellRect(m_currentRow, m_currentColumn));
         m_currentRow = r;
         m_currentColumn = c;
-        update();
+        update(cellRect(r, c));
     }
 }
 
@@ -559,28 +593,28 @@ void Grid::moveByKey(int dRow, int dColumn)
 
 void Grid::setCurrentCellTextColor(Colorref color)
 {
-    m_currentTextColor = color;
-    update();
+    if (std::exchange(m_currentTextColor, color) != color)
+        update(cellRect(m_currentRow, m_currentColumn));
 }
 
 Colorref Grid::currentCellTextColor() const { return m_currentTextColor; }
 
 void Grid::setGridLineColor(Colorref color)
 {
-    m_gridLineColor = color;
-    update();
+    if (std::exchange(m_gridLineColor, color) != color)
+        update();
 }
 
 void Grid::setOutsideBackground(Colorref color)
 {
-    m_outsideBackground = color;
-    update();
+    if (std::exchange(m_outsideBackground, color) != color)
+        update(QRegion(rect()).subtracted(QRect(0, 0, m_columnLeft.back(), m_rowTop.back())));
 }
 
 void Grid::setCurrentCellMarkColor(Colorref color)
 {
-    m_markColor = color;
-    update();
+    if (std::exchange(m_markColor, color) != color)
+        update(cellRect(m_currentRow, m_currentColumn));
 }
 
 QRect Grid::cellRect(int row, int column) const
@@ -616,29 +650,60 @@ QFont Grid::fontFor(const Cell& cell) const
 void Grid::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    const QRect dirty = event->rect();
+    const QRegion dirty = event->region();
     const QRect cellsArea(0, 0, m_columnLeft.back(), m_rowTop.back());
-    for (const QRect& r : QRegion(dirty).subtracted(cellsArea))
+    for (const QRect& r : dirty.subtracted(cellsArea))
         p.fillRect(r, toQColor(m_outsideBackground));
 
-    const QColor lineColor = toQColor(m_gridLineColor);
+    // Only the rows and columns inside the dirty rectangles; a cell that two
+    // of them share, or a merge seen from several of its cells, is drawn once.
+    ++m_paintStamp;
+    if (m_drawnStamp.size() != m_cells.size())
+        m_drawnStamp.assign(m_cells.size(), 0);
+    auto firstAt = [](const std::vector<int>& edges, int pos) {
+        return std::max(0, int(std::upper_bound(edges.begin(), edges.end(), pos) - edges.begin()) - 1);
+    };
+    QVector<QLine> lines;
     bool fontSet = false;
     QString fontFace;
     int fontHeight = 0;
     bool fontBold = false;
-    for (int row = 0; row < m_rows; ++row) {
-        for (int column = 0; column < m_columns; ++column) {
-            const int m = m_mergeAt[index(row, column)];
-            if (m >= 0 && m_merges[m].topLeft() != QPoint(column, row))
-                continue;  // drawn with its top-left cell
-            const QRect rect = cellRect(row, column);
-            if (rect.isEmpty() || !rect.intersects(dirty))
-                continue;
-            const Cell& cell = m_cells[index(row, column)];
-            p.fillRect(rect, toQColor(cell.background));
-            if (!cell.text.isEmpty() && !(m_editing && row == m_editRow && column == m_editColumn)) {
-                const bool current = row == m_currentRow && column == m_currentColumn;
-                p.setPen(toQColor(current ? m_currentTextColor : cell.textColor));
+    Colorref pen = 0;
+    bool penSet = false;
+    for (const QRect& area : dirty) {
+        const QRect inside = area & cellsArea;
+        if (inside.isEmpty())
+            continue;
+        const int r0 = firstAt(m_rowTop, inside.top()), r1 = std::min(m_rows - 1, firstAt(m_rowTop, inside.bottom()));
+        const int c0 = firstAt(m_columnLeft, inside.left()),
+                  c1 = std::min(m_columns - 1, firstAt(m_columnLeft, inside.right()));
+        for (int row = r0; row <= r1; ++row) {
+            for (int column = c0; column <= c1; ++column) {
+                const QPoint tl = topLeftOf(row, column);
+                const int at = index(tl.y(), tl.x());
+                if (m_drawnStamp[at] == m_paintStamp)
+                    continue;
+                m_drawnStamp[at] = m_paintStamp;
+                const QRect rect = cellRect(tl.y(), tl.x());
+                if (rect.isEmpty())
+                    continue;
+                const Cell& cell = m_cells[at];
+                p.fillRect(rect, toQColor(cell.background));
+                lines << QLine(rect.right(), rect.top(), rect.right(), rect.bottom())
+                      << QLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+                if (cell.text.isEmpty() || (m_editing && tl.y() == m_editRow && tl.x() == m_editColumn))
+                    continue;
+                // The current cell keeps its text colour, unless that colour hides the
+                // text in the background (a relationship cell): the program's
+                // current-cell colour shows it then.
+                const bool current = tl.y() == m_currentRow && tl.x() == m_currentColumn;
+                const Colorref textColor =
+                    current && cell.textColor == cell.background ? m_currentTextColor : cell.textColor;
+                if (!penSet || textColor != pen) {
+                    p.setPen(toQColor(textColor));
+                    pen = textColor;
+                    penSet = true;
+                }
                 // Neighbouring cells mostly share a font; switching fonts is the costly part.
                 if (!fontSet || cell.face != fontFace || cell.fontHeight != fontHeight || cell.bold != fontBold) {
                     p.setFont(fontFor(cell));
@@ -648,24 +713,24 @@ void Grid::paintEvent(QPaintEvent* event)
                     fontBold = cell.bold;
                 }
                 int flags = (cell.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-                QString text = cell.text;
-                if (cell.wordWrap) {
-                    flags |= Qt::TextWordWrap;
-                    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                flags |= cell.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
+                const QRect textRect = rect.adjusted(2, 0, -3, -1);
+                if (cell.text.contains(u'\r')) {
+                    QString text = cell.text;
+                    text.replace(QStringLiteral("\r\n"), cell.wordWrap ? QStringLiteral("\n") : QStringLiteral(" "));
+                    p.drawText(textRect, flags, text);
                 } else {
-                    flags |= Qt::TextSingleLine;
-                    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+                    p.drawText(textRect, flags, cell.text);
                 }
-                p.drawText(rect.adjusted(2, 0, -3, -1), flags, text);
             }
-            p.setPen(lineColor);
-            p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
-            p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
         }
     }
+    p.setPen(toQColor(m_gridLineColor));
+    p.drawLines(lines);
 
+    // The current cell keeps its text colour; a frame marks it.
     const QRect current = cellRect(m_currentRow, m_currentColumn);
-    if (current.width() >= 3 && current.height() >= 3) {
+    if (current.width() >= 3 && current.height() >= 3 && dirty.intersects(current)) {
         p.setPen(toQColor(m_markColor));
         p.setBrush(Qt::NoBrush);
         p.drawRect(current.adjusted(0, 0, -2, -2));
@@ -762,9 +827,15 @@ bool Grid::isInside(const QWidget* w) const
     return w && (w == this || isAncestorOf(w));
 }
 
+// Nothing the grid draws depends on the focus; QWidget's own handlers would repaint it whole.
+void Grid::focusInEvent(QFocusEvent* event)
+{
+    event->accept();
+}
+
 void Grid::focusOutEvent(QFocusEvent* event)
 {
-    QWidget::focusOutEvent(event);
+    event->accept();
     // A popup (menu) leaves the grid where it was; its own editor taking the focus is no loss.
     if (event->reason() == Qt::PopupFocusReason || isInside(QApplication::focusWidget()))
         return;
@@ -844,7 +915,7 @@ bool Grid::beginEdit(int row, int column, const QString& initialText, bool repla
     placeEditor();
     m_editor->show();
     m_editor->setFocus(Qt::OtherFocusReason);
-    update();
+    update(cellRect(row, column));
     return true;
 }
 
@@ -878,6 +949,6 @@ void Grid::endEdit(bool keepText)
     const bool untouched = m_editorHoldsCellText && text == m_editorStartText;
     if (keepText && !untouched && inGrid(m_editRow, m_editColumn))
         m_cells[index(m_editRow, m_editColumn)].text = text;
-    update();
+    update(cellRect(m_editRow, m_editColumn));
     emit editFinished();
 }

@@ -52,7 +52,10 @@ public:
     // The logical current cell, -1 when none; inside a merge it is the merge's top-left cell.
     int currentRow() const; int currentColumn() const;
     void setCurrentCell(int row, int column);
-    void setCurrentCellTextColor(Colorref color);        // the text colour the current cell is drawn with
+    // The colour the program picks for the current cell's text. The cell keeps
+    // its own text colour (a frame in the mark colour shows which cell is
+    // current) unless that colour equals its background: then this one shows the text.
+    void setCurrentCellTextColor(Colorref color);
     Colorref currentCellTextColor() const;
     void setGridLineColor(Colorref color); void setOutsideBackground(Colorref color); void setCurrentCellMarkColor(Colorref color);
     QRect cellRect(int row, int column) const;           // in widget coordinates, merged area included
@@ -81,6 +84,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -95,6 +99,7 @@ private:
         bool bold = false;
         bool wordWrap = false;
         bool readOnly = false;
+        bool operator==(const Cell&) const = default;
     };
     struct Range { int r1, c1, r2, c2; bool empty() const { return r1 > r2 || c1 > c2; } };
 
@@ -141,4 +146,6 @@ private:
     QString m_editorStartText;                 // what the editor was given
     bool m_editorHoldsCellText = false;        // given the cell's own text: unchanged, the cell keeps its exact text
     bool m_forwardingKey = false;
+    std::vector<unsigned> m_drawnStamp;        // per cell: the paint that last drew it
+    unsigned m_paintStamp = 0;
 };

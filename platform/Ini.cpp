@@ -51,10 +51,10 @@ bool quotedAtBothEnds(const QString& v)
 
 // The value of a key line as the Windows reader gives it: trimmed, and
 // without a pair of quotes around it.
-QString readableValue(const QByteArray& raw, int equals)
+QString readableValue(const char* raw, qsizetype size, int equals)
 {
-    const char* b = raw.constData() + equals + 1;
-    const char* e = raw.constData() + raw.size();
+    const char* b = raw + equals + 1;
+    const char* e = raw + size;
     trimBytes(b, e);
     QString v = gb18030::decode(b, e - b);
     if (quotedAtBothEnds(v))
@@ -202,23 +202,164 @@ bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* erro
 
 IniFile::IniFile() { clear(); }
 
+IniFile::FoldedName IniFile::FoldedName::fromBytes(const char* b, const char* e)
+{
+    FoldedName n;
+    if (gb18030::isAscii(b, e - b)) {
+        n.bytes = b;
+        n.length = e - b;
+    } else {
+        n.storage = gb18030::decode(b, e - b).toCaseFolded();
+        n.units = n.storage.constData();
+        n.length = n.storage.size();
+    }
+    return n;
+}
+
+IniFile::FoldedName IniFile::FoldedName::fromText(const QString& name)
+{
+    QStringView v(name);
+    while (!v.isEmpty() && isBlank(v.front()))
+        v = v.mid(1);
+    while (!v.isEmpty() && isBlank(v.back()))
+        v.chop(1);
+    FoldedName n;
+    bool ascii = true;
+    for (QChar c : v)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii) {
+        n.units = v.data();
+        n.length = v.size();
+    } else {
+        n.storage = v.toString().toCaseFolded();
+        n.units = n.storage.constData();
+        n.length = n.storage.size();
+    }
+    return n;
+}
+
+quint64 IniFile::FoldedName::hash() const
+{
+    // FNV-1a over the folded units, from a start of this process's own, so
+    // that a file cannot be made to put all its keys on one chain.
+    static const quint64 seed = QRandomGenerator::system()->generate64() | 1;
+    quint64 h = seed;
+    if (bytes) {
+        for (qsizetype i = 0; i < length; ++i)
+            h = (h ^ asciiFold(static_cast<unsigned char>(bytes[i]))) * 1099511628211ull;
+    } else {
+        for (qsizetype i = 0; i < length; ++i)
+            h = (h ^ asciiFold(units[i].unicode())) * 1099511628211ull;
+    }
+    return h;
+}
+
+bool IniFile::FoldedName::operator==(const FoldedName& other) const
+{
+    if (length != other.length)
+        return false;
+    for (qsizetype i = 0; i < length; ++i)
+        if (at(i) != other.at(i))
+            return false;
+    return true;
+}
+
+const char* IniFile::data(const Line& line) const
+{
+    return line.owned ? line.own.constData() : text_.constData() + line.begin;
+}
+
+qsizetype IniFile::size(const Line& line) const { return line.owned ? line.own.size() : line.size; }
+
+IniFile::FoldedName IniFile::nameOf(const Line& line) const
+{
+    const char* d = data(line);
+    return FoldedName::fromBytes(d + line.nameBegin, d + line.nameEnd);
+}
+
+quint64 IniFile::slotHash(int section, const FoldedName& name)
+{
+    quint64 h = name.hash() + quint64(section) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 31;
+    return h * 0xBF58476D1CE4E5B9ull;
+}
+
+int IniFile::findKey(int section, const FoldedName& name, quint64 hash) const
+{
+    if (keySlots_.empty())
+        return -1;
+    const size_t mask = keySlots_.size() - 1;
+    for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
+        const KeySlot& slot = keySlots_[i];
+        if (slot.line < 0)
+            return -1;
+        if (slot.hash == hash && slot.section == section
+            && nameOf(sections_[size_t(section)].lines[size_t(slot.line)]) == name)
+            return slot.line;
+    }
+}
+
+void IniFile::insertKey(int section, int line, quint64 hash)
+{
+    if ((keyCount_ + 1) * 2 > keySlots_.size()) {
+        std::vector<KeySlot> old(std::max<size_t>(16, keySlots_.size() * 2));
+        old.swap(keySlots_);
+        keyCount_ = 0;
+        for (const KeySlot& s : old)
+            if (s.line >= 0)
+                insertKey(s.section, s.line, s.hash);
+    }
+    const size_t mask = keySlots_.size() - 1;
+    size_t i = size_t(hash) & mask;
+    while (keySlots_[i].line >= 0)
+        i = (i + 1) & mask;
+    keySlots_[i] = KeySlot{hash, section, line};
+    ++keyCount_;
+}
+
 void IniFile::clear()
 {
+    text_.clear();
     sections_.clear();
     sections_.emplace_back();
     sectionIndex_.clear();
+    keySlots_.clear();
+    keyCount_ = 0;
 }
 
 int IniFile::findSection(const QString& name) const
 {
+    // Documents have a handful of sections: comparing them costs less than
+    // folding the name into a new text.
+    if (sections_.size() <= 9) {
+        const FoldedName wanted = FoldedName::fromText(name);
+        for (size_t i = 1; i < sections_.size(); ++i) {
+            const QString& f = sections_[i].folded;
+            FoldedName have;
+            have.units = f.constData();
+            have.length = f.size();
+            if (have == wanted)
+                return int(i);
+        }
+        return -1;
+    }
     return sectionIndex_.value(fold(name), -1);
 }
 
-void IniFile::addLine(const QByteArray& raw)
+void IniFile::addSection(Section&& s)
 {
-    const char* b = raw.constData();
-    const char* e = b + raw.size();
-    if (sections_.size() == 1 && sections_[0].lines.empty() && raw.startsWith(kUtf8Bom))
+    s.folded = s.name.toCaseFolded();
+    if (!sectionIndex_.contains(s.folded))
+        sectionIndex_.insert(s.folded, int(sections_.size()));
+    sections_.push_back(std::move(s));
+}
+
+void IniFile::addLine(qsizetype begin, qsizetype length)
+{
+    const char* raw = text_.constData() + begin;
+    const char* b = raw;
+    const char* e = b + length;
+    if (begin == 0 && length >= kUtf8Bom.size() && memcmp(b, kUtf8Bom.constData(), size_t(kUtf8Bom.size())) == 0)
         b += kUtf8Bom.size();  // kept in the line, but not part of what it says
     trimBytes(b, e);
 
@@ -230,47 +371,59 @@ void IniFile::addLine(const QByteArray& raw)
         if (close >= 0) {
             Section s;
             s.name = trimBlanks(rest.left(close));
-            s.header = raw;
-            const QString key = s.name.toCaseFolded();
-            if (!sectionIndex_.contains(key))
-                sectionIndex_.insert(key, int(sections_.size()));
-            sections_.push_back(std::move(s));
+            s.header.begin = begin;
+            s.header.size = length;
+            addSection(std::move(s));
             return;
         }
     }
 
+    const int sectionIndex = int(sections_.size() - 1);
     Section& s = sections_.back();
     Line line;
-    line.raw = raw;
+    line.begin = begin;
+    line.size = length;
     // '=' is below 0x40 and never part of a GB18030 character.
     const char* eq = (b < e && *b != ';') ? static_cast<const char*>(memchr(b, '=', size_t(e - b))) : nullptr;
     if (eq) {
-        line.equals = int(eq - raw.constData());
+        line.equals = int(eq - raw);
         const char* nb = b;
         const char* ne = eq;
         trimBytes(nb, ne);
-        const QString name = gb18030::decode(nb, ne - nb);
+        line.nameBegin = int(nb - raw);
+        line.nameEnd = int(ne - raw);
         const int index = int(s.lines.size());
-        const QString key = name.toCaseFolded();
-        if (!s.keyLine.contains(key)) {
-            s.keyLine.insert(key, index);
-            s.keyNames.append(name);
-        }
+        const FoldedName name = FoldedName::fromBytes(nb, ne);
+        const quint64 hash = slotHash(sectionIndex, name);
+        s.lines.push_back(line);
+        // The first line of a name wins.
+        if (findKey(sectionIndex, name, hash) < 0)
+            insertKey(sectionIndex, index, hash);
         s.lastKeyLine = index;
+        return;
     }
-    s.lines.push_back(std::move(line));
+    s.lines.push_back(line);
 }
 
 void IniFile::loadBytes(const QByteArray& bytes)
 {
     clear();
-    const char* p = bytes.constData();
-    const char* end = p + bytes.size();
+    // The lines point into the bytes, which are shared, not copied.
+    text_ = bytes;
+    // Room for a key on every line, so the table is not grown while parsing.
+    const qsizetype lines = bytes.count('\n') + 1;
+    size_t capacity = 16;
+    while (capacity < size_t(lines) * 2)
+        capacity *= 2;
+    keySlots_.assign(capacity, KeySlot());
+    const char* base = text_.constData();
+    const char* p = base;
+    const char* end = p + text_.size();
     while (p < end) {
         const char* q = p;
         while (q < end && *q != '\n' && *q != '\r')
             ++q;
-        addLine(QByteArray(p, q - p));
+        addLine(p - base, q - p);
         if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n')
             q += 2;
         else if (q < end)
@@ -296,14 +449,14 @@ QString IniFile::value(const QString& section, const QString& key, bool* found) 
     const int s = findSection(section);
     if (s < 0)
         return QString();
-    const Section& sec = sections_[size_t(s)];
-    const auto it = sec.keyLine.constFind(fold(key));
-    if (it == sec.keyLine.constEnd())
+    const FoldedName name = FoldedName::fromText(key);
+    const int at = findKey(s, name, slotHash(s, name));
+    if (at < 0)
         return QString();
     if (found)
         *found = true;
-    const Line& line = sec.lines[size_t(*it)];
-    return readableValue(line.raw, line.equals);
+    const Line& line = sections_[size_t(s)].lines[size_t(at)];
+    return readableValue(data(line), size(line), line.equals);
 }
 
 void IniFile::setValue(const QString& section, const QString& key, const QString& value)
@@ -312,31 +465,33 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     if (s < 0) {
         Section fresh;
         fresh.name = trimBlanks(section);
-        fresh.header = encodeAnsi(u'[' + fresh.name + u']');
+        fresh.header.own = encodeAnsi(u'[' + fresh.name + u']');
+        fresh.header.owned = true;
         s = int(sections_.size());
-        sectionIndex_.insert(fresh.name.toCaseFolded(), s);
-        sections_.push_back(std::move(fresh));
+        addSection(std::move(fresh));
     }
     Section& sec = sections_[size_t(s)];
     const QByteArray text = encodeAnsi(writableValue(value));
-    const QString folded = fold(key);
-    const auto it = sec.keyLine.constFind(folded);
-    if (it != sec.keyLine.constEnd()) {
-        Line& line = sec.lines[size_t(*it)];
-        line.raw = line.raw.left(line.equals + 1) + text;
+    const FoldedName folded = FoldedName::fromText(key);
+    const quint64 hash = slotHash(s, folded);
+    const int existing = findKey(s, folded, hash);
+    if (existing >= 0) {
+        Line& line = sec.lines[size_t(existing)];
+        line.own = QByteArray(data(line), line.equals + 1) + text;
+        line.owned = true;
         return;
     }
     // Only lines without a key follow the last key line, so inserting there
     // moves no key line and the index stays valid.
-    const QString name = trimBlanks(key);
+    const QByteArray encodedName = encodeAnsi(trimBlanks(key));
     Line line;
-    const QByteArray encodedName = encodeAnsi(name);
-    line.raw = encodedName + '=' + text;
-    line.equals = int(encodedName.size());
+    line.own = encodedName + '=' + text;
+    line.owned = true;
+    line.equals = line.nameEnd = int(encodedName.size());
+    line.nameBegin = 0;
     const int at = sec.lastKeyLine + 1;
     sec.lines.insert(sec.lines.begin() + at, std::move(line));
-    sec.keyLine.insert(folded, at);
-    sec.keyNames.append(name);
+    insertKey(s, at, hash);
     sec.lastKeyLine = at;
 }
 
@@ -344,33 +499,46 @@ QStringList IniFile::sections() const
 {
     QStringList names;
     for (size_t i = 1; i < sections_.size(); ++i)
-        if (sectionIndex_.value(sections_[i].name.toCaseFolded()) == int(i))
+        if (sectionIndex_.value(sections_[i].folded) == int(i))
             names.append(sections_[i].name);
     return names;
 }
 
 QStringList IniFile::keys(const QString& section) const
 {
+    QStringList names;
     const int s = findSection(section);
-    return s < 0 ? QStringList() : sections_[size_t(s)].keyNames;
+    if (s < 0)
+        return names;
+    const std::vector<Line>& lines = sections_[size_t(s)].lines;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        if (line.equals < 0)
+            continue;
+        const FoldedName name = nameOf(line);
+        if (findKey(s, name, slotHash(s, name)) == int(i))
+            names.append(gb18030::decode(data(line) + line.nameBegin, line.nameEnd - line.nameBegin));
+    }
+    return names;
 }
 
 QByteArray IniFile::toBytes() const
 {
-    qsizetype size = 0;
+    qsizetype total = 0;
     for (const Section& s : sections_) {
-        if (!s.header.isEmpty())
-            size += s.header.size() + 2;
+        if (s.header.owned || s.header.size > 0)
+            total += size(s.header) + 2;
         for (const Line& l : s.lines)
-            size += l.raw.size() + 2;
+            total += size(l) + 2;
     }
     QByteArray out;
-    out.reserve(size);
+    out.reserve(total);
+    auto put = [&](const Line& l) { out.append(data(l), size(l)).append("\r\n"); };
     for (const Section& s : sections_) {
-        if (!s.header.isEmpty())
-            out.append(s.header).append("\r\n");
+        if (&s != &sections_.front())
+            put(s.header);
         for (const Line& l : s.lines)
-            out.append(l.raw).append("\r\n");
+            put(l);
     }
     return out;
 }

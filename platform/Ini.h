@@ -61,25 +61,65 @@ public:
     bool saveAtomic(const QString& path, QString* error = nullptr) const;
 
 private:
+    // A line as read points into text_; a line written holds its own bytes.
     struct Line {
-        QByteArray raw;    // as read or written, without its line end
-        int equals = -1;   // byte offset of the '=' of a key line, else -1
+        qsizetype begin = 0;  // in text_, unless owned
+        qsizetype size = 0;
+        int equals = -1;      // offset of the '=' of a key line, else -1
+        int nameBegin = 0, nameEnd = 0;  // the key name, trimmed, as offsets in the line
+        bool owned = false;
+        QByteArray own;
     };
     struct Section {
-        QString name;                // as spelt in the header, trimmed
-        QByteArray header;           // the header line; empty for the lines before the first section
+        QString name;    // as spelt in the header, trimmed
+        QString folded;  // name, case-folded
+        Line header;     // not written for the lines before the first section
         std::vector<Line> lines;
-        QHash<QString, int> keyLine; // case-folded key -> first line holding it
-        QStringList keyNames;        // as spelt, in order of first appearance
         int lastKeyLine = -1;
+    };
+    // A name as the index compares it: trimmed and case-folded. An ASCII
+    // name is compared in place, folded unit by unit; any other is folded
+    // into storage once.
+    struct FoldedName {
+        const char* bytes = nullptr;       // ASCII bytes, or
+        const QChar* units = nullptr;      // UTF-16 units (ASCII or folded)
+        qsizetype length = 0;
+        QString storage;
+        static FoldedName fromBytes(const char* b, const char* e);
+        static FoldedName fromText(const QString& name);
+        // Folded units are folded again at no harm: a folded text has no A-Z.
+        static char16_t asciiFold(char16_t u) { return (u >= 'A' && u <= 'Z') ? char16_t(u + 32) : u; }
+        char16_t at(qsizetype i) const
+        {
+            return asciiFold(bytes ? char16_t(static_cast<unsigned char>(bytes[i])) : units[i].unicode());
+        }
+        quint64 hash() const;
+        bool operator==(const FoldedName& other) const;
+    };
+    // One open-addressed table for the first key line of every name in
+    // every section.
+    struct KeySlot {
+        quint64 hash = 0;
+        int section = -1;
+        int line = -1;  // -1: empty
     };
 
     void clear();
-    void addLine(const QByteArray& raw);
+    void addLine(qsizetype begin, qsizetype length);
+    void addSection(Section&& s);
     int findSection(const QString& name) const;
+    const char* data(const Line& line) const;
+    qsizetype size(const Line& line) const;
+    FoldedName nameOf(const Line& line) const;
+    static quint64 slotHash(int section, const FoldedName& name);
+    int findKey(int section, const FoldedName& name, quint64 hash) const;  // line index, or -1
+    void insertKey(int section, int line, quint64 hash);
 
+    QByteArray text_;                // the bytes as loaded
     std::vector<Section> sections_;  // sections_[0] holds the lines before the first section
-    QHash<QString, int> sectionIndex_;
+    QHash<QString, int> sectionIndex_;  // folded name -> first section of that name
+    std::vector<KeySlot> keySlots_;
+    size_t keyCount_ = 0;
 };
 
 QString readValue(const QString& path, const QString& section, const QString& key);  // "" when missing

@@ -1,5 +1,6 @@
 #include "platform/Label.h"
 #include "platform/ColorConversion.h"
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -106,6 +107,31 @@ void Label::copyLook(const Label& from)
     setGeometry(from.geometry());
 }
 
+// Line breaks as Qt draws them.
+QString Label::shownCaption() const
+{
+    QString text = m_caption;
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+QSize Label::captionSize() const
+{
+    const QString text = shownCaption();
+    return QFontMetrics(currentFont()).boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text).size();
+}
+
+bool Label::captionFits() const
+{
+    if (m_caption.isEmpty())
+        return true;
+    const QString text = shownCaption();
+    // As paintEvent lays it out: wrapped at the label's width (its height for vertical text).
+    const bool vertical = m_angle == 900;
+    const QSize room = vertical ? QSize(height() - 4, width()) : size();
+    const QRect needed = QFontMetrics(currentFont()).boundingRect(QRect(QPoint(0, 0), room), Qt::TextWordWrap, text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
 QFont Label::currentFont() const
 {
     QFont f = font();
@@ -132,8 +158,7 @@ void Label::paintEvent(QPaintEvent*)
         return;
     p.setFont(currentFont());
     p.setPen(toQColor(m_text));
-    QString text = m_caption;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QString text = shownCaption();
     const int flags = Qt::TextWordWrap | (m_centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
     if (m_angle == 900) {
         // Vertical text reads from bottom to top, centred across the label.

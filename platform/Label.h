@@ -34,6 +34,10 @@ public:
 
     // A copy with the same look, as the roof cells are made from their template.
     Label* clone(QWidget* parent) const;
+    // The size the caption needs on one line per line break, in the label's font.
+    QSize captionSize() const;
+    // Whether the caption is drawn whole inside the label, nothing cut off.
+    bool captionFits() const;
 
 signals:
     void leftButtonDown();
@@ -54,6 +58,7 @@ protected:
 
 private:
     QFont currentFont() const;
+    QString shownCaption() const;
     int m_tag = 0;
     QString m_caption;
     int m_angle = 0;

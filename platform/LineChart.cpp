@@ -4,9 +4,13 @@
 #include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLineSeries>
 #include <QTimer>
 #include <QValueAxis>
+#include <utility>
 
 LineChart::LineChart(QWidget* parent) : QWidget(parent)
 {
@@ -28,17 +32,52 @@ LineChart::LineChart(QWidget* parent) : QWidget(parent)
     m_series->attachAxis(m_axisY);
     m_view = new QChartView(m_chart, this);
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setFrameShape(QFrame::Box);
-    scheduleRefresh();
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->viewport()->setMouseTracking(true);
+    m_view->viewport()->installEventFilter(this);
+    scheduleRefresh(Title | Look | Fonts | Categories | Values);
+}
+
+void LineChart::setBorderShown(bool on)
+{
+    if (on == m_borderShown)
+        return;
+    m_borderShown = on;
+    m_view->setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
+}
+
+bool LineChart::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != m_view->viewport())
+        return QWidget::eventFilter(watched, e);
+    switch (e->type()) {
+    case QEvent::MouseButtonDblClick:
+        emit doubleClicked();
+        return true;
+    case QEvent::MouseMove:
+        emit mouseMoved();
+        break;
+    case QEvent::ToolTip: {
+        auto* he = static_cast<QHelpEvent*>(e);
+        QHelpEvent mine(QEvent::ToolTip, m_view->viewport()->mapTo(this, he->pos()), he->globalPos());
+        QCoreApplication::sendEvent(this, &mine);
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void LineChart::setCategoryCount(int n)
 {
     n = std::clamp(n, 0, 1000);
+    if (n == m_labels.size())
+        return;
     m_labels.resize(n);
     m_values.resize(n);
     m_current = std::clamp(m_current, 0, std::max(0, n - 1));
-    scheduleRefresh();
+    scheduleRefresh(Categories | Values);
 }
 
 void LineChart::setCurrentCategory(int i)
@@ -54,9 +93,9 @@ QString LineChart::categoryLabel() const
 
 void LineChart::setCategoryLabel(const QString& label)
 {
-    if (m_current < m_labels.size()) {
+    if (m_current < m_labels.size() && m_labels[m_current] != label) {
         m_labels[m_current] = label;
-        scheduleRefresh();
+        scheduleRefresh(Categories);
     }
 }
 
@@ -67,110 +106,154 @@ double LineChart::categoryValue() const
 
 void LineChart::setCategoryValue(double value)
 {
-    if (m_current < m_values.size()) {
+    if (m_current < m_values.size() && m_values[m_current] != value) {
         m_values[m_current] = value;
-        scheduleRefresh();
+        scheduleRefresh(Values);
     }
 }
 
+namespace {
+// Sets a field and tells whether it changed.
+template <typename T, typename U>
+bool assign(T& field, const U& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+}  // namespace
+
 void LineChart::setTitle(const QString& title)
 {
-    m_title = title;
-    scheduleRefresh();
+    if (assign(m_title, title))
+        scheduleRefresh(Title);
 }
 
 void LineChart::setTitleFontSize(int points)
 {
-    m_titleSize = points;
-    scheduleRefresh();
+    if (assign(m_titleSize, points))
+        scheduleRefresh(Title);
 }
 
 void LineChart::setAxisTitleFontSize(int points)
 {
-    m_axisSize = points;
-    scheduleRefresh();
+    if (assign(m_axisSize, points))
+        scheduleRefresh(Fonts);
 }
 
 void LineChart::setLabelFontSize(int points)
 {
-    m_labelSize = points;
-    scheduleRefresh();
+    if (assign(m_labelSize, points))
+        scheduleRefresh(Fonts | Categories);
 }
 
 void LineChart::setFontFace(const QString& face)
 {
-    m_face = face;
-    scheduleRefresh();
+    if (assign(m_face, face))
+        scheduleRefresh(Title | Fonts | Categories);
 }
 
 void LineChart::setBackColor(Colorref c)
 {
-    m_back = c;
-    scheduleRefresh();
+    if (assign(m_back, c))
+        scheduleRefresh(Look);
 }
 
 void LineChart::setBorderColor(Colorref c)
 {
-    m_border = c;
-    scheduleRefresh();
+    if (assign(m_border, c))
+        scheduleRefresh(Look);
 }
 
 void LineChart::setTitleColor(Colorref c)
 {
-    m_titleColor = c;
-    scheduleRefresh();
+    if (assign(m_titleColor, c))
+        scheduleRefresh(Title);
 }
 
 void LineChart::setAxisColor(Colorref c)
 {
-    m_axisColor = c;
-    scheduleRefresh();
+    if (assign(m_axisColor, c))
+        scheduleRefresh(Fonts);
 }
 
-void LineChart::scheduleRefresh()
+void LineChart::scheduleRefresh(int parts)
 {
-    if (m_pending)
-        return;
-    m_pending = true;
-    QTimer::singleShot(0, this, [this] { refresh(); });
+    const bool pending = m_dirty != 0;
+    m_dirty |= parts;
+    if (!pending)
+        QTimer::singleShot(0, this, [this] { refresh(); });
+}
+
+QStringList LineChart::axisCategories() const
+{
+    // What one category can show; the axis would otherwise shorten a long
+    // name itself, at a cost that grows with the square of its length.
+    const QFontMetrics metrics(chartFont(m_face, m_labelSize));
+    const int room = std::max(8, width() / std::max(1, int(m_labels.size())));
+    QStringList cats;
+    cats.reserve(m_labels.size());
+    for (const QString& label : m_labels) {
+        QString shown = metrics.elidedText(label.left(kMaxLabelCharacters), Qt::ElideRight, room);
+        // The axis drops a null or repeated category: blanks keep each one
+        // distinct and still show the name (or nothing).
+        if (shown.isEmpty())
+            shown = QStringLiteral(" ");
+        while (cats.contains(shown))
+            shown += u' ';
+        cats << shown;
+    }
+    return cats;
+}
+
+QStringList LineChart::shownCategories() const
+{
+    return m_axisX->categories();
 }
 
 void LineChart::refresh()
 {
-    m_pending = false;
-    m_chart->setTitle(m_title);
-    m_chart->setTitleFont(chartFont(m_face, m_titleSize));
-    m_chart->setTitleBrush(toQColor(m_titleColor));
-    m_chart->setBackgroundBrush(toQColor(m_back));
-    m_view->setBackgroundBrush(toQColor(m_back));
-    QPalette pal = m_view->palette();
-    pal.setColor(QPalette::WindowText, toQColor(m_border));
-    m_view->setPalette(pal);
-    QStringList cats;
-    cats.reserve(m_labels.size());
-    // Category axes need distinct names; equal labels get invisible padding.
-    for (int i = 0; i < m_labels.size(); ++i) {
-        QString l = m_labels[i];
-        while (cats.contains(l))
-            l += QChar(0x200B);
-        cats << l;
+    const int dirty = std::exchange(m_dirty, 0);
+    if (dirty & Title) {
+        m_chart->setTitle(m_title);
+        m_chart->setTitleFont(chartFont(m_face, m_titleSize));
+        m_chart->setTitleBrush(toQColor(m_titleColor));
     }
-    m_axisX->clear();
-    m_axisX->append(cats);
-    QList<QPointF> pts;
-    for (int i = 0; i < m_values.size(); ++i)
-        pts << QPointF(i, m_values[i]);
-    m_series->replace(pts);
-    const QFont labels = chartFont(m_face, m_labelSize);
-    m_axisX->setLabelsFont(labels);
-    m_axisY->setLabelsFont(labels);
-    m_axisX->setTitleFont(chartFont(m_face, m_axisSize));
-    m_axisY->setTitleFont(chartFont(m_face, m_axisSize));
-    m_axisX->setLabelsColor(toQColor(m_axisColor));
-    m_axisY->setLabelsColor(toQColor(m_axisColor));
+    if (dirty & Look) {
+        m_chart->setBackgroundBrush(toQColor(m_back));
+        m_view->setBackgroundBrush(toQColor(m_back));
+        QPalette pal = m_view->palette();
+        pal.setColor(QPalette::WindowText, toQColor(m_border));
+        m_view->setPalette(pal);
+    }
+    if (dirty & Fonts) {
+        const QFont labels = chartFont(m_face, m_labelSize);
+        m_axisX->setLabelsFont(labels);
+        m_axisY->setLabelsFont(labels);
+        m_axisX->setTitleFont(chartFont(m_face, m_axisSize));
+        m_axisY->setTitleFont(chartFont(m_face, m_axisSize));
+        m_axisX->setLabelsColor(toQColor(m_axisColor));
+        m_axisY->setLabelsColor(toQColor(m_axisColor));
+    }
+    if (dirty & Categories) {
+        const QStringList cats = axisCategories();
+        if (cats != m_axisX->categories()) {
+            m_axisX->clear();
+            m_axisX->append(cats);
+        }
+    }
+    if (dirty & Values) {
+        QList<QPointF> pts;
+        for (int i = 0; i < m_values.size(); ++i)
+            pts << QPointF(i, m_values[i]);
+        m_series->replace(pts);
+    }
 }
 
 void LineChart::resizeEvent(QResizeEvent*)
 {
     m_view->setGeometry(rect());
+    // The room for each category name follows the width.
+    scheduleRefresh(Categories);
 }

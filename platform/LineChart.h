@@ -42,17 +42,33 @@ public:
     void setBackColor(Colorref c);
     Colorref backColor() const { return m_back; }
     void setBorderColor(Colorref c);
+    Colorref borderColor() const { return m_border; }
+    bool isBorderShown() const { return m_borderShown; }
+    void setBorderShown(bool on);
     void setTitleColor(Colorref c);
     void setAxisColor(Colorref c);
 
+    // The category texts the axis shows.
+    QStringList shownCategories() const;
     // Brings the drawing up to date now (otherwise it follows on the next event loop turn).
     void refresh();
 
+signals:
+    void doubleClicked();
+    void mouseMoved();
+
 protected:
     void resizeEvent(QResizeEvent*) override;
+    // The drawing surface takes the mouse; its clicks, moves and tip requests
+    // are the chart's own.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void scheduleRefresh();
+    // The parts of the drawing a setter changed; refresh() brings only these up to date.
+    enum Part { Title = 1, Look = 2, Fonts = 4, Categories = 8, Values = 16 };
+    static constexpr int kMaxLabelCharacters = 200;
+    void scheduleRefresh(int parts);
+    QStringList axisCategories() const;
     QChartView* m_view = nullptr;
     QChart* m_chart = nullptr;
     QLineSeries* m_series = nullptr;
@@ -65,5 +81,6 @@ private:
     int m_titleSize = 8, m_axisSize = 7, m_labelSize = 7;
     QString m_face;
     Colorref m_back = 0xFFFFFF, m_border = 0x808080, m_titleColor = 0, m_axisColor = 0;
-    bool m_pending = false;
+    int m_dirty = 0;
+    bool m_borderShown = false;
 };

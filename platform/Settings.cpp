@@ -3,8 +3,11 @@
 #include "platform/Ini.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,6 +24,47 @@ QString& directoryOverride()
 }
 
 const QString kSection = QStringLiteral("Settings");
+
+// A real config.ini is a few hundred bytes. One this large is not one: it
+// reads as empty and is never replaced, as a document too large is refused.
+constexpr qint64 kMaxConfigBytes = qint64(1) << 20;
+
+// config.ini as last read. Every access compares the file's stamp (a stat),
+// and only a changed file is read and parsed again, so another program's
+// change is still seen at the next access.
+struct ConfigCache {
+    QMutex mutex;
+    bool valid = false;
+    QString path;
+    ini::FileStamp stamp;  // of the version read; the default while missing
+    bool exists = false;
+    bool readable = false;  // false: missing, not a regular file, unreadable or too large
+    ini::IniFile file;
+
+    void refresh(const QString& now)
+    {
+        struct stat st;
+        const bool there = ::stat(QFile::encodeName(now).constData(), &st) == 0;
+        const ini::FileStamp current = there ? ini::FileStamp::of(st) : ini::FileStamp();
+        if (valid && now == path && current == stamp)
+            return;
+        valid = true;
+        path = now;
+        exists = there;
+        QByteArray bytes;
+        ini::FileStamp read;
+        readable = there && ini::readRegularFile(now, kMaxConfigBytes, &bytes, &read);
+        // The stamp of the bytes actually read, should the file change between.
+        stamp = readable ? read : current;
+        file.loadBytes(bytes);
+    }
+};
+
+ConfigCache& config()
+{
+    static ConfigCache cache;
+    return cache;
+}
 
 }  // namespace
 
@@ -45,9 +89,28 @@ void setProgramDirectory(const QString& dir)
 
 QString configPath() { return programDirectory() + QStringLiteral("/config.ini"); }
 
-QString readSetting(const QString& key) { return ini::readValue(configPath(), kSection, key); }
+QString readSetting(const QString& key)
+{
+    ConfigCache& c = config();
+    QMutexLocker lock(&c.mutex);
+    c.refresh(configPath());
+    return c.file.value(kSection, key);
+}
 
 bool writeSetting(const QString& key, const QString& value)
 {
-    return ini::writeValue(configPath(), kSection, key, value);
+    ConfigCache& c = config();
+    QMutexLocker lock(&c.mutex);
+    c.refresh(configPath());
+    // A file that is there but cannot be read must not be replaced by one key.
+    if (c.exists && !c.readable)
+        return false;
+    bool found = false;
+    if (c.file.value(kSection, key, &found) == value && found)
+        return true;
+    c.file.setValue(kSection, key, value);
+    // Read again at the next access: after a failure the file still holds
+    // the old value, after a success its stamp is new.
+    c.valid = false;
+    return c.file.saveAtomic(c.path);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The preferences in config.ini, section "Settings", beside the executable.
-// Every access goes to the file, so another instance's change is seen at once.
+// Every access looks at the file (its size, times and inode), so another
+// instance's change is seen at once; the file is parsed only when it changed,
+// and a write that would not change the value does not touch it.
 #include <QString>
 
 QString programDirectory();                    // the folder of the executable, unless a test set one

@@ -6,13 +6,17 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 namespace {
 std::int64_t g_fixedUptime = -1;
@@ -168,10 +172,78 @@ void processEvents()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+namespace {
+// One long-lived worker: a sleeping thread that is woken up gets the CPU at
+// once, while a new thread on a busy machine can wait a whole time slice.
+class Worker {
+public:
+    ~Worker()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void run(const std::function<void()>& job)
+    {
+        if (m_thread.joinable() && std::this_thread::get_id() == m_thread.get_id()) {
+            job();  // a job that hands on work of its own
+            return;
+        }
+        std::unique_lock lock(m_mutex);
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { loop(); });
+        m_job = &job;
+        m_done = false;
+        m_wake.notify_all();
+        m_finished.wait(lock, [this] { return m_done; });
+    }
+
+private:
+    void loop()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stop || m_job; });
+            if (m_stop)
+                return;
+            const std::function<void()>* job = std::exchange(m_job, nullptr);
+            lock.unlock();
+            (*job)();
+            lock.lock();
+            m_done = true;
+            m_finished.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_finished;
+    const std::function<void()>* m_job = nullptr;
+    bool m_done = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+}  // namespace
+
+void delayWithEvents(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, int(ms - t.elapsed()));
+        QThread::msleep(1);
+    }
+}
+
 void runOnWorker(const std::function<void()>& job)
 {
-    std::thread t(job);
-    t.join();
+    // Only the UI thread hands jobs over, one at a time, and waits for each.
+    static Worker worker;
+    worker.run(job);
 }
 
 void startDetached(const std::function<void()>& job)
@@ -198,4 +270,12 @@ void exitProgram()
 void setExitProgramHandler(const std::function<void()>& handler)
 {
     exitHandler() = handler;
+}
+
+void centreOnScreen(QWidget* window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    const QSize outer = window->frameGeometry().size();
+    window->move((screenWidth() - outer.width()) / 2, (screenHeight() - outer.height()) / 2);
 }

@@ -17,6 +17,9 @@ int screenWidth();
 int screenHeight();
 void setFixedScreenSize(int width, int height);  // 0, 0 returns to the real screen
 
+// Restores the window when minimised and centres it on the screen.
+void centreOnScreen(QWidget* window);
+
 // Windows system metrics have no Linux counterpart; these are the sizes the
 // layout rules assume.
 enum SystemMetric { SM_CXFRAME = 32, SM_CYFRAME = 33, SM_CYCAPTION = 4 };
@@ -42,6 +45,8 @@ void applyVisualStyle(QWidget* root);
 // Runs queued window work without letting user input in, so that no second
 // command can start in the middle of one.
 void processEvents();
+// Waits ms milliseconds while running queued window work as processEvents does.
+void delayWithEvents(int ms);
 
 // Runs job on a worker thread and waits for it; the UI thread does nothing
 // else meanwhile, so the job must not need it.

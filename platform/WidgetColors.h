@@ -1,21 +1,14 @@
 #pragma once
-#include "platform/ColorConversion.h"
-#include <QWidget>
+#include "platform/Colorref.h"
 
-// Background and text colour of a standard control or window.
-inline void setWidgetColors(QWidget* widget, Colorref background, Colorref text)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, toQColor(background));
-    p.setColor(QPalette::WindowText, toQColor(text));
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
-}
+class QWidget;
 
-inline void setWidgetBackground(QWidget* widget, Colorref background)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, toQColor(background));
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
-}
+// Theme colours on standard Qt controls and windows. Each writes nothing when
+// the colours are already there.
+// Background and text of a window, group box, check box or label.
+void setWidgetColors(QWidget* widget, Colorref background, Colorref text);
+void setWidgetBackground(QWidget* widget, Colorref background);
+// Text colour of any control, text boxes and lists included.
+void setWidgetTextColor(QWidget* widget, Colorref text);
+// Background and text inside a text box.
+void setEditBoxColors(QWidget* widget, Colorref background, Colorref text);

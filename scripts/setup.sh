@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need.
 # Quiet and quick when everything is there already.
+# With --list it only prints the list, one package a line (scripts/check-packages.sh reads it).
 set -euo pipefail
 PACKAGES=(cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libjpeg62-turbo-dev
           libpng-dev libcurl4-openssl-dev xvfb xauth fonts-arphic-uming fonts-liberation2
-          python3-aiosmtpd)
+          python3 python3-aiosmtpd openssl qt6-translations-l10n)
+if [ "${1:-}" = "--list" ]; then
+  printf '%s\n' "${PACKAGES[@]}"
+  exit 0
+fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -12,15 +12,21 @@
 #include "platform/Settings.h"
 #include "platform/StatusBar.h"
 #include "platform/System.h"
+#include "platform/WindowInput.h"
+#include "documents/FileCommands.h"
 #include "support/FullFileSystem.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 QVector<Label*> roofCellsOf(MainWindow* w)
@@ -31,6 +37,22 @@ QVector<Label*> roofCellsOf(MainWindow* w)
             cells << l;
     return cells;
 }
+
+// Counts the events of one type that any object receives.
+class EventCounter : public QObject {
+public:
+    EventCounter(QEvent::Type type, int* count) : m_type(type), m_count(count) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int* m_count;
+};
 
 }  // namespace
 
@@ -186,6 +208,35 @@ private slots:
         QCOMPARE(g_uiFontSize, 11);
         QCOMPARE(g_theme.background, Colorref(0xFFE1E1));
         QVERIFY(w->updateNoticeTimer->isActive());
+    }
+
+    // Start-up and an open write the preferences they apply; when config.ini
+    // already holds those values, it is not written at all.
+    void unchangedSettingsAreNotRewritten()
+    {
+        MainWindowFixture f;
+        f.setSetting("Lan", "CN");
+        f.setSetting("Fonts", "2");
+        f.setSetting("Update", StatusClock::updateDateText(f.now.date()));
+        const QString config = f.dir() + "/config.ini";
+        auto version = [&] {
+            struct stat st;
+            return ::stat(QFile::encodeName(config).constData(), &st) == 0
+                       ? QPair<qint64, qint64>(st.st_ino, st.st_mtim.tv_sec * 1000000000 + st.st_mtim.tv_nsec)
+                       : QPair<qint64, qint64>(-1, -1);
+        };
+        const auto before = version();
+        MainWindow* w = f.start();
+        QCOMPARE(version(), before);
+        const QString doc = f.dir() + "/sample.zmt";
+        QVERIFY(QFile::copy(QStringLiteral(ZMT_TEST_DATA "/sample-gb18030.zmt"), doc));
+        f.dialogs->fileAnswers.push_back(doc);
+        FileCommands::openWithDialog();
+        QCOMPARE(g_documentPath, doc);
+        QCOMPARE(version(), before);
+        // A change is still written.
+        w->menu(MenuId::FontLarger)->trigger();
+        QVERIFY(version() != before);
     }
 
     void updateCheckArmsOncePerDay()
@@ -370,6 +421,52 @@ private slots:
         QCOMPARE(roofCellsOf(w).size(), 190);
     }
 
+    // Every fixed caption of the main window is drawn whole at the start-up
+    // font size, in both languages (the Chinese autosave caption was cut).
+    void fixedCaptionsAreDrawnWhole_data()
+    {
+        QTest::addColumn<QString>("lan");
+        QTest::newRow("Chinese") << "CN";
+        QTest::newRow("English") << "EN";
+    }
+    void fixedCaptionsAreDrawnWhole()
+    {
+        QFETCH(QString, lan);
+        MainWindowFixture f;
+        f.setSetting("Lan", lan);
+        MainWindow* w = f.start();
+        QVector<Label*> fixed{w->autosaveCaption, w->loadingLabel, w->technicalCornerCaption,
+                              w->customerCornerCaption, w->correlationCornerCaption};
+        for (Label* l : w->markModeCaptions)
+            fixed << l;
+        for (int n : {1, 25, 26, 27, 28, 29, 30, 31})
+            fixed << w->headerLabels[n];
+        for (Label* l : w->statusMirrorLabels)
+            fixed << l;
+        for (Label* l : fixed)
+            QVERIFY2(l->captionFits(), qPrintable(l->caption() + QString(" in %1x%2").arg(l->width()).arg(l->height())));
+        // The interval box and the strip follow the caption's width.
+        QCOMPARE(w->autosaveIntervalBox->x(), w->autosaveCaption->x() + w->autosaveCaption->width() + 1);
+    }
+
+    // A rebuild for the same count keeps the cell controls and resets them as new ones.
+    void aRebuildOfTheSameCountReusesTheRoofCells()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        const QVector<Label*> before = roofCellsOf(w);
+        g_roofCells[5]->setState(CorrelationState::Positive);
+        g_roofCells[5]->setCursor(Qt::CrossCursor);
+        f.rebuild(15, 20, 0);
+        QCOMPARE(roofCellsOf(w), before);
+        QCOMPARE(g_roofCells[5]->state(), CorrelationState::None);
+        QCOMPARE(g_roofCells[5]->backColor(), g_theme.background);
+        QCOMPARE(g_roofCells[5]->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(g_roofCells[190]->tag(), 289);
+        f.rebuild(15, 19, 0);
+        QCOMPARE(roofCellsOf(w).size(), 171);
+    }
+
     void modifiedMarkerAndBusyIndicator()
     {
         MainWindowFixture f;
@@ -383,7 +480,7 @@ private slots:
         QVERIFY(w->toolbarButtons[3]->isEnabled());
 
         BusyIndicator::begin();
-        QVERIFY(!w->isEnabled());
+        QVERIFY(WindowInput::isBlocked(w));
         QVERIFY(w->busyBar->isVisible());
         QCOMPARE(w->statusMirrorLabels[0]->textColor(), g_theme.background);
         QVector<int> widths{w->busyBar->width()};
@@ -393,9 +490,46 @@ private slots:
         }
         QCOMPARE(widths, (QVector<int>{20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 20}));
         BusyIndicator::end();
-        QVERIFY(w->isEnabled());
+        QVERIFY(!WindowInput::isBlocked(w));
         QVERIFY(!w->busyBar->isVisible());
         QVERIFY(!w->busyTimer->isActive());
+    }
+
+    // Busy refuses the user's input to the main window and changes no
+    // widget's enabled state; its dialogs keep their input.
+    void busyRefusesInputWithoutGreying()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        Grid* g = w->matrixGrid;
+        g->setCurrentCell(7, 0);
+        int enabledChanges = 0, undoClicks = 0, dialogClicks = 0;
+        EventCounter counter(QEvent::EnabledChange, &enabledChanges);
+        qApp->installEventFilter(&counter);
+        connect(w->toolbarButtons[5], &QToolButton::clicked, this, [&] { ++undoClicks; });
+        QDialog dialog(w);
+        auto* ok = new QPushButton("OK", &dialog);
+        connect(ok, &QPushButton::clicked, this, [&] { ++dialogClicks; });
+        dialog.show();
+
+        BusyIndicator::begin();
+        QVERIFY(w->isEnabled() && g->isEnabled() && w->toolbarButtons[5]->isEnabled());
+        f.clickCell(9, 0);
+        QTest::keyClick(g, Qt::Key_A);
+        QTest::mouseClick(w->toolbarButtons[5], Qt::LeftButton);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(g->currentRow(), 7);
+        QVERIFY(!g->isEditing());
+        QCOMPARE(undoClicks, 0);
+        QCOMPARE(dialogClicks, 1);
+        BusyIndicator::end();
+        QCOMPARE(enabledChanges, 0);
+
+        f.clickCell(9, 0);
+        QCOMPARE(g->currentRow(), 9);
+        QTest::mouseClick(w->toolbarButtons[5], Qt::LeftButton);
+        QCOMPARE(undoClicks, 1);
+        qApp->removeEventFilter(&counter);
     }
 };
 

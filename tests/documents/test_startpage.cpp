@@ -77,6 +77,25 @@ QString designTargetsCell(const MainWindowFixture& f)
     return f.cell(g_customerCount + 12 - g_singleCompetitor, 0);
 }
 
+// Notes whether the page was on top while each file dialog was open.
+class OnTopRecorder : public ScriptedDialogs {
+public:
+    QVector<bool> onTop;
+    QString saveFileName(const QString& title, const QString& filter, const QString& ext, QWidget* owner) override
+    {
+        record();
+        return ScriptedDialogs::saveFileName(title, filter, ext, owner);
+    }
+    QString openFileName(const QString& title, const QString& filter, const QString& ext, QWidget* owner) override
+    {
+        record();
+        return ScriptedDialogs::openFileName(title, filter, ext, owner);
+    }
+
+private:
+    void record() { onTop << StartPage::instance()->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+};
+
 }  // namespace
 
 class TestStartPage : public QObject {
@@ -553,6 +572,21 @@ private slots:
         QCOMPARE(listed(p), QStringList{"x.zmt"});
         w->menu(MenuId::Open)->trigger();  // cancelled
         QCOMPARE(QDir::currentPath(), docs);
+    }
+
+    void fileDialogsTakeThePageOffTheTop()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        StartPage* p = newPage(w);
+        auto recorder = std::make_unique<OnTopRecorder>();
+        OnTopRecorder* r = recorder.get();
+        setDialogService(std::move(recorder));
+        w->menu(MenuId::SaveAs)->trigger();
+        p->openExistingButton->click();
+        QCOMPARE(r->onTop, (QVector<bool>{false, false}));
+        QVERIFY(p->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(p->isVisible());
     }
 
     void shrinkAndExpand()

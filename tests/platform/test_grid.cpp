@@ -1,11 +1,29 @@
 #include <QtTest>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 #include "platform/Grid.h"
 
 // The grid on a shown window, 4 rows x 5 columns of 40 x 20 pixels, so that
 // clicks, keys and focus changes go through Qt as a user's would.
+// Collects the areas a widget is asked to paint.
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder(QWidget* w, QRegion* into) : m_into(into) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            *m_into += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+
+private:
+    QRegion* m_into;
+};
+
 class TestGrid : public QObject {
     Q_OBJECT
 
@@ -173,9 +191,72 @@ private slots:
         QCOMPARE(shot.pixelColor(current.left(), current.center().y()), QColor(Qt::blue));       // mark frame
         QCOMPARE(shot.pixelColor(plain.left(), plain.center().y()), QColor(Qt::white));
         QCOMPARE(shot.pixelColor(5 * 40 + 5, 10), QColor(Qt::green));                            // beyond the last column
-        QVERIFY(colourIn(current.adjusted(2, 2, -2, -2), QColor(Qt::magenta)));
-        QVERIFY(!colourIn(plain, QColor(Qt::magenta)));
+        // The current cell keeps its own text colour: it must not look disabled.
+        QVERIFY(!colourIn(current, QColor(Qt::magenta)));
+        QVERIFY(colourIn(current.adjusted(2, 2, -2, -2), QColor(Qt::black)));
         QVERIFY(colourIn(plain.adjusted(2, 2, -2, -2), QColor(Qt::black)));
+        // A text hidden in its own background shows in the current-cell colour.
+        grid->setRangeBackground(2, 2, 2, 2, 0x0000FF);
+        grid->setRangeTextColor(2, 2, 2, 2, 0x0000FF);
+        grid->setCurrentCell(2, 2);
+        const QImage hidden = grid->grab().toImage();
+        bool shown = false;
+        for (int y = plain.top() + 2; y < plain.bottom() - 2; ++y)
+            for (int x = plain.left() + 2; x < plain.right() - 2; ++x)
+                shown = shown || hidden.pixelColor(x, y) == QColor(Qt::magenta);
+        QVERIFY(shown);
+    }
+
+    // What each write makes the grid paint: nothing when the value is the one
+    // the cell already has, else just the cells that changed.
+    void paintsOnlyWhatChanged()
+    {
+        grid->setCellText(1, 1, "a");
+        grid->setRangeBackground(0, 0, 3, 4, 0xFFFFFF);
+        grid->mergeRange(2, 2, 3, 3);
+        QApplication::processEvents();
+        QRegion painted;
+        PaintRecorder recorder(grid, &painted);
+        auto paintedBy = [&](const std::function<void()>& write) {
+            painted = QRegion();
+            write();
+            QApplication::processEvents();
+            return painted;
+        };
+        const QRegion none;
+        QCOMPARE(paintedBy([&] { grid->setCellText(1, 1, "a"); }), none);
+        QCOMPARE(paintedBy([&] { grid->setRangeBackground(0, 0, 3, 4, 0xFFFFFF); }), none);
+        QCOMPARE(paintedBy([&] { grid->setRangeTextColor(0, 0, 3, 4, 0); }), none);
+        QCOMPARE(paintedBy([&] { grid->setRangeReadOnly(0, 0, 3, 4); }), none);
+        QCOMPARE(paintedBy([&] { grid->mergeRange(2, 2, 3, 3); }), none);
+        QCOMPARE(paintedBy([&] { grid->setRowHeight(-1, 20); grid->setColumnWidth(2, 40); }), none);
+        QCOMPARE(paintedBy([&] { grid->setCellText(1, 1, "b"); }), QRegion(grid->cellRect(1, 1)));
+        QCOMPARE(paintedBy([&] { grid->setRangeBackground(0, 3, 1, 4, 0xFFFFFF); grid->setRangeBackground(0, 1, 0, 1, 0xE0E0E0); }),
+                 QRegion(grid->cellRect(0, 1)));
+        QCOMPARE(paintedBy([&] { grid->setCellText(3, 3, "x"); }), QRegion(grid->cellRect(2, 2)));  // drawn by its merge
+        QCOMPARE(paintedBy([&] { grid->setCurrentCell(0, 0); }), QRegion(grid->cellRect(0, 0)));
+        QCOMPARE(paintedBy([&] { grid->setCurrentCell(1, 0); }), QRegion(grid->cellRect(0, 0)) + grid->cellRect(1, 0));
+    }
+
+    // A dirty area inside the grid draws the cells under it the same as a full paint.
+    void partialPaintMatchesFullPaint()
+    {
+        grid->setRangeBackground(1, 1, 2, 3, 0x00E080);
+        grid->mergeRange(1, 1, 2, 2);
+        grid->setCellText(1, 1, "merged text");
+        grid->setRangeAlignment(0, 0, 3, 4, 2);
+        grid->setCellText(0, 3, "wrapped\r\ntext");
+        grid->setRangeWordWrap(0, 3, 0, 3, true);
+        grid->setCurrentCell(1, 2);
+        const QImage full = grid->grab().toImage();
+        QImage part = full.copy();
+        part.fill(Qt::black);
+        const QRect area = grid->cellRect(2, 2).united(grid->cellRect(0, 3));
+        {
+            QPainter into(&part);
+            grid->render(&into, area.topLeft(), QRegion(area));
+        }
+        QCOMPARE(part.copy(area), full.copy(area));
     }
 
     void resetEmptiesEverythingButTheShape()

@@ -124,6 +124,10 @@ void TestIni::readRules_data()
     // 0x5D (']') and 0x5B ('[') are also second bytes of GB18030 characters.
     QTest::newRow("']' inside a character")
         << crlf(u"[乚俔]\n乕=僛]\n"_qs) << u"乚俔"_qs << u"乕"_qs << u"僛]"_qs << true;
+    QTest::newRow("non-ASCII key ignores case") << crlf(u"[s]\nÄpfel=1\n"_qs) << "S" << u"äPFEL"_qs << "1" << true;
+    // The Kelvin sign folds to 'k': an ASCII name and a non-ASCII one can be the same key.
+    QTest::newRow("folding across scripts")
+        << crlf(u"[\u212Aey]\nKEY=1\n\u212Aey=2\n"_qs) << "key" << u"\u212Aey"_qs << "1" << true;
 }
 
 void TestIni::readRules()

@@ -2,11 +2,29 @@
 
 #include "platform/Settings.h"
 
+#include <sys/stat.h>
+
+namespace {
+
+// The inode and the modification time: a replaced or rewritten file changes one.
+QPair<qint64, qint64> versionOf(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {-1, -1};
+    return {qint64(st.st_ino), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
 class TestSettings : public QObject {
     Q_OBJECT
 private slots:
     void readsAndWritesTheFileAtEveryAccess();
     void unwritableFolderFails();
+    void unchangedValuesAreNotWritten();
+    void sameSizeChangeIsSeen();
+    void oversizedFileReadsAsEmptyAndStays();
     void programDirectoryFallsBackToTheExecutable();
 
 private:
@@ -49,6 +67,69 @@ void TestSettings::unwritableFolderFails()
     setProgramDirectory(dir.filePath("gone"));
     QVERIFY(!writeSetting("Lan", "1"));
     QCOMPARE(readSetting("Lan"), QString());
+    setProgramDirectory(QString());
+}
+
+void TestSettings::unchangedValuesAreNotWritten()
+{
+    QTemporaryDir dir;
+    setProgramDirectory(dir.path());
+    QVERIFY(writeSetting("Lan", "EN"));
+    const auto written = versionOf(configPath());
+    QVERIFY(writeSetting("Lan", "EN"));
+    QVERIFY(writeSetting("LAN", "EN"));
+    QCOMPARE(versionOf(configPath()), written);
+    // A missing key and an empty one are not the same.
+    QVERIFY(writeSetting("Fonts", ""));
+    QVERIFY(versionOf(configPath()) != written);
+    QCOMPARE(fileBytes(configPath()), QByteArray("[Settings]\r\nLan=EN\r\nFonts=\r\n"));
+    const auto withFonts = versionOf(configPath());
+    QVERIFY(writeSetting("Fonts", ""));
+    QCOMPARE(versionOf(configPath()), withFonts);
+    QVERIFY(writeSetting("Lan", "CN"));
+    QCOMPARE(fileBytes(configPath()), QByteArray("[Settings]\r\nLan=CN\r\nFonts=\r\n"));
+    setProgramDirectory(QString());
+}
+
+// Another program rewrites the file in place with as many bytes: only its
+// modification time tells.
+void TestSettings::sameSizeChangeIsSeen()
+{
+    QTemporaryDir dir;
+    setProgramDirectory(dir.path());
+    QVERIFY(writeSetting("Theme", "1"));
+    QCOMPARE(readSetting("Theme"), u"1"_qs);
+    {
+        QFile f(configPath());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(f.size() - 3));
+        f.write("2\r\n");
+    }
+    const QDateTime later = QDateTime::currentDateTime().addSecs(5);
+    {
+        QFile f(configPath());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(later, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(readSetting("Theme"), u"2"_qs);
+    QVERIFY(writeSetting("Theme", "2"));
+    QCOMPARE(fileBytes(configPath()), QByteArray("[Settings]\r\nTheme=2\r\n"));
+    setProgramDirectory(QString());
+}
+
+void TestSettings::oversizedFileReadsAsEmptyAndStays()
+{
+    QTemporaryDir dir;
+    setProgramDirectory(dir.path());
+    const QByteArray big = "[Settings]\r\nLan=EN\r\n;" + QByteArray(5 << 20, 'x') + "\r\n";
+    {
+        QFile f(configPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(big), big.size());
+    }
+    QCOMPARE(readSetting("Lan"), QString());
+    QVERIFY(!writeSetting("Lan", "CN"));
+    QVERIFY(fileBytes(configPath()) == big);
     setProgramDirectory(QString());
 }
 

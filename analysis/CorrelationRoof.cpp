@@ -1,0 +1,293 @@
+#include "analysis/CorrelationRoof.h"
+#include "analysis/CorrelationOverview.h"
+#include "analysis/ModeCursors.h"
+#include "app/DocumentState.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "matrix/MatrixLayout.h"
+#include "matrix/MatrixSheet.h"
+#include "matrix/RoofCells.h"
+#include "platform/BalloonTip.h"
+#include "platform/Canvas.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/Label.h"
+#include "platform/LineChart.h"
+#include "platform/System.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QCursor>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+namespace CorrelationRoof {
+namespace {
+constexpr Colorref kHighlightEdgeColor = 0xECECEC;
+
+bool english()
+{
+    return UiLanguage::current() == Language::English;
+}
+
+void showError(const BilingualText& text)
+{
+    const bool en = english();
+    dialogs().messageBox(text.text(en), Texts::titleInfo.text(en), MessageStyle::Error, dialogOwner());
+}
+
+bool viewOn()
+{
+    return MainWindow::instance()->menu(MenuId::MarkCorrelation)->isChecked();
+}
+
+// The cell's number, 0 when it is not a cell of the current roof.
+int indexOf(const RoofCell* cell)
+{
+    const int m = cell->tag() - 99;
+    return RoofCells::cell(m) == cell ? m : 0;
+}
+
+QString technicalName(int k)
+{
+    return MainWindow::instance()->headerLabels[technicalLabel(k)]->caption();
+}
+
+void highlight(int k, Colorref mark)
+{
+    Label* l = MainWindow::instance()->headerLabels[technicalLabel(k)];
+    l->setGradientColors(kHighlightEdgeColor, mark, kHighlightEdgeColor);
+    l->setGradient(true);
+    l->setBackColor(mark);
+    l->setTextColor(0xFFFFFF);
+}
+
+void resetLook(Label* l)
+{
+    l->setGradient(false);
+    l->setBackColor(0xFFFFFF);
+    l->setTextColor(0);
+}
+
+QString trimLeadingSpaces(const QString& s)
+{
+    int i = 0;
+    while (i < s.size() && s[i] == u' ')
+        ++i;
+    return s.mid(i);
+}
+
+// Right-button releases over the roof canvas, the window's own area and the charts.
+class ReleaseWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
+            onRightButtonUpElsewhere();
+        return QObject::eventFilter(watched, e);
+    }
+};
+}  // namespace
+
+void install(MainWindow* w)
+{
+    for (int k = 1; k <= 3; ++k)
+        QObject::connect(w->markModeBoxes[k - 1], &QCheckBox::clicked, w, [k] { onMarkModeBoxClicked(k); });
+    QAction* view = w->menu(MenuId::MarkCorrelation);
+    view->setChecked(true);
+    // The handler toggles the item itself.
+    QObject::connect(view, &QAction::triggered, w, [view] {
+        view->setChecked(!view->isChecked());
+        onMarkCorrelationCommand();
+    });
+    auto* watcher = new ReleaseWatcher(w);
+    for (QWidget* c : std::initializer_list<QWidget*>{w->roofCanvas, w->client, w->customerChart, w->technicalChart})
+        c->installEventFilter(watcher);
+    QObject::connect(w->matrixGrid, &Grid::rightButtonUp, w, [] { onRightButtonUpElsewhere(); });
+}
+
+void attach(RoofCell* cell)
+{
+    QObject::connect(cell, &Label::leftButtonDown, cell, [cell] { onCellLeftButtonDown(cell); });
+    QObject::connect(cell, &Label::mouseMoved, cell, [cell] { onCellMouseMove(cell); });
+    QObject::connect(cell, &Label::rightButtonDown, cell, [cell] { onCellRightButtonDown(cell); });
+    QObject::connect(cell, &Label::rightButtonUp, cell, [] { onCellRightButtonUp(); });
+}
+
+MarkMode markMode()
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return MarkMode::None;
+    const MarkMode modes[3] = {MarkMode::Positive, MarkMode::Negative, MarkMode::Clear};
+    for (int i = 0; i < 3; ++i)
+        if (w->markModeBoxes[i]->isChecked())
+            return modes[i];
+    return MarkMode::None;
+}
+
+void onMarkModeBoxClicked(int box)
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w || box < 1 || box > 3)
+        return;
+    const int i = box - 1;
+    const int cells = roofCellCount(g_roofBuiltForCount);
+    if (w->markModeBoxes[i]->isChecked()) {
+        for (int j = 0; j < 3; ++j) {
+            if (j != i)
+                w->markModeBoxes[j]->setChecked(false);
+            w->markModeCaptions[j]->setFontSize(j == i ? g_uiFontSize + 1 : g_uiFontSize);
+        }
+        for (Label* c : w->markModeCaptions)
+            c->hide();
+        processEvents();
+        for (Label* c : w->markModeCaptions)
+            c->show();
+        for (int m = 1; m <= cells; ++m) {
+            RoofCell* cell = RoofCells::cell(m);
+            if (!cell)
+                continue;
+            if (box == 1)
+                cell->setCursor(ModeCursors::positive());
+            else if (box == 2)
+                cell->setCursor(ModeCursors::negative());
+            else if (cell->isMarked())
+                cell->setCursor(ModeCursors::clear());
+            else
+                cell->unsetCursor();
+        }
+        return;
+    }
+    Label* caption = w->markModeCaptions[i];
+    caption->setFontSize(g_uiFontSize);
+    caption->hide();
+    processEvents();
+    caption->show();
+    for (int m = 1; m <= cells; ++m)
+        if (RoofCell* cell = RoofCells::cell(m))
+            cell->unsetCursor();
+}
+
+void onCellLeftButtonDown(RoofCell* cell)
+{
+    MatrixSheet::hideMarkLines();
+    const MarkMode mode = markMode();
+    if (mode == MarkMode::None) {
+        showError(Texts::selectModeFirst);
+        return;
+    }
+    DocumentState::markModified();
+    const int target = indexOf(cell);
+    if (target == 0)
+        return;
+    bool stopped = false;
+    bool done = false;
+    forEachRoofPair(g_roofBuiltForCount, [&](int m, RoofPair p) {
+        if (stopped || done)
+            return;
+        const bool named = !technicalName(p.a).isEmpty() && !technicalName(p.a + p.d).isEmpty();
+        if (mode == MarkMode::Clear) {
+            if (m != target)
+                return;
+            done = true;
+            if (named) {
+                cell->setState(CorrelationState::None);
+                cell->unsetCursor();
+                BalloonTip::of(cell)->setText(QString());
+            }
+            return;
+        }
+        // Every pair up to the clicked one must be named.
+        if (!named) {
+            stopped = true;
+            return;
+        }
+        if (m == target) {
+            cell->setState(mode == MarkMode::Positive ? CorrelationState::Positive : CorrelationState::Negative);
+            done = true;
+        }
+    });
+    if (stopped) {
+        showError(Texts::defineTechnicalFirst);
+        return;
+    }
+    CorrelationOverview::destroyIfOpen();
+}
+
+void onCellMouseMove(RoofCell* cell)
+{
+    MatrixSheet::hideMarkLines();
+    if (!cell->isMarked())
+        return;
+    BalloonTip::of(cell)->setText(viewOn() ? Texts::correlationHint.text(english()) : QString());
+}
+
+void onCellRightButtonDown(RoofCell* cell)
+{
+    MatrixSheet::hideMarkLines();
+    MainWindow* w = MainWindow::instance();
+    if (!viewOn())
+        return;
+    const int m = indexOf(cell);
+    if (m == 0 || !cell->isMarked())
+        return;
+    const RoofPair p = roofPairOf(g_roofBuiltForCount, m);
+    const bool positive = cell->state() == CorrelationState::Positive;
+    const Colorref mark = positive ? kPositiveCorrelationColor : kNegativeCorrelationColor;
+    const QString kind = trimLeadingSpaces(w->markModeCaptions[positive ? 0 : 1]->caption());
+    const QString tip = "[" + kind + "]\r\n" + technicalName(p.a) + "\r\n" + technicalName(p.a + p.d);
+    highlight(p.a, mark);
+    highlight(p.a + p.d, mark);
+    QCursor::setPos(QCursor::pos() + QPoint(1, 0));
+    BalloonTip::of(cell)->setText(tip);
+    // At once, not after the hover delay.
+    QToolTip::showText(QCursor::pos(), QString(tip).replace(QLatin1String("\r\n"), QLatin1String("\n")), cell);
+    g_shownCorrelationCell = m;
+}
+
+void onCellRightButtonUp()
+{
+    resetHeaderLook();
+    if (g_shownCorrelationCell == 0)
+        return;
+    QCursor::setPos(QCursor::pos() - QPoint(1, 0));
+    if (RoofCell* shown = RoofCells::cell(g_shownCorrelationCell))
+        BalloonTip::of(shown)->setText(QString());
+    QToolTip::hideText();
+    g_shownCorrelationCell = 0;
+}
+
+void onRightButtonUpElsewhere()
+{
+    resetHeaderLook();
+}
+
+void resetHeaderLook()
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return;
+    for (int k = 1; k <= g_technicalCount; ++k)
+        resetLook(w->headerLabels[technicalLabel(k)]);
+}
+
+void onMarkCorrelationCommand()
+{
+    MainWindow* w = MainWindow::instance();
+    QAction* item = w->menu(MenuId::MarkCorrelation);
+    if (item->isChecked()) {
+        item->setChecked(false);
+        return;
+    }
+    item->setChecked(true);
+    const bool en = english();
+    dialogs().messageBox(Texts::correlationViewNotice.text(en), Texts::titleInfo.text(en), MessageStyle::Info,
+                         dialogOwner());
+}
+}  // namespace CorrelationRoof

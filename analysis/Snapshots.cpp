@@ -1,0 +1,168 @@
+#include "analysis/Snapshots.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "app/Status.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "platform/Dialogs.h"
+#include "platform/Jpeg.h"
+#include "platform/Label.h"
+#include "platform/NumberText.h"
+#include "platform/Settings.h"
+#include "platform/ShapeBox.h"
+#include "platform/System.h"
+#include "platform/WindowCapture.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QVector>
+
+namespace Snapshots {
+namespace {
+
+constexpr int kJpegQuality = 100;
+constexpr int kJpegSmoothing = 0;
+constexpr int kLastShiftedLabel = 29;
+
+QString twoDigits(int n)
+{
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
+
+// Everything a snapshot changes, put back exactly when it goes out of scope,
+// whichever step ended the snapshot.
+class WindowChanges {
+public:
+    explicit WindowChanges(MainWindow* w) : m_window(w) {}
+    ~WindowChanges()
+    {
+        setWindowBorder(m_window, WindowBorder::Normal);
+        for (const auto& [widget, visible] : m_widgets)
+            widget->setVisible(visible);
+        for (const auto& [action, visible] : m_actions)
+            action->setVisible(visible);
+        for (const auto& [label, geometry] : m_labels)
+            label->setGeometry(geometry);
+        processEvents();
+    }
+    WindowChanges(const WindowChanges&) = delete;
+    WindowChanges& operator=(const WindowChanges&) = delete;
+
+    void shiftHeaderLabels()
+    {
+        const double unit = g_columnUnit;
+        for (int n = 1; n <= kLastShiftedLabel; ++n) {
+            Label* l = m_window->headerLabels[n];
+            m_labels.push_back({l, l->geometry()});
+            l->setGeometry(truncToInt(l->x() + unit / 3), l->y(), truncToInt(l->width() / 1.5), l->height());
+        }
+    }
+
+    void hide(QWidget* widget)
+    {
+        m_widgets.push_back({widget, !widget->isHidden()});
+        widget->hide();
+    }
+
+    void hide(QAction* action)
+    {
+        m_actions.push_back({action, action->isVisible()});
+        action->setVisible(false);
+    }
+
+private:
+    MainWindow* m_window;
+    QVector<std::pair<QWidget*, bool>> m_widgets;
+    QVector<std::pair<QAction*, bool>> m_actions;
+    QVector<std::pair<Label*, QRect>> m_labels;
+};
+
+void hideAllButTheMatrix(MainWindow* w, WindowChanges& changes)
+{
+    changes.hide(w->toolbar);
+    changes.hide(w->autosaveCaption);
+    changes.hide(w->autosaveIntervalBox);
+    for (ShapeBox* b : w->toolbarStripLines)
+        changes.hide(b);
+    for (MenuId id : {MenuId::File, MenuId::Edit, MenuId::View, MenuId::Analyze, MenuId::Output, MenuId::Language,
+                      MenuId::Font, MenuId::Theme, MenuId::Help})
+        changes.hide(w->menu(id));
+    for (Label* l : w->statusMirrorLabels)
+        changes.hide(l);
+    for (QCheckBox* b : w->markModeBoxes)
+        changes.hide(b);
+    changes.hide(w->markModeCaptions[2]);
+    changes.hide(w->markModeIcons[2]);
+}
+
+void report(bool written, const QString& path)
+{
+    const bool en = UiLanguage::current() == Language::English;
+    const QString title = Texts::titleInfo.text(en);
+    const QSize size = written ? Jpeg::imageSize(path) : QSize();
+    if (!size.isValid()) {
+        dialogs().messageBox(Texts::snapshotFailed.text(en), title, MessageStyle::Error, dialogOwner());
+        return;
+    }
+    const QString text = Texts::snapshotDone.text(en) + QString::number(size.width()) + "*"
+                         + QString::number(size.height()) + Texts::snapshotSavePath.text(en)
+                         + QDir::toNativeSeparators(programDirectory()) + ")";
+    dialogs().messageBox(text, title, MessageStyle::Info, dialogOwner());
+}
+
+}  // namespace
+
+void install(MainWindow* w)
+{
+    QObject::connect(w->menu(MenuId::SnapshotWindow), &QAction::triggered, w, [] { onSnapshotWindowCommand(); });
+    QObject::connect(w->menu(MenuId::SnapshotMatrix), &QAction::triggered, w, [] { onSnapshotMatrixCommand(); });
+}
+
+QString snapshotFileName(const QDateTime& when)
+{
+    const QDate d = when.date();
+    const QTime t = when.time();
+    return programDirectory() + "/" + QString::number(d.year()) + twoDigits(d.month()) + twoDigits(d.day())
+           + twoDigits(t.hour()) + twoDigits(t.minute()) + twoDigits(t.second()) + ".jpg";
+}
+
+bool take(bool matrixOnly)
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return false;
+    OperationTimer::start();
+    QString path;
+    bool written = false;
+    {
+        WindowChanges changes(w);
+        setWindowBorder(w, WindowBorder::None);
+        changes.shiftHeaderLabels();
+        processEvents();
+        if (matrixOnly) {
+            hideAllButTheMatrix(w, changes);
+            processEvents();
+        }
+        path = snapshotFileName(currentDateTime());
+        OperationTimer::report(Texts::opSnapshot.text(false), Texts::opSnapshot.text(true), true);
+        processEvents();
+        const QImage picture = captureWindow(w);
+        QString why;
+        written = Jpeg::writeFile(picture, path, kJpegQuality, true, kJpegSmoothing, &why);
+        processEvents();
+    }
+    report(written, path);
+    return written;
+}
+
+void onSnapshotWindowCommand()
+{
+    take(false);
+}
+
+void onSnapshotMatrixCommand()
+{
+    take(true);
+}
+}  // namespace Snapshots

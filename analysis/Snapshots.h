@@ -1,0 +1,18 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+class MainWindow;
+
+// Output > Snapshot for window and Snapshot for ZMT: a JPEG picture of the
+// main window in the program's directory, named by the date and time.
+namespace Snapshots {
+void install(MainWindow* w);
+void onSnapshotWindowCommand();
+void onSnapshotMatrixCommand();
+// The program directory and yyyyMMddhhmmss.jpg.
+QString snapshotFileName(const QDateTime& when);
+// One snapshot; the matrix snapshot hides the toolbar strip, the menus, the
+// status labels and the mark-mode controls meanwhile. true when the file was written.
+bool take(bool matrixOnly);
+}  // namespace Snapshots

@@ -1,0 +1,112 @@
+#include "analysis/WeightMarks.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "matrix/AnalysisMarks.h"
+#include "matrix/MatrixLayout.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/Label.h"
+#include "platform/NumberText.h"
+#include <QAction>
+#include <algorithm>
+#include <functional>
+
+namespace AnalysisMarks {
+namespace {
+
+void markCommand(bool highest)
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return;
+    QAction* own = w->menu(highest ? MenuId::MarkTopThree : MenuId::MarkLastThree);
+    QAction* other = w->menu(highest ? MenuId::MarkLastThree : MenuId::MarkTopThree);
+    const MatrixLayout m = currentLayout();
+    Grid* g = w->matrixGrid;
+
+    QVector<QString> customerWeights, technicalWeights;
+    QVector<bool> customerNamed, technicalNamed;
+    for (int j = 1; j <= m.nC; ++j) {
+        customerWeights << g->cellText(m.customerRow(j), m.absoluteWeightColumn());
+        customerNamed << !g->cellText(m.customerRow(j), kRequirementTextColumn).isEmpty();
+    }
+    for (int k = 1; k <= m.nT; ++k) {
+        technicalWeights << g->cellText(m.technicalAbsoluteWeightRow(), m.technicalColumn(k));
+        technicalNamed << !g->cellText(kHeaderCaptionRow, m.technicalColumn(k)).isEmpty();
+    }
+    const auto customers = markedByWeight(customerWeights, customerNamed, highest);
+    const auto technicals = markedByWeight(technicalWeights, technicalNamed, highest);
+
+    // A second choice of the checked command takes the marks away.
+    if (own->isChecked()) {
+        own->setChecked(false);
+        clearMarks();
+        return;
+    }
+    if (customers) {
+        own->setChecked(true);
+        other->setChecked(false);
+        for (int j = 1; j <= m.nC; ++j) {
+            const int r = m.customerRow(j);
+            const bool marked = (*customers)[j - 1];
+            g->setRangeTextColor(r, kRequirementTextColumn, r, kRequirementTextColumn, marked ? kMarkTopLastColor : 0);
+            for (int c : {m.absoluteWeightColumn(), m.relativeWeightColumn()})
+                g->setRangeTextColor(r, c, r, c, marked ? kMarkTopLastColor : g_theme.text);
+        }
+    }
+    if (technicals) {
+        own->setChecked(true);
+        other->setChecked(false);
+        for (int k = 1; k <= m.nT; ++k) {
+            const int c = m.technicalColumn(k);
+            const bool marked = (*technicals)[k - 1];
+            for (int r : {m.technicalAbsoluteWeightRow(), m.technicalRelativeWeightRow()})
+                g->setRangeTextColor(r, c, r, c, marked ? kMarkTopLastColor : g_theme.text);
+            w->headerLabels[technicalLabel(k)]->setTextColor(marked ? kMarkTopLastColor : 0);
+        }
+    }
+    if (!customers && !technicals) {
+        const bool en = UiLanguage::current() == Language::English;
+        dialogs().messageBox(Texts::inputDataFirst.text(en), Texts::titleInfo.text(en), MessageStyle::Error,
+                             dialogOwner());
+    }
+}
+}  // namespace
+
+std::optional<QVector<bool>> markedByWeight(const QVector<QString>& weights, const QVector<bool>& named,
+                                            bool highest)
+{
+    QVector<float> collected;
+    int sum = 0;
+    for (int i = 0; i < weights.size(); ++i) {
+        if (i >= named.size() || !named[i])
+            continue;
+        const float v = float(toNumber(weights[i]));
+        collected << v;
+        sum = truncToInt(double(sum) + double(v));
+    }
+    if (sum <= 0)
+        return std::nullopt;
+    if (highest)
+        std::sort(collected.begin(), collected.end(), std::greater<float>());
+    else
+        std::sort(collected.begin(), collected.end());
+    collected.resize(std::min<qsizetype>(3, collected.size()));
+    QVector<bool> marked;
+    for (const QString& text : weights)
+        marked << collected.contains(float(toNumber(text)));
+    return marked;
+}
+
+void onMarkTopThreeCommand()
+{
+    markCommand(true);
+}
+
+void onMarkLastThreeCommand()
+{
+    markCommand(false);
+}
+}  // namespace AnalysisMarks

@@ -1,0 +1,320 @@
+#include "appearance/ThemeDialog.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "appearance/ThemeManager.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "matrix/MatrixLayout.h"
+#include "platform/ColorPicker.h"
+#include "platform/Dialogs.h"
+#include "platform/Label.h"
+#include "platform/NumberText.h"
+#include "platform/Settings.h"
+#include "platform/ShapeBox.h"
+#include "platform/StyledMenuBar.h"
+#include "platform/System.h"
+#include "platform/WidgetColors.h"
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+QPointer<ThemeDialog> g_dialog;
+
+bool isCorrelationColor(Colorref c)
+{
+    return c == kPositiveCorrelationColor || c == kNegativeCorrelationColor;
+}
+
+// Red, green and blue are bytes 1, 2 and 3 of the COLORREF.
+int byteOf(Colorref c, int i)
+{
+    return int((c >> (8 * i)) & 0xFF);
+}
+
+bool english()
+{
+    return UiLanguage::current() == Language::English;
+}
+}  // namespace
+
+ThemeDialog* ThemeDialog::instance()
+{
+    return g_dialog.data();
+}
+
+void ThemeDialog::destroyIfOpen()
+{
+    if (ThemeDialog* d = g_dialog.data()) {
+        g_dialog = nullptr;
+        d->hide();
+        d->deleteLater();
+    }
+}
+
+void ThemeDialog::onThemeCustomCommand()
+{
+    ThemeManager::radioCheckTheme(6);
+    if (ThemeDialog* open = instance()) {
+        // Already open: brought to the front as it is.
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* d = new ThemeDialog(dialogOwner());
+    g_dialog = d;
+    d->build();
+    d->setOwnColors(g_theme.background, g_theme.text);
+    d->setCaptions();
+    d->markLineStyleCombo->addItems(
+        {QStringLiteral("----------"), QStringLiteral("—————"), QStringLiteral("……………")});
+    d->markLineStyleCombo->setCurrentIndex(-1);
+    const QString b = readSetting("ThemeB"), l = readSetting("ThemeL"), f = readSetting("ThemeF"),
+                  m = readSetting("ThemeM"), t = readSetting("ThemeT");
+    if (!b.isEmpty() && !l.isEmpty() && !f.isEmpty() && !m.isEmpty() && !t.isEmpty()) {
+        if (auto* bar = MainWindow::instance() ? MainWindow::instance()->styledMenuBar : nullptr)
+            bar->setColorStyle(0);
+        auto colour = [](const QString& s) {
+            return Colorref(std::clamp(truncToInt(toNumber(s)), 0, 0xFFFFFF));
+        };
+        d->backgroundPicker->setColor(colour(b));
+        d->linePicker->setColor(colour(l));
+        d->textPicker->setColor(colour(f));
+        d->markLinePicker->setColor(colour(m));
+        const int style = truncToInt(toNumber(t));
+        d->markLineStyleCombo->setCurrentIndex(style >= 1 && style <= 3 ? style - 1 : -1);
+    }
+    for (int g = Background; g <= Text; ++g)
+        d->fillBoxes(g);
+    d->refreshPreview();
+    applyVisualStyle(d);
+    d->show();
+}
+
+ThemeDialog::ThemeDialog(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose, true);
+    setFixedSize(400, 250);
+}
+
+ThemeDialog::~ThemeDialog()
+{
+    if (g_dialog == this)
+        g_dialog = nullptr;
+}
+
+ColorPicker* ThemeDialog::picker(int group) const
+{
+    switch (group) {
+    case Background: return backgroundPicker;
+    case Line: return linePicker;
+    case Text: return textPicker;
+    default: return markLinePicker;
+    }
+}
+
+void ThemeDialog::build()
+{
+    setFont(QFont(english() ? kEnglishFontFace : kChineseFontFace, 9));
+    const int groupLefts[3] = {3, 140, 276};
+    for (int g = Background; g <= Text; ++g) {
+        QGroupBox* box = new QGroupBox(this);
+        box->setGeometry(groupLefts[g], 6, 115, 145);
+        groups[g] = box;
+        auto* p = new ColorPicker(box);
+        p->setGeometry(5, 21, 105, 24);
+        connect(p, &ColorPicker::colorPicked, this, [this, g] { onColorPicked(g); });
+        (g == Background ? backgroundPicker : g == Line ? linePicker : textPicker) = p;
+        const int tops[3] = {55, 85, 115};
+        for (int i = 0; i < 3; ++i) {
+            auto* label = new Label(box);
+            label->setGeometry(6, tops[i], 35, 20);
+            rgbLabels[g][i] = label;
+            auto* edit = new QLineEdit(box);
+            edit->setGeometry(41, tops[i], 49, 20);
+            // textEdited comes from the user only, so the dialog's own writes start nothing.
+            connect(edit, &QLineEdit::textEdited, this, [this, g, i] { onRgbEdited(g, i); });
+            rgbBoxes[g][i] = edit;
+        }
+    }
+    QGroupBox* mark = new QGroupBox(this);
+    mark->setGeometry(3, 152, 253, 65);
+    groups[3] = mark;
+    markLineColorLabel = new Label(mark);
+    markLineColorLabel->setGeometry(8, 13, 100, 20);
+    markLinePicker = new ColorPicker(mark);
+    markLinePicker->setGeometry(7, 36, 110, 22);
+    connect(markLinePicker, &ColorPicker::colorPicked, this, [this] { onColorPicked(3); });
+    lineTypeLabel = new Label(mark);
+    lineTypeLabel->setGeometry(131, 13, 100, 20);
+    markLineStyleCombo = new QComboBox(mark);
+    markLineStyleCombo->setGeometry(130, 36, 110, 20);
+
+    preview = new ShapeBox(this, ShapeBox::Frame);
+    preview->setGeometry(276, 160, 55, 57);
+    preview->setFilled(true);
+    for (int i = 0; i < 2; ++i) {
+        previewLines[i] = new ShapeBox(this);
+        previewLines[i]->setGeometry(277, 160 + (i == 0 ? 20 : 39), 54, 1);
+    }
+    previewLines[2] = new ShapeBox(this);
+    previewLines[2]->setGeometry(308, 161, 1, 56);
+    previewLabel = new Label(this);
+    previewLabel->setGeometry(276 + 7, 160 + 3, 20, 16);
+    previewLabel->setCaption(QStringLiteral("ZMT"));
+    auto* sample = new Label(this);  // a white sample cell that no theme touches
+    sample->setGeometry(309, 181, 21, 18);
+
+    applyButton = new QPushButton(this);
+    applyButton->setGeometry(339, 159, 51, 20);
+    connect(applyButton, &QPushButton::clicked, this, [this] { onApplyClicked(); });
+    cancelButton = new QPushButton(this);
+    cancelButton->setGeometry(339, 197, 51, 20);
+    connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
+}
+
+void ThemeDialog::setCaptions()
+{
+    const bool en = english();
+    setWindowTitle(Texts::themeDialogCaption.text(en));
+    applyButton->setText(Texts::themeApply.text(en));
+    cancelButton->setText(Texts::themeCancel.text(en));
+    for (int g = 0; g < 4; ++g)
+        groups[g]->setTitle(Texts::themeGroups[g].text(en));
+    for (int g = Background; g <= Text; ++g)
+        for (int i = 0; i < 3; ++i)
+            rgbLabels[g][i]->setCaption(Texts::themeRgbLabels[i].text(en));
+    markLineColorLabel->setCaption(Texts::themeMarkLineColor.text(en));
+    lineTypeLabel->setCaption(Texts::themeLineType.text(en));
+}
+
+void ThemeDialog::setOwnColors(Colorref background, Colorref text)
+{
+    setWidgetBackground(this, background);
+    for (QGroupBox* g : groups)
+        setWidgetColors(g, background, text);
+    auto label = [&](Label* l) {
+        l->setBackColor(background);
+        l->setTextColor(text);
+    };
+    for (auto& row : rgbLabels)
+        for (Label* l : row)
+            label(l);
+    label(markLineColorLabel);
+    label(lineTypeLabel);
+}
+
+void ThemeDialog::fillBoxes(int group)
+{
+    const Colorref c = picker(group)->color();
+    for (int i = 0; i < 3; ++i)
+        rgbBoxes[group][i]->setText(QString::number(byteOf(c, i)));
+}
+
+void ThemeDialog::refreshPreview()
+{
+    const Colorref bg = backgroundPicker->color(), line = linePicker->color();
+    preview->setFillColor(bg);
+    preview->setLineColor(line);
+    for (ShapeBox* l : previewLines)
+        l->setLineColor(line);
+    previewLabel->setBackColor(bg);
+    previewLabel->setTextColor(textPicker->color());
+    setWidgetTextColor(markLineStyleCombo, markLinePicker->color());
+}
+
+void ThemeDialog::refuseConflict()
+{
+    // The message must not hide behind a window that stays on top.
+    setStayOnTop(false);
+    const bool en = english();
+    dialogs().messageBox(Texts::themeColorConflict.text(en), Texts::titleInfo.text(en), MessageStyle::Error,
+                         dialogOwner());
+    backgroundPicker->setColor(0x000000);
+    fillBoxes(Background);
+}
+
+void ThemeDialog::onColorPicked(int group)
+{
+    if (group == Background && isCorrelationColor(backgroundPicker->color()))
+        refuseConflict();
+    else if (group != 3)
+        fillBoxes(group);
+    refreshPreview();
+}
+
+void ThemeDialog::onRgbEdited(int group, int box)
+{
+    QLineEdit* edit = rgbBoxes[group][box];
+    const double v = toNumber(edit->text());
+    if (v <= kValueTolerance)
+        edit->setText(QStringLiteral("0"));
+    else if (v - 255 > kValueTolerance)
+        edit->setText(QStringLiteral("255"));
+    int rgb[3];
+    for (int i = 0; i < 3; ++i)
+        rgb[i] = std::clamp(truncToInt(toNumber(rgbBoxes[group][i]->text())), 0, 255);
+    picker(group)->setColor(rgbColor(rgb[0], rgb[1], rgb[2]));
+    if (group == Background && isCorrelationColor(backgroundPicker->color()))
+        refuseConflict();
+    refreshPreview();
+}
+
+void ThemeDialog::onApplyClicked()
+{
+    g_theme.background = backgroundPicker->color();
+    g_theme.line = linePicker->color();
+    g_theme.text = textPicker->color();
+    g_theme.markLine = markLinePicker->color();
+    const int selected = markLineStyleCombo->currentIndex();
+    g_theme.markLineStyle = selected >= 0 && selected <= 2 ? selected + 1 : 3;
+    setStayOnTop(true);
+    writeSetting("Theme", QStringLiteral("6"));
+    writeSetting("ThemeB", QString::number(g_theme.background));
+    writeSetting("ThemeL", QString::number(g_theme.line));
+    writeSetting("ThemeF", QString::number(g_theme.text));
+    writeSetting("ThemeM", QString::number(g_theme.markLine));
+    writeSetting("ThemeT", QString::number(g_theme.markLineStyle));
+    setOwnColors(g_theme.background, g_theme.text);
+    ThemeManager::applyTheme();
+}
+
+void ThemeDialog::onCancelClicked()
+{
+    setStayOnTop(false);
+    ThemeManager::restoreThemeCheck();
+    destroyIfOpen();
+}
+
+void ThemeDialog::onCloseRequest()
+{
+    ThemeManager::restoreThemeCheck();
+}
+
+void ThemeDialog::closeEvent(QCloseEvent* e)
+{
+    // The window closes anyway; taking it off the top first would only show it again.
+    onCloseRequest();
+    if (g_dialog == this)
+        g_dialog = nullptr;
+    e->accept();
+}
+
+bool ThemeDialog::staysOnTop() const
+{
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void ThemeDialog::setStayOnTop(bool on)
+{
+    if (staysOnTop() == on)
+        return;
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    // Changing a window flag hides the window.
+    if (visible)
+        show();
+}

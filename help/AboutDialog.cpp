@@ -1,0 +1,112 @@
+#include "help/AboutDialog.h"
+#include "app/Globals.h"
+#include "app/SecondaryWindow.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "platform/Browser.h"
+#include "platform/ColorConversion.h"
+#include "platform/Label.h"
+#include "platform/WidgetColors.h"
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+SecondaryWindow<AboutWindow> g_window;
+
+QString cssColor(Colorref c)
+{
+    return toQColor(c).name();
+}
+}  // namespace
+
+AboutWindow::AboutWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(400, 250);
+    const bool en = UiLanguage::current() == Language::English;
+    logoPicture = new QLabel(this);
+    logoPicture->setGeometry(8, 18, 110, 110);
+    logoPicture->setPixmap(QPixmap(QStringLiteral(":/logo.png"))
+                               .scaled(110, 110, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    productNameLabel = new Label(this);
+    productNameLabel->setGeometry(136, 24, 252, 96);
+    productNameLabel->setFontSize(22);
+    versionLabel = new Label(this);
+    versionLabel->setGeometry(156, 126, 80, 24);
+    developerLabel = new Label(this);
+    developerLabel->setGeometry(8, 152, 280, 60);
+    scanReportButton = new QPushButton(this);
+    scanReportButton->setGeometry(253, 1, 135, 24);
+    for (int i = 0; i < 2; ++i) {
+        dividerBars[i] = new QFrame(this);
+        dividerBars[i]->setFrameShape(QFrame::HLine);
+        dividerBars[i]->setFrameShadow(QFrame::Sunken);
+        dividerBars[i]->setGeometry(i == 0 ? 7 : 244, 136, 145, 3);
+    }
+    setWindowTitle(HelpTexts::aboutTitle.text(en));
+    scanReportButton->setText(HelpTexts::scanReportCaption.text(en));
+    scanReportButton->setToolTip(HelpTexts::scanReportHint.text(en));
+    productNameLabel->setCaption(HelpTexts::productName.text(en));
+    versionLabel->setCaption(g_programVersion + " " + HelpTexts::edition.text(en));
+    developerLabel->setCaption(HelpTexts::developer.text(en));
+    const QString face = en ? kEnglishFontFace : kChineseFontFace;
+    for (Label* l : {productNameLabel, versionLabel, developerLabel})
+        l->setFontFace(face);
+    QFont f = scanReportButton->font();
+    f.setFamily(face);
+    scanReportButton->setFont(f);
+    connect(scanReportButton, &QPushButton::clicked, this, [this] { onScanReportClicked(); });
+    applyTheme();
+}
+
+void AboutWindow::styleButton(bool focusColourSet)
+{
+    m_focusColourSet = focusColourSet;
+    QString css = QString("QPushButton { background: %1; color: %2; border: 1px solid %3; }")
+                      .arg(cssColor(g_theme.background), cssColor(g_theme.text), cssColor(g_theme.line));
+    if (m_focusColourSet)
+        css += QString(" QPushButton:focus { background: %1; }").arg(cssColor(g_theme.background));
+    scanReportButton->setStyleSheet(css);
+}
+
+void AboutWindow::applyTheme()
+{
+    setWidgetBackground(this, g_theme.background);
+    for (Label* l : {productNameLabel, versionLabel, developerLabel}) {
+        l->setBackColor(g_theme.background);
+        l->setTextColor(g_theme.text);
+    }
+    styleButton(m_focusColourSet);
+}
+
+void AboutWindow::onScanReportClicked()
+{
+    openUrl(g_scanReportUrl);
+    styleButton(true);
+}
+
+namespace AboutDialog {
+
+void onAboutCommand()
+{
+    g_window.showOrRaise();
+}
+
+bool isOpen()
+{
+    return g_window.isOpen();
+}
+
+AboutWindow* window()
+{
+    return g_window.get();
+}
+
+void destroyIfOpen()
+{
+    g_window.destroy();
+}
+
+}  // namespace AboutDialog

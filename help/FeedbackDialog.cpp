@@ -1,0 +1,160 @@
+#include "help/FeedbackDialog.h"
+#include "app/Globals.h"
+#include "app/SecondaryWindow.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "help/OnlineServices.h"
+#include "platform/Dialogs.h"
+#include "platform/Label.h"
+#include "platform/Net.h"
+#include "platform/WidgetColors.h"
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+
+namespace {
+SecondaryWindow<FeedbackWindow> g_window;
+int g_pauseMs = 1000;
+
+bool english()
+{
+    return UiLanguage::current() == Language::English;
+}
+
+// Multi-line boxes give bare LF; the mail body has CR LF.
+QString crlf(QString text)
+{
+    return text.replace(u'\n', QLatin1String("\r\n"));
+}
+}  // namespace
+
+FeedbackWindow::FeedbackWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(400, 250);
+    const bool en = english();
+    const int tops[3] = {8, 46, 138};
+    for (int i = 0; i < 3; ++i) {
+        captions[i] = new Label(this);
+        captions[i]->setGeometry(8, tops[i], 80, 18);
+        captions[i]->setCaption(HelpTexts::feedbackCaptions[i].text(en));
+    }
+    subjectBox = new QLineEdit(this);
+    subjectBox->setGeometry(103, 8, 280, 18);
+    textBox = new QPlainTextEdit(this);
+    textBox->setGeometry(103, 46, 280, 72);
+    userEmailBox = new QLineEdit(this);
+    userEmailBox->setGeometry(103, 138, 280, 18);
+    progressBar = new QProgressBar(this);
+    progressBar->setGeometry(15, 189, 270, 15);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressBar->setTextVisible(false);
+    statusLabel = new Label(this);
+    statusLabel->setGeometry(50, 189, 200, 15);
+    statusLabel->setTransparent(true);
+    sendButton = new QPushButton(HelpTexts::send.text(en), this);
+    sendButton->setGeometry(318, 187, 60, 20);
+    setWindowTitle(HelpTexts::feedbackTitle.text(en));
+    connect(sendButton, &QPushButton::clicked, this, [this] { onSendClicked(); });
+    applyTheme();
+}
+
+void FeedbackWindow::applyTheme()
+{
+    setWidgetBackground(this, g_theme.background);
+    for (Label* l : captions) {
+        l->setBackColor(g_theme.background);
+        l->setTextColor(g_theme.text);
+    }
+}
+
+void FeedbackWindow::setStatus(const QString& text)
+{
+    statusLabel->setCaption(text);
+    // The send blocks the UI thread; paint the steps as they come.
+    statusLabel->repaint();
+    progressBar->repaint();
+}
+
+void FeedbackWindow::fail()
+{
+    const bool en = english();
+    dialogs().messageBox(HelpTexts::sendFailed.text(en), Texts::titleInfo.text(en), MessageStyle::Error,
+                         dialogOwner());
+    progressBar->setValue(0);
+    setStatus(QString());
+}
+
+void FeedbackWindow::onSendClicked()
+{
+    if (!sendButton->isEnabled())
+        return;
+    sendButton->setEnabled(false);
+    const bool en = english();
+    progressBar->show();
+    progressBar->setValue(0);
+    setStatus(HelpTexts::connectingSmtp.text(en));
+    SmtpClient mail;
+    if (!mail.connect(OnlineSettings::mailAccount())) {
+        mail.disconnect();
+        fail();
+        sendButton->setEnabled(true);
+        return;
+    }
+    const QString subject = subjectBox->text() + " (" + g_programVersion + ")";
+    const QString body = crlf(textBox->toPlainText()) + QString::fromUtf8(HelpTexts::userEmailLine)
+                         + userEmailBox->text();
+    const QString sender = OnlineSettings::mailUser();
+    const QString error = mail.sendMail(subject, body, OnlineSettings::recipient(), sender);
+    if (!error.isEmpty()) {
+        mail.disconnect();
+        fail();
+        sendButton->setEnabled(true);
+        return;
+    }
+    mail.disconnect();
+    int position = 0;
+    progressBar->setValue(position);
+    setStatus(HelpTexts::sendingStart.text(en) + QString::number(position) + "%)");
+    for (int i = 0; i < 10; ++i) {
+        position += 10;
+        progressBar->setValue(position);
+        setStatus(HelpTexts::sendingStart.text(en) + QString::number(position) + "%)");
+        QThread::msleep(g_pauseMs);
+    }
+    dialogs().messageBox(HelpTexts::sendSucceeded.text(en), Texts::titleInfo.text(en), MessageStyle::Info,
+                         dialogOwner());
+    sendButton->setEnabled(true);
+}
+
+namespace FeedbackDialog {
+
+void onFeedbackCommand()
+{
+    g_window.showOrRaise();
+}
+
+bool isOpen()
+{
+    return g_window.isOpen();
+}
+
+FeedbackWindow* window()
+{
+    return g_window.get();
+}
+
+void destroyIfOpen()
+{
+    g_window.destroy();
+}
+
+void setProgressPauseMs(int ms)
+{
+    g_pauseMs = ms;
+}
+
+}  // namespace FeedbackDialog

@@ -1,0 +1,41 @@
+#pragma once
+#include "app/ThemedWindow.h"
+#include <QWidget>
+#include <array>
+
+class Label;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+// Sends the user's subject, description and address as a mail. Non-modal;
+// stays open after sending.
+class FeedbackWindow : public QWidget, public ThemedWindow {
+    Q_OBJECT
+public:
+    explicit FeedbackWindow(QWidget* owner);
+    void applyTheme() override;
+    void onSendClicked();
+
+    std::array<Label*, 3> captions{};
+    QLineEdit* subjectBox = nullptr;
+    QPlainTextEdit* textBox = nullptr;
+    QLineEdit* userEmailBox = nullptr;
+    QProgressBar* progressBar = nullptr;
+    Label* statusLabel = nullptr;
+    QPushButton* sendButton = nullptr;
+
+private:
+    void setStatus(const QString& text);
+    void fail();
+};
+
+namespace FeedbackDialog {
+void onFeedbackCommand();
+bool isOpen();
+FeedbackWindow* window();
+void destroyIfOpen();
+// The pause between the ten progress steps; tests shorten it.
+void setProgressPauseMs(int ms);
+}

@@ -1,0 +1,198 @@
+#include "help/OnlineServices.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "app/Status.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "platform/Browser.h"
+#include "platform/Dialogs.h"
+#include "platform/Net.h"
+#include "platform/NumberText.h"
+#include "platform/Settings.h"
+#include "platform/System.h"
+#include <QTimer>
+
+namespace {
+// Written by the fetching worker only, together with g_latestVersionText.
+bool g_lastFetchAnswered = false;
+
+// The page's bytes up to the first zero byte.
+QString pageText(const QByteArray& page)
+{
+    const qsizetype zero = page.indexOf('\0');
+    return QString::fromUtf8(zero < 0 ? page : page.left(zero));
+}
+
+bool english()
+{
+    return UiLanguage::current() == Language::English;
+}
+
+// The new-version question; OK opens the home page.
+void askNewVersion(const QString& v)
+{
+    const bool en = english();
+    const QString text = HelpTexts::newVersionStart.text(en) + v + HelpTexts::newVersionEnd.text(en);
+    const int answer = dialogs().messageBox(text, Texts::titleInfo.text(en),
+                                            MessageStyle::Info | MessageStyle::OKCancel, dialogOwner());
+    if (answer == MessageAnswer::OK)
+        openUrl(OnlineSettings::homeUrl());
+}
+
+bool isNewVersion(const QString& v)
+{
+    return UpdateChecker::isValidVersion(v) && v != g_programVersion;
+}
+
+void stopUpdateNotice()
+{
+    if (MainWindow* w = MainWindow::instance())
+        w->updateNoticeTimer->stop();
+}
+}  // namespace
+
+namespace OnlineSettings {
+
+QString homeUrl()
+{
+    QString url = readSetting(kHomeUrl).trimmed();
+    while (url.endsWith(u'/'))
+        url.chop(1);
+    return isWebUrl(url) ? url : QString();
+}
+
+QString downloadUrl()
+{
+    return readSetting(kDownloadUrl).trimmed();
+}
+
+QString recipient()
+{
+    return readSetting(kMailRecipient).trimmed();
+}
+
+QString mailUser()
+{
+    return readSetting(kMailUser).trimmed();
+}
+
+SmtpAccount mailAccount()
+{
+    SmtpAccount a;
+    a.server = readSetting(kMailServer).trimmed();
+    const QString port = readSetting(kMailPort).trimmed();
+    a.port = port.isEmpty() ? 25 : port.toInt();
+    a.user = mailUser();
+    a.caFile = readSetting(kMailCaFile).trimmed();
+    a.password = qEnvironmentVariable(kPasswordEnv);
+    if (a.password.isEmpty())
+        a.password = readOwnerOnlyFile(programDirectory() + "/" + kPasswordFile);
+    return a;
+}
+
+}  // namespace OnlineSettings
+
+namespace UpdateChecker {
+
+QString versionFromPage(const QByteArray& page)
+{
+    const QString text = pageText(page);
+    const qsizetype p = text.indexOf(QStringLiteral("zmtv"));
+    // Without the marker the page is an error page, not a version.
+    return p < 0 ? QString() : text.mid(p + 3, 4);
+}
+
+bool isValidVersion(const QString& v)
+{
+    if (v.size() != 4 || v.at(0) != u'v')
+        return false;
+    const QString t = v.right(3);
+    return t == toText(float(toNumber(t)));
+}
+
+void fetchLatestVersion()
+{
+    const QString home = OnlineSettings::homeUrl();
+    const HttpResult r = home.isEmpty() ? HttpResult() : httpGetResult(home + "/ver.html");
+    const QByteArray page = r.status >= 200 && r.status < 300 ? r.body : QByteArray();
+    g_lastFetchAnswered = r.answered && !(r.status >= 200 && r.status < 300 && pageText(page).isEmpty());
+    g_latestVersionText = versionFromPage(page);
+}
+
+void fetchLatestVersionThreadProc()
+{
+    runNetworkJobAndWait(fetchLatestVersion);
+}
+
+bool lastFetchAnswered()
+{
+    return g_lastFetchAnswered;
+}
+
+void onCheckUpdateCommand()
+{
+    OperationTimer::start();
+    stopUpdateNotice();
+    fetchLatestVersionThreadProc();
+    processEvents();
+    OperationTimer::report(HelpTexts::opCheckUpdate.text(false), HelpTexts::opCheckUpdate.text(true));
+    processEvents();
+    const bool en = english();
+    const QString v = g_latestVersionText;
+    if (!isValidVersion(v)) {
+        const BilingualText& warning = g_lastFetchAnswered ? HelpTexts::serverError : HelpTexts::cannotConnect;
+        dialogs().messageBox(warning.text(en), Texts::titleWarning.text(en), MessageStyle::Warning, dialogOwner());
+        return;
+    }
+    if (v != g_programVersion)
+        askNewVersion(v);
+    else
+        dialogs().messageBox(HelpTexts::noNewVersion.text(en), Texts::titleInfo.text(en), MessageStyle::Info,
+                             dialogOwner());
+}
+
+void onAutoCheckTick()
+{
+    stopUpdateNotice();
+    fetchLatestVersionThreadProc();
+    processEvents();
+    if (isNewVersion(g_latestVersionText))
+        askNewVersion(g_latestVersionText);
+}
+
+}  // namespace UpdateChecker
+
+namespace HelpLinks {
+
+void onHomePageCommand()
+{
+    openUrl(OnlineSettings::homeUrl());
+}
+
+void onLatestVersionCommand()
+{
+    openUrl(OnlineSettings::downloadUrl());
+}
+
+void onSecurityCertificateCommand()
+{
+    openUrl(g_scanReportUrl);
+}
+
+}  // namespace HelpLinks
+
+namespace HomePagePing {
+
+void run()
+{
+    const QString home = OnlineSettings::homeUrl();
+    if (!home.isEmpty())
+        httpGet(home + "/");
+}
+
+void runThreadProc()
+{
+    startNetworkJob(run);
+}
+
+}  // namespace HomePagePing

@@ -1,0 +1,53 @@
+#pragma once
+#include <QString>
+
+struct SmtpAccount;
+
+// The addresses and the mail account, read from config.ini where they are
+// used. The password is never in config.ini: it comes from ZMT_SMTP_PASSWORD
+// or from the file kPasswordFile beside config.ini, which must be readable
+// by its owner only.
+namespace OnlineSettings {
+inline constexpr const char* kHomeUrl = "HomeUrl";
+inline constexpr const char* kDownloadUrl = "DownloadUrl";
+inline constexpr const char* kScanReportUrl = "ScanReportUrl";
+inline constexpr const char* kMailServer = "MailServer";
+inline constexpr const char* kMailPort = "MailPort";
+inline constexpr const char* kMailUser = "MailUser";
+inline constexpr const char* kMailRecipient = "MailRecipient";
+inline constexpr const char* kMailCaFile = "MailCaFile";
+inline constexpr const char* kPasswordEnv = "ZMT_SMTP_PASSWORD";
+inline constexpr const char* kPasswordFile = "smtp-password";
+
+QString homeUrl();  // without a trailing slash
+QString downloadUrl();
+QString recipient();
+QString mailUser();  // the account, also the sender address
+SmtpAccount mailAccount();
+}
+
+namespace UpdateChecker {
+// Worker side: fetches the version page and keeps what it found.
+void fetchLatestVersion();
+void fetchLatestVersionThreadProc();
+// "v" + three characters that survive the round trip through a 4-byte float.
+bool isValidVersion(const QString& v);
+// The version text of a page: the four characters from the marker's "v",
+// "" when the marker is missing.
+QString versionFromPage(const QByteArray& page);
+bool lastFetchAnswered();  // the page came back (any text); read after the worker finished
+
+void onCheckUpdateCommand();
+void onAutoCheckTick();
+}
+
+namespace HelpLinks {
+void onHomePageCommand();
+void onLatestVersionCommand();
+void onSecurityCertificateCommand();
+}
+
+namespace HomePagePing {
+void run();
+void runThreadProc();  // starts run() on a worker and returns at once
+}

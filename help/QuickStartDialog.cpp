@@ -1,0 +1,93 @@
+#include "help/QuickStartDialog.h"
+#include "app/Globals.h"
+#include "app/SecondaryWindow.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "platform/ColorConversion.h"
+#include "platform/WidgetColors.h"
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+
+namespace {
+SecondaryWindow<QuickStartWindow> g_window;
+}
+
+QuickStartWindow::QuickStartWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(1000, 405);
+    const bool en = UiLanguage::current() == Language::English;
+    guidePicture = new QLabel(this);
+    guidePicture->setGeometry(0, 0, 713, 375);
+    guidePicture->setAlignment(Qt::AlignCenter);
+    pictureResource = QuickStartDialog::pictureResource(en);
+    // The picture is larger than its box: shrunk to fit, its proportions kept.
+    guidePicture->setPixmap(
+        QPixmap(pictureResource).scaled(713, 375, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    guideText = new QPlainTextEdit(this);
+    guideText->setGeometry(715, 0, 275, 375);
+    guideText->setReadOnly(true);
+    QFont f = guideText->font();
+    f.setFamily(en ? kEnglishFontFace : kChineseFontFace);
+    guideText->setFont(f);
+    guideText->setPlainText(QuickStartDialog::stepsText(en).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    setWindowTitle(HelpTexts::howToUseTitle.text(en));
+    applyTheme();
+    QuickStartDialog::onCreated();
+}
+
+void QuickStartWindow::applyTheme()
+{
+    setWidgetBackground(this, g_theme.background);
+    QPalette p = guideText->palette();
+    p.setColor(QPalette::Base, toQColor(g_theme.background));
+    p.setColor(QPalette::Text, toQColor(g_theme.text));
+    guideText->setPalette(p);
+}
+
+namespace QuickStartDialog {
+
+void onHowToUseCommand()
+{
+    g_window.showOrRaise();
+}
+
+void onCreated() {}
+
+bool isOpen()
+{
+    return g_window.isOpen();
+}
+
+QuickStartWindow* window()
+{
+    return g_window.get();
+}
+
+void destroyIfOpen()
+{
+    g_window.destroy();
+}
+
+QString stepsText(bool english)
+{
+    QStringList lines;
+    lines << HelpTexts::guideIntro.text(english) << QString();
+    for (int i = 0; i < 9; ++i) {
+        lines << HelpTexts::guideSteps[i].text(english) << QString();
+        if (i == 8)
+            lines << QString();
+    }
+    lines << HelpTexts::guideRemarkTitle.text(english);
+    for (const BilingualText& r : HelpTexts::guideRemarks)
+        lines << r.text(english);
+    return lines.join(QLatin1String("\r\n"));
+}
+
+QString pictureResource(bool english)
+{
+    return english ? QStringLiteral(":/guide-en.png") : QStringLiteral(":/guide-zh.png");
+}
+
+}  // namespace QuickStartDialog

@@ -1,0 +1,229 @@
+#include "analysis/CorrelationOverview.h"
+#include "analysis/CorrelationRoof.h"
+#include "analysis/ModeCursors.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "matrix/MatrixLayout.h"
+#include "matrix/RoofCells.h"
+#include "platform/BalloonTip.h"
+#include "platform/Grid.h"
+#include "platform/Label.h"
+#include "platform/ShapeBox.h"
+#include "support/MainWindowFixture.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QPointer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+struct Session {
+    MainWindowFixture f;
+    MainWindow* w = nullptr;
+
+    explicit Session(int nT = 6)
+    {
+        f.setSetting("Lan", "EN");
+        w = f.start();
+        f.rebuild(5, nT, 0);
+    }
+    Label* label(int n) const { return w->headerLabels[n]; }
+    void name(const QStringList& names)
+    {
+        for (int k = 1; k <= names.size(); ++k)
+            label(technicalLabel(k))->setCaption(names[k - 1]);
+    }
+    RoofCell* cell(int a, int b) const { return RoofCells::cell(roofCellIndex(g_technicalCount, a, b - a)); }
+    void clickBox(int box) { QTest::mouseClick(w->markModeBoxes[box - 1], Qt::LeftButton); }
+    void click(int a, int b) { QTest::mouseClick(cell(a, b), Qt::LeftButton); }
+    bool modified() const { return w->windowTitle().endsWith("*"); }
+    QPointer<QWidget> openOverview()
+    {
+        auto* overview = new QWidget;
+        CorrelationOverview::registerOpenWindow(overview);
+        return overview;
+    }
+    bool highlighted(int n, Colorref mark) const
+    {
+        return label(n)->gradient() && label(n)->backColor() == mark && label(n)->textColor() == 0xFFFFFF;
+    }
+    bool plain(int n) const
+    {
+        return !label(n)->gradient() && label(n)->backColor() == 0xFFFFFF && label(n)->textColor() == 0;
+    }
+};
+
+bool sameCursor(const QWidget* w, const QCursor& c)
+{
+    return w->testAttribute(Qt::WA_SetCursor) && w->cursor() == c;
+}
+
+bool defaultCursor(const QWidget* w)
+{
+    return !w->testAttribute(Qt::WA_SetCursor);
+}
+}  // namespace
+
+class TestRoofMarking : public QObject {
+    Q_OBJECT
+private slots:
+    void modeBoxesAreExclusiveAndSetTheCursors()
+    {
+        Session s(4);
+        s.cell(1, 2)->setState(CorrelationState::Positive);
+        s.clickBox(1);
+        for (int m = 1; m <= 6; ++m)
+            QVERIFY(sameCursor(RoofCells::cell(m), ModeCursors::positive()));
+        QCOMPARE(CorrelationRoof::markMode(), MarkMode::Positive);
+
+        s.clickBox(2);
+        QVERIFY(!s.w->markModeBoxes[0]->isChecked());
+        QCOMPARE(s.w->markModeCaptions[1]->fontSize(), g_uiFontSize + 1);
+        QCOMPARE(s.w->markModeCaptions[0]->fontSize(), g_uiFontSize);
+        for (int m = 1; m <= 6; ++m)
+            QVERIFY(sameCursor(RoofCells::cell(m), ModeCursors::negative()));
+
+        s.clickBox(2);
+        QCOMPARE(CorrelationRoof::markMode(), MarkMode::None);
+        QCOMPARE(s.w->markModeCaptions[1]->fontSize(), g_uiFontSize);
+        for (int m = 1; m <= 6; ++m)
+            QVERIFY(defaultCursor(RoofCells::cell(m)));
+
+        s.clickBox(3);
+        QVERIFY(sameCursor(s.cell(1, 2), ModeCursors::clear()));
+        QVERIFY(defaultCursor(s.cell(2, 3)));
+    }
+
+    // Requirement 5 of six has no name.
+    void positiveClicksCheckTheNamesUpToTheCell_data()
+    {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("pair 1-2 comes before any unnamed pair") << 1 << 2 << false;
+        QTest::newRow("pair 5-6 names the unnamed one") << 5 << 6 << true;
+        QTest::newRow("pair 1-3 comes after pair 4-5") << 1 << 3 << true;
+    }
+    void positiveClicksCheckTheNamesUpToTheCell()
+    {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(bool, refused);
+        Session s(6);
+        s.name({"A", "B", "C", "D", "", "F"});
+        s.clickBox(1);
+        auto overview = s.openOverview();
+        s.click(a, b);
+        QCOMPARE(s.f.dialogs->messageTexts(),
+                 refused ? QStringList{"Please define Technical Requirements first!"} : QStringList{});
+        QCOMPARE(s.cell(a, b)->state(), refused ? CorrelationState::None : CorrelationState::Positive);
+        QCOMPARE(s.cell(a, b)->backColor(), refused ? g_theme.background : Colorref(kPositiveCorrelationColor));
+        QVERIFY(s.modified());
+        QCOMPARE(overview.isNull(), !refused);
+    }
+
+    void clicksByMode()
+    {
+        Session s(4);
+        s.name({"A", "B", "C", "D"});
+        s.click(1, 2);
+        QCOMPARE(s.f.dialogs->messageTexts(), QStringList{"Please select the left checkbox first!"});
+        QCOMPARE(s.f.dialogs->shown.back().style, MessageStyle::Error);
+        QVERIFY(!s.modified());
+
+        s.clickBox(1);
+        s.click(1, 2);
+        s.clickBox(2);
+        s.click(1, 2);
+        s.click(2, 4);
+        QCOMPARE(s.cell(1, 2)->state(), CorrelationState::Negative);
+        QCOMPARE(s.cell(2, 4)->backColor(), Colorref(kNegativeCorrelationColor));
+
+        s.clickBox(3);
+        auto overview = s.openOverview();
+        s.click(1, 3);  // unmarked: nothing changes but the overview closes
+        QVERIFY(!overview);
+        QCOMPARE(s.cell(1, 3)->state(), CorrelationState::None);
+        BalloonTip::of(s.cell(1, 2))->setText("tip");
+        s.click(1, 2);
+        QCOMPARE(s.cell(1, 2)->state(), CorrelationState::None);
+        QCOMPARE(s.cell(1, 2)->backColor(), g_theme.background);
+        QVERIFY(defaultCursor(s.cell(1, 2)));
+        QVERIFY(BalloonTip::of(s.cell(1, 2))->wholeText().isEmpty());
+        // A pair with an unnamed requirement is not cleared.
+        s.label(technicalLabel(4))->setCaption(QString());
+        s.click(2, 4);
+        QCOMPARE(s.cell(2, 4)->state(), CorrelationState::Negative);
+        QCOMPARE(s.f.dialogs->messageTexts().size(), 1);
+    }
+
+    void rightButtonShowsTheCorrelation()
+    {
+        Session s(6);
+        s.name({"A", "Bee", "C", "D", "Eve", "F"});
+        s.cell(2, 5)->setState(CorrelationState::Positive);
+        s.cell(1, 2)->setState(CorrelationState::Negative);
+        s.label(3)->setTextColor(0x0000FF);  // a weight mark
+        const int m = roofCellIndex(6, 2, 3);
+
+        QTest::mousePress(s.cell(2, 5), Qt::RightButton);
+        QCOMPARE(BalloonTip::of(s.cell(2, 5))->wholeText(), QStringLiteral("[Positive correlation]\r\nBee\r\nEve"));
+        QVERIFY(s.highlighted(3, kPositiveCorrelationColor));
+        QVERIFY(s.highlighted(6, kPositiveCorrelationColor));
+        QVERIFY(s.plain(4));
+        QCOMPARE(g_shownCorrelationCell, m);
+        QTest::mouseRelease(s.cell(2, 5), Qt::RightButton);
+        QVERIFY(s.plain(3));
+        QVERIFY(s.plain(6));
+        QVERIFY(BalloonTip::of(s.cell(2, 5))->wholeText().isEmpty());
+        QCOMPARE(g_shownCorrelationCell, 0);
+
+        QTest::mousePress(s.cell(1, 2), Qt::RightButton);
+        QCOMPARE(BalloonTip::of(s.cell(1, 2))->wholeText(), QStringLiteral("[Negative correlation]\r\nA\r\nBee"));
+        QVERIFY(s.highlighted(2, kNegativeCorrelationColor));
+        // A release over the grid ends the highlight and leaves the tip.
+        QTest::mouseRelease(s.w->matrixGrid, Qt::RightButton);
+        QVERIFY(s.plain(2));
+        QVERIFY(s.plain(3));
+        QCOMPARE(g_shownCorrelationCell, 1);
+
+        // An unmarked cell shows nothing.
+        QTest::mousePress(s.cell(3, 4), Qt::RightButton);
+        QVERIFY(BalloonTip::of(s.cell(3, 4))->wholeText().isEmpty());
+        QVERIFY(s.plain(4));
+    }
+
+    void rightClickViewSwitchedOff()
+    {
+        Session s(4);
+        s.name({"A", "B", "C", "D"});
+        s.cell(1, 2)->setState(CorrelationState::Positive);
+        QVERIFY(s.w->menu(MenuId::MarkCorrelation)->isChecked());
+        auto hover = [&](QWidget* w) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        hover(s.cell(1, 2));
+        QCOMPARE(BalloonTip::of(s.cell(1, 2))->wholeText(), QStringLiteral("Right click to view the correlation"));
+
+        s.w->menu(MenuId::MarkCorrelation)->trigger();
+        QVERIFY(!s.w->menu(MenuId::MarkCorrelation)->isChecked());
+        QVERIFY(s.f.dialogs->messageTexts().isEmpty());
+        hover(s.cell(1, 2));
+        QVERIFY(BalloonTip::of(s.cell(1, 2))->wholeText().isEmpty());
+        s.w->markLines[1]->show();
+        QTest::mousePress(s.cell(1, 2), Qt::RightButton);
+        QVERIFY(s.w->markLines[1]->isHidden());
+        QVERIFY(s.plain(2));
+        QCOMPARE(g_shownCorrelationCell, 0);
+
+        s.w->menu(MenuId::MarkCorrelation)->trigger();
+        QVERIFY(s.w->menu(MenuId::MarkCorrelation)->isChecked());
+        QCOMPARE(s.f.dialogs->messageTexts(), QStringList{"Right click to display the correlation."});
+        QCOMPARE(s.f.dialogs->shown.back().style, MessageStyle::Info);
+    }
+};
+
+QTEST_MAIN(TestRoofMarking)
+#include "test_roofmarking.moc"

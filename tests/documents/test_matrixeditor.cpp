@@ -1,0 +1,383 @@
+#include "analysis/CorrelationOverview.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "app/Status.h"
+#include "documents/Autosave.h"
+#include "documents/DocumentFile.h"
+#include "matrix/EditHistory.h"
+#include "matrix/MatrixLayout.h"
+#include "matrix/MatrixSheet.h"
+#include "matrix/Recalculation.h"
+#include "matrix/RoofCells.h"
+#include "platform/Canvas.h"
+#include "platform/Grid.h"
+#include "platform/Label.h"
+#include "platform/LineChart.h"
+#include "platform/ShapeBox.h"
+#include "platform/StatusBar.h"
+#include "support/MainWindowFixture.h"
+#include <QAction>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+struct Session {
+    MainWindowFixture f;
+    MainWindow* w = nullptr;
+
+    explicit Session(int nC = 5, int nT = 6, int K = 0)
+    {
+        f.setSetting("Lan", "EN");
+        w = f.start();
+        f.rebuild(nC, nT, K);
+    }
+    Grid* grid() const { return w->matrixGrid; }
+    Label* label(int n) const { return w->headerLabels[n]; }
+    void run(MenuId id, int r, int c)
+    {
+        grid()->setCurrentCell(r, c);
+        w->menu(id)->trigger();
+    }
+    void name(const QStringList& names)
+    {
+        for (int k = 1; k <= names.size(); ++k) {
+            label(technicalLabel(k))->setCaption(names[k - 1]);
+            grid()->setCellText(kHeaderCaptionRow, k + 6, names[k - 1]);
+        }
+    }
+    void mark(int a, int b, CorrelationState s)
+    {
+        RoofCells::cell(roofCellIndex(g_technicalCount, a, b - a))->setState(s);
+    }
+    // Every marked pair as "name*name=B|Y", in roof order.
+    QStringList marks() const
+    {
+        QStringList out;
+        forEachRoofPair(g_technicalCount, [&](int m, RoofPair p) {
+            const CorrelationState s = RoofCells::state(m);
+            if (s != CorrelationState::None)
+                out << QStringLiteral("%1:%2*%3=%4")
+                           .arg(m)
+                           .arg(label(technicalLabel(p.a))->caption(), label(technicalLabel(p.a + p.d))->caption(),
+                                QString(correlationLetter(s)));
+        });
+        return out;
+    }
+    QByteArray save(const QString& name)
+    {
+        g_saveTargetPath = f.dir() + "/" + name;
+        if (!DocumentFile::write())
+            return {};
+        QFile file(g_saveTargetPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    bool modified() const { return w->windowTitle().endsWith("*"); }
+    QPointer<QWidget> openOverview()
+    {
+        auto* overview = new QWidget;
+        CorrelationOverview::registerOpenWindow(overview);
+        return overview;
+    }
+};
+}  // namespace
+
+class TestMatrixEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void refusals_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("nC");
+        QTest::addColumn<int>("nT");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        const int ir = int(MenuId::InsertRow), dr = int(MenuId::DeleteRow), cr = int(MenuId::ClearRow);
+        const int ic = int(MenuId::InsertColumn), dc = int(MenuId::DeleteColumn), cc = int(MenuId::ClearColumn);
+        QTest::newRow("insert row on the header band") << ir << 5 << 6 << 1 << 7 << "Forbid to insert one row!";
+        QTest::newRow("insert row at 15") << ir << 15 << 6 << 7 << 7
+                                          << "The number of row reaches a maximum, failed to insert one row!";
+        QTest::newRow("delete row on a weight row") << dr << 5 << 6 << 12 << 7 << "The row is forbidden to be deleted!";
+        QTest::newRow("delete row at 3") << dr << 3 << 6 << 7 << 7 << "Cannot delete more rows!";
+        QTest::newRow("clear row on an evaluation row") << cr << 5 << 6 << 14 << 7
+                                                        << "The row is forbidden to be cleared!";
+        QTest::newRow("no current cell") << cr << 5 << 6 << -1 << -1 << "The row is forbidden to be cleared!";
+        QTest::newRow("insert column on the importance column") << ic << 5 << 6 << 8 << 6
+                                                                << "Forbidden to insert one conlumn!";
+        QTest::newRow("insert column at 20")
+            << ic << 5 << 20 << 8 << 7 << "The number of column reaches a maximum, failed to insert one column!";
+        QTest::newRow("delete column on a rating column") << dc << 5 << 6 << 8 << 13
+                                                          << "The column is forbidden to be deleted!";
+        QTest::newRow("delete column at 3") << dc << 5 << 3 << 8 << 9 << "Cannot delete more columns!";
+        QTest::newRow("clear column on a computed column") << cc << 5 << 6 << 8 << 19
+                                                           << "The column is forbidden to be cleared!";
+    }
+    void refusals()
+    {
+        QFETCH(int, command);
+        QFETCH(int, nC);
+        QFETCH(int, nT);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        Session s(nC, nT);
+        s.w->menu(MenuId::Undo)->setEnabled(true);
+        s.w->markLines[1]->show();
+        const int maxRow = g_maxRowHeight;
+        auto overview = s.openOverview();  // a refused column command leaves it open
+        s.run(MenuId(command), row, column);
+
+        QCOMPARE(s.f.dialogs->messageTexts(), QStringList{text});
+        QCOMPARE(s.f.dialogs->shown.back().title, QStringLiteral("Message:"));
+        QCOMPARE(s.f.dialogs->shown.back().style, MessageStyle::Error);
+        QCOMPARE(g_customerCount, nC);
+        QCOMPARE(g_technicalCount, nT);
+        QCOMPARE(g_maxRowHeight, maxRow);
+        QVERIFY(!s.modified());
+        QVERIFY(!s.w->menu(MenuId::Undo)->isEnabled());
+        QVERIFY(!s.w->menu(MenuId::Redo)->isEnabled());
+        // Only a refused Insert 1 row leaves the mark lines.
+        QCOMPARE(s.w->markLines[1]->isHidden(), command != int(MenuId::InsertRow));
+        QVERIFY(overview);
+        QCOMPARE(g_selectedRow, row);
+        QCOMPARE(g_selectedColumn, column);
+    }
+
+    // Inserting and deleting again gives back the same file, and the rows and
+    // columns in between moved as the user expects.
+    void insertThenDeleteRoundTrip()
+    {
+        Session s(5, 6, 0);
+        Grid* g = s.grid();
+        s.name({"A", "B", "C", "D", "E", "F"});
+        for (int j = 1; j <= 5; ++j) {
+            g->setCellText(j + 6, 0, QStringLiteral("need %1").arg(j));
+            g->setCellText(j + 6, kImportanceColumn, QString::number(j));
+            for (int k = 1; k <= 6; ++k)
+                g->setCellText(j + 6, k + 6, (j + k) % 3 ? "9" : "");
+        }
+        for (int k = 1; k <= 6; ++k)
+            g->setCellText(kDirectionRow, k + 6, k % 2 ? "+" : "-");
+        s.mark(1, 2, CorrelationState::Positive);
+        s.mark(2, 5, CorrelationState::Negative);
+        s.mark(4, 6, CorrelationState::Positive);
+        // Every command recalculates, which writes the importances in their own form.
+        MatrixSheet::recalculate();
+        const QByteArray original = s.save("original.zmt");
+        QVERIFY(!original.isEmpty());
+
+        s.run(MenuId::InsertRow, 9, 7);
+        QCOMPARE(g_customerCount, 6);
+        QCOMPARE(g->rowCount(), 6 + 13);
+        QCOMPARE(g->cellText(9, 0), QString());
+        QCOMPARE(g->cellText(10, 0), QStringLiteral("need 3"));
+        const MatrixLayout m = currentLayout();
+        QCOMPARE(g->cellText(9, m.salesPointColumn()), QStringLiteral("1.0"));
+        QVERIFY(g->isCellReadOnly(9, m.absoluteWeightColumn()));
+        QCOMPARE(g->cellBackground(9, m.improvementRatioColumn()), g_theme.background);
+        QCOMPARE(s.label(30)->y(), g->y() + g_rowHeight * (6 + 9) + 2);
+        QVERIFY(StatusText::get(1).startsWith("Time Comsumption (Insert 1 row): "));
+        QVERIFY(s.modified());
+        s.run(MenuId::DeleteRow, 9, 7);
+        QCOMPARE(g_customerCount, 5);
+
+        s.run(MenuId::InsertColumn, 9, 9);  // before requirement C
+        QCOMPARE(g_technicalCount, 7);
+        QCOMPARE(g_roofBuiltForCount, 7);
+        QCOMPARE(s.w->roofCanvas->findChildren<RoofCell*>().size(), 21);
+        QCOMPARE(s.label(4)->caption(), QString());
+        QCOMPARE(s.label(5)->caption(), QStringLiteral("C"));
+        QCOMPARE(s.label(8)->caption(), QStringLiteral("F"));
+        QVERIFY(s.label(8)->isVisible());
+        QCOMPARE(g->cellText(1, 10), QStringLiteral("C"));
+        QCOMPARE(s.label(kCompetitorALabel)->x(), MatrixSheet::headerLabelLeft(kCompetitorALabel));
+        QCOMPARE(s.w->roofCanvas->width(), 7 * g_columnUnit);
+        QCOMPARE(s.w->customerChart->x(), s.w->roofCanvas->x() + s.w->roofCanvas->width());
+        QCOMPARE(g->cellTextColor(0, 9), Colorref(kDirectionColor));
+        QVERIFY(g->cellBold(0, 9));
+        QCOMPARE(g->columnWidth(9), g_columnUnit);
+        QVERIFY(g->isCellReadOnly(m.technicalAbsoluteWeightRow(), 9));
+        QVERIFY(StatusText::get(1).startsWith("Time Comsumption (Insert 1 column): "));
+        s.run(MenuId::DeleteColumn, 9, 9);
+        QCOMPARE(g_technicalCount, 6);
+        QVERIFY(!s.label(8)->isVisible());
+        QCOMPARE(s.label(8)->caption(), QString());
+
+        const QByteArray again = s.save("again.zmt");
+        QCOMPARE(again.split('\n'), original.split('\n'));
+        QCOMPARE(again, original);
+    }
+
+    void columnCommandsKeepMarksByNames_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("marked");  // "a b P|N"
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("k");  // the requirement the command acts on
+        QTest::addColumn<QStringList>("expected");
+        const int ins = int(MenuId::InsertColumn), del = int(MenuId::DeleteColumn);
+        const QStringList six{"A", "B", "C", "D", "E", "F"};
+        // Roof numbers for nT = 7: distance 1 is 1..6, 2 is 7..11, 3 is 12..15, 4 is 16..18.
+        QTest::newRow("insert keeps each pair")
+            << six << QStringList{"1 2 P", "2 5 N", "3 6 P"} << ins << 4
+            << QStringList{"1:A*B=B", "17:B*E=Y", "18:C*F=B"};
+        // For nT = 5: distance 1 is 1..4, 2 is 5..7, 3 is 8..9, 4 is 10.
+        QTest::newRow("delete drops the pairs of the deleted one")
+            << six << QStringList{"1 2 P", "2 5 N", "3 6 P"} << del << 2 << QStringList{"9:C*F=B"};
+        QTest::newRow("delete the last requirement")
+            << six << QStringList{"5 6 P", "1 5 N"} << del << 6 << QStringList{"10:A*E=Y"};
+        // Requirements 2 and 5 share a name; the new one goes before 6.
+        QTest::newRow("duplicate names, both positive")
+            << QStringList{"A", "X", "C", "D", "X", "F"} << QStringList{"1 2 P"} << ins << 6
+            << QStringList{"1:A*X=B", "16:A*X=B"};
+        QTest::newRow("duplicate names, the later record decides")
+            << QStringList{"A", "X", "C", "D", "X", "F"} << QStringList{"1 2 P", "1 5 N"} << ins << 6
+            << QStringList{"1:A*X=Y", "16:A*X=Y"};
+        // Requirement 2 has no name; the new requirement 3 has none either.
+        QTest::newRow("an empty second name")
+            << QStringList{"A", "", "C", "D", "E", "F"} << QStringList{"1 2 P"} << ins << 3
+            << QStringList{"1:A*=B", "7:A*=B"};
+    }
+    void columnCommandsKeepMarksByNames()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, marked);
+        QFETCH(int, command);
+        QFETCH(int, k);
+        QFETCH(QStringList, expected);
+        Session s(5, 6, 0);
+        s.name(names);
+        for (const QString& m : marked) {
+            const QStringList p = m.split(' ');
+            s.mark(p[0].toInt(), p[1].toInt(), p[2] == "P" ? CorrelationState::Positive : CorrelationState::Negative);
+        }
+        auto overview = s.openOverview();
+        s.run(MenuId(command), 8, k + 6);
+        QCOMPARE(s.marks(), expected);
+        QVERIFY(!overview);
+        QCOMPARE(s.label(technicalLabel(g_technicalCount))->isVisible(), true);
+        QCOMPARE(s.label(technicalLabel(g_technicalCount + 1))->isVisible(), false);
+    }
+
+    void clearColumnResetsOnlyItsPairs()
+    {
+        Session s(5, 6, 0);
+        s.name({"A", "B", "C", "D", "E", "F"});
+        forEachRoofPair(6, [](int m, RoofPair) { RoofCells::cell(m)->setState(CorrelationState::Positive); });
+        s.grid()->setCellText(8, 9, "9");
+        s.grid()->setCellText(kDirectionRow, 9, "+");
+        auto overview = s.openOverview();
+        s.run(MenuId::ClearColumn, 8, 9);  // requirement 3
+        QVERIFY(!overview);
+        QCOMPARE(s.label(4)->caption(), QString());
+        QVERIFY(s.label(4)->isVisible());
+        QCOMPARE(s.grid()->cellText(8, 9), QString());
+        QCOMPARE(s.grid()->cellText(kDirectionRow, 9), QString());
+        QCOMPARE(s.grid()->cellText(kHeaderCaptionRow, 9), QString());
+        int unmarked = 0;
+        forEachRoofPair(6, [&](int m, RoofPair p) {
+            QCOMPARE(RoofCells::state(m) == CorrelationState::None, p.contains(3));
+            unmarked += RoofCells::state(m) == CorrelationState::None;
+        });
+        QCOMPARE(unmarked, 5);
+    }
+
+    void clearRowEmptiesTheRow()
+    {
+        Session s(5, 6, 0);
+        const MatrixLayout m = currentLayout();
+        s.grid()->setCellText(8, 0, "need");
+        s.grid()->setCellText(8, 7, "9");
+        s.grid()->setCellText(8, m.salesPointColumn(), "1.5");
+        auto overview = s.openOverview();
+        s.run(MenuId::ClearRow, 8, 3 + 6);
+        QCOMPARE(s.grid()->cellText(8, 0), QString());
+        QCOMPARE(s.grid()->cellText(8, 7), QString());
+        QCOMPARE(s.grid()->cellText(8, m.salesPointColumn()), QStringLiteral("1.0"));
+        QVERIFY(overview);  // only the column commands close it
+    }
+
+    void acceptedCommandsEmptyTheHistory()
+    {
+        Session s(5, 6, 0);
+        s.f.typeInto(8, 7, "9");
+        QCOMPARE(g_editHistory->undoCount(), 1);
+        QVERIFY(s.w->menu(MenuId::Undo)->isEnabled());
+        s.run(MenuId::InsertColumn, 8, 7);
+        QCOMPARE(g_editHistory->undoCount(), 0);
+        QVERIFY(!s.w->menu(MenuId::Undo)->isEnabled());
+        QVERIFY(!s.w->toolbarButtons[5]->isEnabled());
+        // The 9 moved one column right with its requirement; nothing can write it back.
+        QCOMPARE(s.grid()->cellText(8, 8), QStringLiteral("9"));
+        s.w->menu(MenuId::Undo)->trigger();
+        QCOMPARE(s.grid()->cellText(8, 8), QStringLiteral("9"));
+    }
+
+    void clearCorrelations_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("modifiedBefore");
+        QTest::newRow("no") << MessageAnswer::No << false;
+        QTest::newRow("yes, unmodified") << MessageAnswer::Yes << false;
+        QTest::newRow("yes, modified") << MessageAnswer::Yes << true;
+    }
+    void clearCorrelations()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, modifiedBefore);
+        Session s(5, 4, 0);
+        s.mark(1, 2, CorrelationState::Positive);
+        s.mark(1, 4, CorrelationState::Negative);
+        if (modifiedBefore)
+            s.w->setWindowTitle(s.w->windowTitle() + "*");
+        const QString title = s.w->windowTitle();
+        const bool saveEnabled = s.w->toolbarButtons[3]->isEnabled();
+        s.w->markLines[3]->show();
+        auto overview = s.openOverview();
+        s.f.dialogs->messageAnswers.push_back(answer);
+        s.w->menu(MenuId::ClearCorrelations)->trigger();
+
+        QCOMPARE(s.f.dialogs->messageTexts(), QStringList{"Do you want to clear all correlations (roof) ?"});
+        QCOMPARE(s.f.dialogs->shown.back().title, QStringLiteral("Warning:"));
+        QCOMPARE(s.f.dialogs->shown.back().style, MessageStyle::WarningYesNo);
+        QVERIFY(s.w->markLines[3]->isHidden());
+        const bool yes = answer == MessageAnswer::Yes;
+        QCOMPARE(s.marks().isEmpty(), yes);
+        QCOMPARE(s.w->windowTitle(), yes && !modifiedBefore ? title + "*" : title);
+        QCOMPARE(s.w->toolbarButtons[3]->isEnabled(), saveEnabled);
+        QCOMPARE(overview.isNull(), yes);
+    }
+
+    // A cell whose tip is shown goes with the roof; the release after it must not reach it.
+    void shownTipForgottenWhenTheRoofIsRebuilt()
+    {
+        Session s(5, 4, 0);
+        s.name({"A", "B", "C", "D"});
+        s.mark(1, 2, CorrelationState::Positive);
+        QTest::mousePress(RoofCells::cell(1), Qt::RightButton);
+        QCOMPARE(g_shownCorrelationCell, 1);
+        s.run(MenuId::DeleteColumn, 8, 7);
+        QCOMPARE(g_shownCorrelationCell, 0);
+        QTest::mouseRelease(RoofCells::cell(1), Qt::RightButton);
+        QCOMPARE(g_shownCorrelationCell, 0);
+    }
+
+    // An autosave tick that falls into a running command saves after it.
+    void autosaveWaitsForTheCommand()
+    {
+        Session s(5, 4, 0);
+        g_documentPath = s.f.dir() + "/auto.zmt";
+        s.w->autosaveTimer->start(60000);
+        s.w->setBusy(true);
+        Autosave::onTick();
+        QVERIFY(!QFile::exists(g_documentPath));
+        s.w->setBusy(false);
+        QTRY_VERIFY(QFile::exists(g_documentPath));
+    }
+};
+
+QTEST_MAIN(TestMatrixEditor)
+#include "test_matrixeditor.moc"
