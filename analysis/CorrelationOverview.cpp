@@ -5,6 +5,7 @@
 #include "appearance/UiTexts.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/RoofCells.h"
+#include "platform/ColorConversion.h"
 #include "platform/Label.h"
 #include "platform/System.h"
 #include <QPlainTextEdit>

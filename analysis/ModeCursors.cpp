@@ -1,5 +1,5 @@
 #include "analysis/ModeCursors.h"
-#include "platform/Colorref.h"
+#include "platform/ColorConversion.h"
 #include <QPainter>
 #include <QPixmap>
 

@@ -194,8 +194,10 @@ void MainWindow::createMenus()
     connect(menu(MenuId::Redo), &QAction::triggered, this, [] { EditHistory::onRedoCommand(); });
     const std::pair<MenuId, int> presets[] = {{MenuId::ThemeGrey, 3}, {MenuId::ThemeBlue, 1}, {MenuId::ThemeGreen, 2},
                                               {MenuId::ThemeYellow, 4}, {MenuId::ThemeRed, 5}};
-    for (auto [id, theme] : presets)
-        connect(menu(id), &QAction::triggered, this, [theme] { ThemeManager::onThemePresetCommand(theme); });
+    for (const auto& preset : presets) {
+        const int number = preset.second;
+        connect(menu(preset.first), &QAction::triggered, this, [number] { ThemeManager::onThemePresetCommand(number); });
+    }
     // Theme > Customized.
     connect(menu(MenuId::ThemeCustom), &QAction::triggered, this, [] { ThemeDialog::onThemeCustomCommand(); });
     // Quick input, memo, the random example and the comparison window.

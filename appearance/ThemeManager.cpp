@@ -1,6 +1,7 @@
 #include "appearance/ThemeManager.h"
 #include "app/ThemedWindow.h"
 #include "appearance/ThemeDialog.h"
+#include "platform/ColorConversion.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "matrix/MatrixLayout.h"

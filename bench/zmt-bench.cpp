@@ -264,7 +264,7 @@ void dump(MainWindow* w, std::size_t firstMessage, std::size_t endMessage)
                     f.technicalOwn, f.technicalTarget})
         std::printf("\t%s", QString::number(double(v), 'g', 6).toUtf8().constData());
     std::printf("\n");
-    for (std::size_t i = firstMessage; i < endMessage && i < g_dialogs->shown.size(); ++i)
+    for (std::size_t i = firstMessage; i < endMessage && i < std::size_t(g_dialogs->shown.size()); ++i)
         if (const auto& m = g_dialogs->shown[i]; m.kind == "message")
             std::printf("message\t%s\t%s\n", escaped(m.title).constData(), escaped(m.text).constData());
 }

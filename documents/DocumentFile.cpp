@@ -21,11 +21,6 @@
 namespace DocumentFile {
 namespace {
 
-const QString kTableSection = QStringLiteral("Table");
-const QString kCountsSection = QStringLiteral("ZMT6");
-const QString kTitleSection = QStringLiteral("Title");
-const QString kContentKey = QStringLiteral("Content");
-
 // A real document is a few kilobytes; anything this large is not one, and
 // reading it whole would only exhaust memory.
 constexpr qint64 kMaxDocumentBytes = qint64(8) << 20;
@@ -52,11 +47,6 @@ bool fail(QString* error, const QString& why)
     if (error)
         *error = why;
     return false;
-}
-
-QString key(const char* name, int index)
-{
-    return QLatin1String(name) + QString::number(index);
 }
 
 // The description box gives bare LF; the file format knows only CR LF.
@@ -94,20 +84,6 @@ bool startsWithNumber(const QString& text)
 }
 
 }  // namespace
-
-QString encodeLineBreaks(QString text)
-{
-    // A lone CR or LF would split the INI line (or be lost), so each one is a
-    // line break of its own.
-    return text.replace(QLatin1String("\r\n"), kLineBreakEscape)
-        .replace(u'\r', kLineBreakEscape)
-        .replace(u'\n', kLineBreakEscape);
-}
-
-QString decodeLineBreaks(QString text)
-{
-    return text.replace(kLineBreakEscape, QLatin1String("\r\n"));
-}
 
 bool write(QString* error)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/DocumentKeys.h"
 #include <QString>
 
 // The ".zmt" document: an INI file in GB18030 with CR LF line ends. The grid,
@@ -6,14 +7,6 @@
 // boxes and the description box hold the open document; these functions move
 // it between them and the file.
 namespace DocumentFile {
-
-inline const QString kMainSection = QStringLiteral("矩阵规划(ZMT)");
-inline const QString kLineBreakEscape = QStringLiteral("#hhf");
-
-// The escape of the five multi-line values: every CR LF, and every lone CR
-// or LF, -> "#hhf"; every "#hhf" -> CR LF.
-QString encodeLineBreaks(QString text);
-QString decodeLineBreaks(QString text);
 
 // Writes the open document into g_saveTargetPath. The existing file is read
 // first, so the keys this document does not write (its memo, the surplus keys

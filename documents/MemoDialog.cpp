@@ -1,4 +1,5 @@
 #include "documents/MemoDialog.h"
+#include "platform/ColorConversion.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/SecondaryWindow.h"

@@ -9,6 +9,7 @@
 #include "matrix/EditHistory.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/BalloonTip.h"
+#include "platform/ColorConversion.h"
 #include "platform/Dialogs.h"
 #include "platform/Label.h"
 #include "platform/NumberText.h"

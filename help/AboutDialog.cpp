@@ -4,7 +4,7 @@
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
 #include "platform/Browser.h"
-#include "platform/Colorref.h"
+#include "platform/ColorConversion.h"
 #include "platform/Label.h"
 #include "platform/WidgetColors.h"
 #include <QFrame>

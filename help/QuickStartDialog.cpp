@@ -3,7 +3,7 @@
 #include "app/SecondaryWindow.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
-#include "platform/Colorref.h"
+#include "platform/ColorConversion.h"
 #include "platform/WidgetColors.h"
 #include <QLabel>
 #include <QPixmap>

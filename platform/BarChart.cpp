@@ -1,5 +1,6 @@
 #include "platform/BarChart.h"
 #include "platform/ChartFont.h"
+#include "platform/ColorConversion.h"
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>

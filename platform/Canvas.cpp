@@ -1,4 +1,5 @@
 #include "platform/Canvas.h"
+#include "platform/ColorConversion.h"
 #include <QPainter>
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {}

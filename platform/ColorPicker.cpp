@@ -1,4 +1,5 @@
 #include "platform/ColorPicker.h"
+#include "platform/ColorConversion.h"
 #include "platform/Dialogs.h"
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,20 +1,9 @@
 #pragma once
-#include <QColor>
 #include <cstdint>
 
 // Program code keeps Windows COLORREF values (0x00BBGGRR) and compares them
-// as integers; only the platform turns them into QColor.
+// as integers; only the platform turns them into QColor (ColorConversion.h).
 using Colorref = std::uint32_t;
-
-inline QColor toQColor(Colorref c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
-inline Colorref fromQColor(const QColor& q)
-{
-    return Colorref(q.red()) | (Colorref(q.green()) << 8) | (Colorref(q.blue()) << 16);
-}
 
 constexpr Colorref rgbColor(int r, int g, int b)
 {

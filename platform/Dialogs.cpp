@@ -1,5 +1,5 @@
 #include "platform/Dialogs.h"
-#include "platform/Colorref.h"
+#include "platform/ColorConversion.h"
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>

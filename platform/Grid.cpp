@@ -1,4 +1,5 @@
 #include "platform/Grid.h"
+#include "platform/ColorConversion.h"
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontInfo>

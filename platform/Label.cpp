@@ -1,4 +1,5 @@
 #include "platform/Label.h"
+#include "platform/ColorConversion.h"
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QLinearGradient>

@@ -1,4 +1,5 @@
 #include "platform/LineChart.h"
+#include "platform/ColorConversion.h"
 #include "platform/ChartFont.h"
 #include <QBarCategoryAxis>
 #include <QChart>

@@ -1,4 +1,5 @@
 #include "platform/ShapeBox.h"
+#include "platform/ColorConversion.h"
 #include <QPainter>
 
 ShapeBox::ShapeBox(QWidget* parent, Shape shape) : QWidget(parent), m_shape(shape)

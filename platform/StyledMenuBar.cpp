@@ -1,4 +1,5 @@
 #include "platform/StyledMenuBar.h"
+#include "platform/ColorConversion.h"
 
 namespace {
 using Set = std::array<Colorref, StyledMenuBar::kColorCount>;

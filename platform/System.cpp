@@ -1,5 +1,5 @@
 #include "platform/System.h"
-#include "platform/Colorref.h"
+#include "platform/ColorConversion.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>

@@ -1,4 +1,5 @@
 #include "platform/WidgetColors.h"
+#include "platform/ColorConversion.h"
 #include <QWidget>
 #include <initializer_list>
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs all tests.
+# Sets up, builds with warnings as errors and runs all tests.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 "$ROOT/scripts/setup.sh"
-"$ROOT/scripts/build.sh"
+ZMT_CMAKE_OPTIONS="-DZMT_WARNINGS_AS_ERRORS=ON ${ZMT_CMAKE_OPTIONS:-}" "$ROOT/scripts/build.sh"
 BUILD="${ZMT_BUILD_DIR:-$ROOT/build}"
 status=0
 # Every CMake package the build found must come from the set-up's packages.

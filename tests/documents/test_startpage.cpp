@@ -4,6 +4,7 @@
 #include "documents/FileCommands.h"
 #include "documents/StartPage.h"
 #include "matrix/EditHistory.h"
+#include "platform/ColorConversion.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/ShapeBox.h"

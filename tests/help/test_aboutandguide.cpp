@@ -1,4 +1,5 @@
 #include "app/Globals.h"
+#include "platform/ColorConversion.h"
 #include "app/MainWindow.h"
 #include "help/AboutDialog.h"
 #include "help/QuickStartDialog.h"

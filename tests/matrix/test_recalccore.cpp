@@ -13,8 +13,8 @@ struct Cell {
 // as the template's "1.0", everything else empty.
 class Sheet {
 public:
-    Sheet(int nC, int nT, int K)
-        : nC(nC), nT(nT), K(K)
+    Sheet(int customers, int technical, int competitors)
+        : nC(customers), nT(technical), K(competitors)
     {
         in.nC = nC;
         in.nT = nT;

@@ -1,5 +1,5 @@
 #include <QtTest>
-#include "platform/Colorref.h"
+#include "platform/ColorConversion.h"
 
 class TestColorref : public QObject {
     Q_OBJECT
