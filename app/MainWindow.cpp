@@ -333,10 +333,12 @@ void MainWindow::createControls()
     // Row and column commands, roof marking, weight marks and the correlation overview.
     MatrixEditor::install(this);
     CorrelationRoof::install(this);
-    for (auto [id, command] : {std::pair{MenuId::MarkTopThree, &AnalysisMarks::onMarkTopThreeCommand},
-                               std::pair{MenuId::MarkLastThree, &AnalysisMarks::onMarkLastThreeCommand}}) {
+    // A structured binding is not captured by name: clang 14 rejects that.
+    for (const auto& mark : {std::pair{MenuId::MarkTopThree, &AnalysisMarks::onMarkTopThreeCommand},
+                             std::pair{MenuId::MarkLastThree, &AnalysisMarks::onMarkLastThreeCommand}}) {
         // The command sets the check mark itself.
-        QAction* item = menu(id);
+        QAction* item = menu(mark.first);
+        const auto command = mark.second;
         connect(item, &QAction::triggered, this, [item, command] {
             item->setChecked(!item->isChecked());
             command();

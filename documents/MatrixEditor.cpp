@@ -201,8 +201,10 @@ void install(MainWindow* w)
         {MenuId::ClearRow, onClearRowCommand},         {MenuId::ClearColumn, onClearColumnCommand},
         {MenuId::DeleteRow, onDeleteRowCommand},       {MenuId::DeleteColumn, onDeleteColumnCommand},
         {MenuId::ClearCorrelations, onClearCorrelationsCommand}};
-    for (auto [id, handler] : items)
-        QObject::connect(w->menu(id), &QAction::triggered, w, [handler] { handler(); });
+    for (const auto& item : items) {
+        const auto handler = item.second;
+        QObject::connect(w->menu(item.first), &QAction::triggered, w, [handler] { handler(); });
+    }
 }
 
 void onInsertRowCommand()

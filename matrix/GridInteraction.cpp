@@ -62,34 +62,32 @@ void setColumnMarkLinesVisible(MainWindow* w, bool on)
 void setHints(MainWindow* w, int r, int c)
 {
     const MatrixLayout m = currentLayout();
-    const int nC = m.nC, nT = m.nT, K = m.K;
     const bool chinese = w->menu(MenuId::LanguageChinese)->isChecked();
     BalloonTip* tip = w->balloonTip;
     Grid* g = w->matrixGrid;
     const QRect cell(g_columnUnit * c, g_rowHeight * r, g_columnUnit, g_rowHeight);
     const QRect nameCell(g_columnUnit * c, g_rowHeight * r, 6 * g_columnUnit, g_rowHeight);
-    const bool customerRow = r >= 7 && r <= nC + 6;
-    if (customerRow && c == 6)
+    if (m.isImportanceCell(r, c))
         tip->setText("(0-10]", cell);
-    if (customerRow && c >= 7 && c <= nT + 6) {
+    if (m.isRelationshipCell(r, c)) {
         tip->setText("1/3/9", cell);
         const Colorref bg = g->cellBackground(r, c);
         if (bg == kWeakRelationColor || bg == kModerateRelationColor || bg == kStrongRelationColor)
             g->setCurrentCellTextColor(0xFFFFFF);
     }
-    if (customerRow && c >= nT + 7 && c <= nT + 10 - K)
+    if (m.isRatingCell(r, c))
         tip->setText("1/2/3/4/5", cell);
-    if (r == 0 && c >= 7 && c <= nT + 6)
+    if (m.isDirectionCell(r, c))
         tip->setText("+/-", cell);
-    if (r >= nC + 9 && r <= nC + 12 && c >= 7 && c <= nT + 6)
+    if (m.isEvaluationCell(r, c))
         tip->setText("1/2/3/4/5", cell);
-    if (c == 0 && (r == nC + 9 || r == nC + 10 - K))
+    if (m.isCompetitorNameCell(r, c))
         tip->setText(Texts::hintCompetitor.text(!chinese), nameCell);
-    if (c == 0 && r == nC + 11 - K)
+    if (m.isOwnCompanyNameCell(r, c))
         tip->setText(Texts::hintOwnCompany.text(!chinese), nameCell);
-    if (r == 1 && c == 0)
+    if (r == kHeaderCaptionRow && c == kRequirementTextColumn)
         tip->setText(Texts::hintDoubleClick.text(!chinese));
-    if (r >= 7 && r <= nC + 12 && c == nT + 12 - K)
+    if (m.isSalesPointColumnCell(r, c))
         tip->setText("1.0/1.2/1.5", cell);
 }
 }  // namespace
@@ -144,7 +142,7 @@ void onLeftButtonUp(int, int)
     g_selectedRow = r;
     g_selectedColumn = c;
     w->cellPositionBox->setText(QString::number(r) + "/" + QString::number(c));
-    g_companyNamesFromHeaders = !(c == 0 && r >= m.nC + 9 && r <= m.nC + 11 - m.K);
+    g_companyNamesFromHeaders = !m.isCompanyNameCell(r, c);
     if (w->menu(MenuId::MarkRow)->isChecked() && r >= 0 && c >= 0)
         showRowMarkLines(w, r);
     else
