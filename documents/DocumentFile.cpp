@@ -190,6 +190,8 @@ bool read(QString* error)
     const int row = std::clamp(height("Hg", kDefaultRowHeight), kMinRowHeight, maxRow);
 
     BusyScope busy(w);
+    // The cells the new document leaves as they were are not repainted.
+    const Grid::Changes changes(w->matrixGrid);
     g_technicalCount = nT;
     g_customerCount = nC;
     g_singleCompetitor = K;

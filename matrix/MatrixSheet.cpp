@@ -404,6 +404,8 @@ void buildLayout()
     const MatrixLayout m = currentLayout();
     const int nC = m.nC, nT = m.nT, K = m.K;
     Grid* g = w->matrixGrid;
+    // The sheet is emptied and built again; only cells that end up different are repainted.
+    const Grid::Changes changes(g);
 
     // 2-5
     QuickInputDialog::destroyIfOpen();

@@ -87,6 +87,28 @@ int virtualKeyCode(const QKeyEvent* e)
     }
 }
 
+// A one-pixel grid line: at a column (vertical) or row (horizontal), from..to inclusive.
+struct LineSegment {
+    int at, from, to;
+};
+
+// Sorts the segments and joins those on one line that touch or overlap.
+void mergeSegments(std::vector<LineSegment>* segments)
+{
+    auto& v = *segments;
+    std::sort(v.begin(), v.end(), [](const LineSegment& a, const LineSegment& b) {
+        return a.at != b.at ? a.at < b.at : a.from < b.from;
+    });
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (out > 0 && v[out - 1].at == v[i].at && v[i].from <= v[out - 1].to + 1)
+            v[out - 1].to = std::max(v[out - 1].to, v[i].to);
+        else
+            v[out++] = v[i];
+    }
+    v.resize(out);
+}
+
 bool startsEdit(const QKeyEvent* e)
 {
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -158,7 +180,7 @@ void Grid::resizeStore(int rows, int columns)
         m_currentRow = m_currentColumn = -1;
     moveCurrent(m_currentRow, m_currentColumn);
     recomputeEdges();
-    update();
+    invalidateAll();
 }
 
 void Grid::reset()
@@ -167,16 +189,98 @@ void Grid::reset()
     // Only cells that differ from an empty default one are painted again.
     QRect dirty;
     const Cell empty;
-    for (int r = 0; r < m_rows; ++r)
-        for (int c = 0; c < m_columns; ++c)
-            if (!(m_cells[index(r, c)] == empty))
-                dirty |= cellRect(r, c);
-    for (const QRect& m : m_merges)
-        dirty |= cellRect(m.top(), m.left());
+    if (m_changesDepth == 0) {
+        for (int r = 0; r < m_rows; ++r)
+            for (int c = 0; c < m_columns; ++c)
+                if (!(m_cells[index(r, c)] == empty))
+                    dirty |= cellRect(r, c);
+        for (const QRect& m : m_merges)
+            dirty |= cellRect(m.top(), m.left());
+    }
     std::fill(m_cells.begin(), m_cells.end(), empty);
     m_merges.clear();
     rebuildMergeIndex();
-    update(dirty);
+    invalidate(dirty);
+}
+
+void Grid::beginChanges()
+{
+    if (m_changesDepth++ > 0)
+        return;
+    m_cellsBefore = m_cells;
+    m_mergesBefore.resize(m_cells.size());
+    for (int r = 0; r < m_rows; ++r)
+        for (int c = 0; c < m_columns; ++c)
+            m_mergesBefore[index(r, c)] = mergeFor(r, c);
+}
+
+void Grid::endChanges()
+{
+    if (m_changesDepth == 0 || --m_changesDepth > 0)
+        return;
+    // New counts renumber the cells: everything was repainted for them already.
+    if (m_cellsBefore.size() == m_cells.size())
+        update(changedSince(m_cellsBefore, m_mergesBefore));
+    else
+        update();
+    m_cellsBefore.clear();
+    m_mergesBefore.clear();
+}
+
+void Grid::invalidate(const QRect& area)
+{
+    if (m_changesDepth == 0)
+        update(area);
+}
+
+void Grid::invalidateAll()
+{
+    update();
+}
+
+// The cells drawn differently now: a merge that came or went, or a top-left
+// cell whose look changed (cells a merge covers are not drawn on their own).
+// Runs of neighbouring cells in a row make one rectangle each.
+QRegion Grid::changedSince(const std::vector<Cell>& cells, const std::vector<QRect>& merges) const
+{
+    auto drawnAlike = [](const Cell& a, const Cell& b) {
+        return a.text == b.text && a.face == b.face && a.textColor == b.textColor && a.background == b.background
+            && a.fontHeight == b.fontHeight && a.alignment == b.alignment && a.bold == b.bold && a.wordWrap == b.wordWrap;
+    };
+    auto areaOf = [&](const QRect& m) {
+        const int left = m_columnLeft[m.left()], top = m_rowTop[m.top()];
+        return QRect(left, top, m_columnLeft[m.right() + 1] - left, m_rowTop[m.bottom() + 1] - top);
+    };
+    QRegion region;
+    for (int r = 0; r < m_rows; ++r) {
+        QVector<QRect> runs;
+        for (int c = 0; c < m_columns; ++c) {
+            const int i = index(r, c);
+            const QRect now = mergeFor(r, c), then = merges[i];
+            const bool topLeft = now.topLeft() == QPoint(c, r);
+            bool changed = now != then;
+            if (!changed && topLeft)
+                changed = !drawnAlike(cells[i], m_cells[i]);
+            if (!changed)
+                continue;
+            if (now.width() * now.height() > 1 || then.width() * then.height() > 1) {
+                region += areaOf(now);
+                region += areaOf(then);
+                continue;
+            }
+            const QRect cell = areaOf(now);
+            if (!runs.isEmpty() && runs.back().right() + 1 == cell.left())
+                runs.back().setRight(cell.right());
+            else if (!cell.isEmpty())
+                runs.push_back(cell);
+        }
+        if (!runs.isEmpty()) {
+            QRegion row;
+            row.setRects(runs.constData(), int(runs.size()));
+            region += row;
+        }
+    }
+    return region;
 }
 
 int Grid::rowHeight(int row) const
@@ -200,7 +304,7 @@ void Grid::setRowHeight(int row, int px)
     }
     recomputeEdges();
     placeEditor();
-    update();
+    invalidateAll();
 }
 
 int Grid::columnWidth(int column) const
@@ -224,7 +328,7 @@ void Grid::setColumnWidth(int column, int px)
     }
     recomputeEdges();
     placeEditor();
-    update();
+    invalidateAll();
 }
 
 void Grid::recomputeEdges()
@@ -256,7 +360,7 @@ void Grid::setCellText(int row, int column, const QString& text)
     if (stored == text)
         return;
     stored = text;
-    update(cellRect(row, column));
+    invalidate(cellRect(row, column));
 }
 
 Grid::Range Grid::clampRange(int r1, int c1, int r2, int c2) const
@@ -281,7 +385,7 @@ void Grid::forRange(int r1, int c1, int r2, int c2, F f)
         for (int c = range.c1; c <= range.c2; ++c)
             if (f(m_cells[index(r, c)]))
                 dirty |= cellRect(r, c);
-    update(dirty);
+    invalidate(dirty);
 }
 
 void Grid::mergeRange(int r1, int c1, int r2, int c2)
@@ -302,7 +406,7 @@ void Grid::mergeRange(int r1, int c1, int r2, int c2)
         m_merges.push_back(area);
     rebuildMergeIndex();
     moveCurrent(m_currentRow, m_currentColumn);
-    update(dirty | cellRect(range.r1, range.c1));
+    invalidate(dirty | cellRect(range.r1, range.c1));
 }
 
 void Grid::rebuildMergeIndex()
@@ -446,7 +550,7 @@ void Grid::insertRow(int row)
     rebuildMergeIndex();
     recomputeEdges();
     moveCurrent(m_currentRow, m_currentColumn);
-    update();
+    invalidateAll();
 }
 
 void Grid::removeRow(int row)
@@ -474,7 +578,7 @@ void Grid::removeRow(int row)
     if (!inGrid(m_currentRow, m_currentColumn))
         m_currentRow = m_currentColumn = -1;
     moveCurrent(m_currentRow, m_currentColumn);
-    update();
+    invalidateAll();
 }
 
 void Grid::insertColumn(int column)
@@ -499,7 +603,7 @@ void Grid::insertColumn(int column)
     rebuildMergeIndex();
     recomputeEdges();
     moveCurrent(m_currentRow, m_currentColumn);
-    update();
+    invalidateAll();
 }
 
 void Grid::removeColumn(int column)
@@ -528,7 +632,7 @@ void Grid::removeColumn(int column)
     if (!inGrid(m_currentRow, m_currentColumn))
         m_currentRow = m_currentColumn = -1;
     moveCurrent(m_currentRow, m_currentColumn);
-    update();
+    invalidateAll();
 }
 
 void Grid::setEditable(bool on)
@@ -602,7 +706,7 @@ Colorref Grid::currentCellTextColor() const { return m_currentTextColor; }
 void Grid::setGridLineColor(Colorref color)
 {
     if (std::exchange(m_gridLineColor, color) != color)
-        update();
+        invalidateAll();
 }
 
 void Grid::setOutsideBackground(Colorref color)
@@ -663,11 +767,13 @@ void Grid::paintEvent(QPaintEvent* event)
     auto firstAt = [](const std::vector<int>& edges, int pos) {
         return std::max(0, int(std::upper_bound(edges.begin(), edges.end(), pos) - edges.begin()) - 1);
     };
-    QVector<QLine> lines;
-    bool fontSet = false;
-    QString fontFace;
-    int fontHeight = 0;
-    bool fontBold = false;
+    if (m_textCache.size() != m_cells.size()) {
+        m_textCache.clear();
+        m_textCache.resize(m_cells.size());
+    }
+    std::vector<LineSegment> vertical, horizontal;  // each cell's right and bottom edge
+    // Painted while changes are collected: what it shows now is what endChanges compares with.
+    const bool recordShown = m_changesDepth > 0 && m_cellsBefore.size() == m_cells.size();
     Colorref pen = 0;
     bool penSet = false;
     for (const QRect& area : dirty) {
@@ -681,16 +787,20 @@ void Grid::paintEvent(QPaintEvent* event)
             for (int column = c0; column <= c1; ++column) {
                 const QPoint tl = topLeftOf(row, column);
                 const int at = index(tl.y(), tl.x());
+                if (recordShown)
+                    m_mergesBefore[index(row, column)] = mergeFor(row, column);
                 if (m_drawnStamp[at] == m_paintStamp)
                     continue;
                 m_drawnStamp[at] = m_paintStamp;
+                if (recordShown)
+                    m_cellsBefore[at] = m_cells[at];
                 const QRect rect = cellRect(tl.y(), tl.x());
                 if (rect.isEmpty())
                     continue;
                 const Cell& cell = m_cells[at];
                 p.fillRect(rect, toQColor(cell.background));
-                lines << QLine(rect.right(), rect.top(), rect.right(), rect.bottom())
-                      << QLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+                vertical.push_back({rect.right(), rect.top(), rect.bottom()});
+                horizontal.push_back({rect.bottom(), rect.left(), rect.right()});
                 if (cell.text.isEmpty() || (m_editing && tl.y() == m_editRow && tl.x() == m_editColumn))
                     continue;
                 // The current cell keeps its text colour, unless that colour hides the
@@ -704,13 +814,15 @@ void Grid::paintEvent(QPaintEvent* event)
                     pen = textColor;
                     penSet = true;
                 }
-                // Neighbouring cells mostly share a font; switching fonts is the costly part.
-                if (!fontSet || cell.face != fontFace || cell.fontHeight != fontHeight || cell.bold != fontBold) {
-                    p.setFont(fontFor(cell));
-                    fontSet = true;
-                    fontFace = cell.face;
-                    fontHeight = cell.fontHeight;
-                    fontBold = cell.bold;
+                // The layout is kept until the text, its font or the cell's size changes.
+                TextCache& cache = m_textCache[at];
+                if (cache.fontGeneration != m_fontGeneration || cache.face != cell.face
+                    || cache.fontHeight != cell.fontHeight || cache.bold != cell.bold) {
+                    cache.font = fontFor(cell);
+                    cache.face = cell.face;
+                    cache.fontHeight = cell.fontHeight;
+                    cache.bold = cell.bold;
+                    cache.fontGeneration = m_fontGeneration;
                 }
                 int flags = (cell.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
                 flags |= cell.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
@@ -718,15 +830,23 @@ void Grid::paintEvent(QPaintEvent* event)
                 if (cell.text.contains(u'\r')) {
                     QString text = cell.text;
                     text.replace(QStringLiteral("\r\n"), cell.wordWrap ? QStringLiteral("\n") : QStringLiteral(" "));
-                    p.drawText(textRect, flags, text);
+                    cache.layout.prepare(text, cache.font, textRect.size(), flags, this);
                 } else {
-                    p.drawText(textRect, flags, cell.text);
+                    cache.layout.prepare(cell.text, cache.font, textRect.size(), flags, this);
                 }
+                cache.layout.draw(p, textRect);
             }
         }
     }
-    p.setPen(toQColor(m_gridLineColor));
-    p.drawLines(lines);
+    // Edges that continue each other are filled as one rectangle: the pixels
+    // of one-pixel lines, without stroking hundreds of short lines.
+    const QColor lineColor = toQColor(m_gridLineColor);
+    mergeSegments(&vertical);
+    for (const LineSegment& l : vertical)
+        p.fillRect(QRect(l.at, l.from, 1, l.to - l.from + 1), lineColor);
+    mergeSegments(&horizontal);
+    for (const LineSegment& l : horizontal)
+        p.fillRect(QRect(l.from, l.at, l.to - l.from + 1, 1), lineColor);
 
     // The current cell keeps its text colour; a frame marks it.
     const QRect current = cellRect(m_currentRow, m_currentColumn);
@@ -841,6 +961,13 @@ void Grid::focusOutEvent(QFocusEvent* event)
         return;
     commitEdit();
     emit focusLost();
+}
+
+void Grid::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        ++m_fontGeneration;  // QWidget repaints everything for it
+    QWidget::changeEvent(event);
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CellText.h"
 #include "platform/Colorref.h"
 #include <QRect>
 #include <QString>
@@ -25,6 +26,20 @@ public:
     int rowCount() const; void setRowCount(int n);
     int columnCount() const; void setColumnCount(int n);
     void reset();                                // every cell empty and default-formatted, merges gone; counts and sizes stay
+    // Between beginChanges() and the matching endChanges() writes repaint
+    // nothing by themselves; endChanges() repaints just the cells that look
+    // different from before, so a sheet rebuilt from scratch (reset, then
+    // every format again) repaints only what really changed. Pairs nest.
+    void beginChanges(); void endChanges();
+    class Changes {
+    public:
+        explicit Changes(Grid* grid) : m_grid(grid) { m_grid->beginChanges(); }
+        ~Changes() { m_grid->endChanges(); }
+        Changes(const Changes&) = delete;
+        Changes& operator=(const Changes&) = delete;
+    private:
+        Grid* m_grid;
+    };
     // row / column -1 sets every one and also the size that rows or columns added later get.
     int rowHeight(int row) const; void setRowHeight(int row, int px);
     int columnWidth(int column) const; void setColumnWidth(int column, int px); // width 0 hides a column
@@ -86,6 +101,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -114,6 +130,9 @@ private:
     QPoint topLeftOf(int row, int column) const;
     QPoint cellAtPosition(const QPoint& pos) const;   // (column, row), (-1, -1) outside the cells
     void recomputeEdges();
+    void invalidate(const QRect& area);         // a change of look: repainted now, or by endChanges()
+    void invalidateAll();                       // a change of shape: everything repainted now, also between begin and end
+    QRegion changedSince(const std::vector<Cell>& cells, const std::vector<QRect>& merges) const;
     QFont fontFor(const Cell& cell) const;
     void moveCurrent(int row, int column);
     void moveByKey(int dRow, int dColumn);
@@ -148,4 +167,20 @@ private:
     bool m_forwardingKey = false;
     std::vector<unsigned> m_drawnStamp;        // per cell: the paint that last drew it
     unsigned m_paintStamp = 0;
+
+    // Per cell: its text as last laid out, with the font it was laid out in.
+    struct TextCache {
+        CellText layout;
+        QFont font;
+        QString face;
+        int fontHeight = -1;
+        bool bold = false;
+        unsigned fontGeneration = 0;
+    };
+    std::vector<TextCache> m_textCache;
+    unsigned m_fontGeneration = 1;             // goes up when the grid's own font changes
+
+    int m_changesDepth = 0;
+    std::vector<Cell> m_cellsBefore;           // what the cells showed at beginChanges() or their last paint since
+    std::vector<QRect> m_mergesBefore;         // per cell: its merged area then
 };

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
+#include <utility>
 #include "platform/Grid.h"
 
 // The grid on a shown window, 4 rows x 5 columns of 40 x 20 pixels, so that
@@ -257,6 +258,152 @@ private slots:
             grid->render(&into, area.topLeft(), QRegion(area));
         }
         QCOMPARE(part.copy(area), full.copy(area));
+    }
+
+    // The grid's kept layouts and filled grid lines give the very pixels of
+    // plain QPainter drawing: a fill, drawText and one stroked line per edge.
+    void drawsThePixelsOfPlainDrawing()
+    {
+        grid->setRowHeight(2, 42);
+        grid->setColumnWidth(3, 0);
+        grid->setRangeBackground(0, 0, 1, 4, 0xE0F0FF);
+        grid->setRangeTextColor(0, 0, 3, 4, 0x204060);
+        grid->setRangeAlignment(0, 1, 3, 2, 2);
+        grid->setRangeFontStyle(1, 0, 1, 4, 1);
+        grid->setRangeFontHeight(1, 0, 1, 4, 15);
+        grid->setRangeFontFace(3, 0, 3, 4, "Arial");
+        grid->setRangeWordWrap(2, 0, 2, 4, true);
+        grid->mergeRange(2, 1, 3, 2);
+        const QStringList texts = {"9", "1.0", "客户满意度", "a name far too long for its cell", "  padded  ",
+                                   "crlf\r\ntext", "wraps over 混合 lines", "", "0.125", "&x"};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 5; ++c)
+                grid->setCellText(r, c, texts[(r * 5 + c * 3) % texts.size()]);
+        const QImage shot = grid->grab().toImage();
+
+        QImage expected(shot.size(), shot.format());
+        expected.setDevicePixelRatio(shot.devicePixelRatio());
+        expected.fill(Qt::black);
+        {
+            QPainter p(&expected);
+            QVector<QLine> lines;
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 5; ++c) {
+                    const QRect rect = grid->cellRect(r, c);
+                    if (grid->mergedRange(r, c).topLeft() != QPoint(c, r) || rect.isEmpty())
+                        continue;
+                    p.fillRect(rect, QColor(grid->cellBackground(r, c) == 0xFFFFFF ? Qt::white : QColor(0xFF, 0xF0, 0xE0)));
+                    lines << QLine(rect.topRight(), rect.bottomRight()) << QLine(rect.bottomLeft(), rect.bottomRight());
+                    QFont font = grid->font();
+                    font.setFamily(grid->cellFontFace(r, c));
+                    font.setPixelSize(grid->cellFontHeight(r, c));
+                    font.setBold(grid->cellBold(r, c));
+                    p.setFont(font);
+                    p.setPen(grid->cellTextColor(r, c) == 0 ? QColor(Qt::black) : QColor(0x60, 0x40, 0x20));
+                    const bool wrap = grid->cellWordWrap(r, c);
+                    QString text = grid->cellText(r, c);
+                    text.replace("\r\n", wrap ? "\n" : " ");
+                    p.drawText(rect.adjusted(2, 0, -3, -1),
+                               (grid->cellAlignment(r, c) == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter
+                                   | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine),
+                               text);
+                }
+            p.fillRect(QRect(0, 0, shot.width(), shot.height()).adjusted(grid->cellRect(0, 4).right() + 1, 0, 0, 0),
+                       QColor(0x80, 0x80, 0x80));
+            p.fillRect(QRect(0, grid->cellRect(3, 0).bottom() + 1, shot.width(), shot.height()), QColor(0x80, 0x80, 0x80));
+            p.setPen(QColor(0xC0, 0xC0, 0xC0));
+            p.drawLines(lines);
+        }
+        QCOMPARE(shot, expected);
+    }
+
+    // A sheet emptied and built again inside a change scope repaints only
+    // the cells that end up different; a change of shape repaints it all.
+    void rebuildRepaintsOnlyWhatEndsUpDifferent()
+    {
+        auto build = [&](const QString& text, bool merged) {
+            grid->setRangeBackground(0, 0, 3, 4, 0xE0E0E0);
+            grid->setRangeAlignment(0, 0, 3, 4, 2);
+            grid->setCellText(0, 0, "kept");
+            grid->setCellText(3, 4, text);
+            if (merged)
+                grid->mergeRange(1, 1, 2, 2);
+        };
+        build("old", true);
+        QApplication::processEvents();
+        QRegion painted;
+        PaintRecorder recorder(grid, &painted);
+        QRegion paintedInside, paintedAfter;  // before and after the scope ended
+        auto paintedBy = [&](const std::function<void()>& write) {
+            painted = QRegion();
+            {
+                const Grid::Changes changes(grid);
+                write();
+                QApplication::processEvents();
+                paintedInside = std::exchange(painted, QRegion());
+            }
+            QApplication::processEvents();
+            paintedAfter = painted;
+            return paintedInside + paintedAfter;
+        };
+        QCOMPARE(paintedBy([&] { grid->reset(); build("old", true); }), QRegion());
+        QCOMPARE(paintedBy([&] { grid->reset(); build("new", true); }), QRegion(grid->cellRect(3, 4)));
+        const QRect mergedArea = grid->cellRect(1, 1);
+        QCOMPARE(paintedBy([&] { grid->reset(); build("new", false); }), QRegion(mergedArea));
+        QCOMPARE(paintedInside, QRegion());
+        QCOMPARE(paintedBy([&] {
+                     const Grid::Changes inner(grid);  // scopes nest
+                     grid->setCellText(0, 1, "x");
+                 }),
+                 QRegion(grid->cellRect(0, 1)));
+        // A cell painted on the way is compared with what that paint showed.
+        paintedBy([&] {
+            grid->setCellText(0, 3, "shown");
+            grid->setCurrentCell(0, 3);
+            QApplication::processEvents();
+            grid->setCellText(0, 3, QString());
+        });
+        QCOMPARE(paintedAfter, QRegion(grid->cellRect(0, 3)));
+        QCOMPARE(paintedBy([&] { grid->setCellText(0, 2, "y"); grid->setColumnWidth(4, 30); }), QRegion(grid->rect()));
+    }
+
+    // Cached text layouts follow every change that moves the text: the grid
+    // then looks exactly like one given the final state directly.
+    void keptTextLayoutsFollowEveryChange()
+    {
+        auto fill = [](Grid* g) {
+            g->setCellText(0, 0, "9");
+            g->setCellText(0, 1, "客户满意度");
+            g->setCellText(1, 0, "centred");
+            g->setCellText(2, 1, "wrapped over lines");
+            g->setRangeWordWrap(2, 1, 2, 1, true);
+            g->setRowHeight(2, 40);
+        };
+        QFont larger = grid->font();
+        larger.setPixelSize(17);
+        auto change = [&](Grid* g) {
+            g->setCellText(0, 0, "10");
+            g->setRangeFontStyle(0, 1, 0, 1, 1);
+            g->setRangeFontHeight(0, 1, 0, 1, 15);
+            g->setRangeAlignment(1, 0, 1, 0, 2);
+            g->setColumnWidth(1, 55);
+            g->setRangeFontFace(2, 1, 2, 1, "Arial");
+            g->setFont(larger);
+        };
+        fill(grid);
+        grid->grab();  // lays every text out
+        change(grid);
+        const QImage changed = grid->grab().toImage();
+
+        Grid fresh;
+        fresh.setRowCount(4);
+        fresh.setColumnCount(5);
+        fresh.setRowHeight(-1, 20);
+        fresh.setColumnWidth(-1, 40);
+        fresh.resize(grid->size());
+        fill(&fresh);
+        change(&fresh);
+        QCOMPARE(changed, fresh.grab().toImage());
     }
 
     void resetEmptiesEverythingButTheShape()

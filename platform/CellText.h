@@ -1,0 +1,44 @@
+#pragma once
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QTextLayout>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+
+// One cell's text, laid out once and drawn again without shaping it anew.
+// It lands on the same pixels as QPainter::drawText(rect, flags, text) with
+// the same font, for the flags the grid uses: a horizontal and a vertical
+// alignment, Qt::TextWordWrap or Qt::TextSingleLine. Texts with control
+// characters, and any other flag, are drawn by drawText itself.
+class CellText {
+public:
+    CellText();
+    ~CellText();
+    CellText(CellText&&) noexcept;
+    CellText& operator=(CellText&&) noexcept;
+
+    // Lays the text out again only when text, font, size of the rectangle or
+    // flags differ from the last call; true when it did.
+    bool prepare(const QString& text, const QFont& font, const QSize& size, int flags, QPaintDevice* device);
+    // Draws what prepare() laid out into a rectangle of the prepared size.
+    void draw(QPainter& p, const QRect& rect) const;
+
+private:
+    void layOut(QPaintDevice* device);
+
+    QString m_text;
+    QFont m_font;
+    QSize m_size;
+    int m_flags = 0;
+    bool m_valid = false;
+    bool m_direct = false;     // left to drawText
+    bool m_clip = false;       // the text reaches past the rectangle
+    bool m_empty = false;      // nothing to draw
+    qreal m_yOffset = 0;
+    std::vector<qreal> m_xOffsets;  // per line
+    std::unique_ptr<QTextLayout> m_layout;
+};
