@@ -33,10 +33,13 @@ void refreshHeaderCaptions()
 {
     MainWindow* w = MainWindow::instance();
     const MatrixLayout m = currentLayout();
-    for (int n = 2; n <= m.nT + 1; ++n)
-        w->headerLabels[n]->setCaption(w->matrixGrid->cellText(1, m.headerLabelColumn(n)));
-    for (int n = 22; n <= 24 - m.K; ++n)
-        w->headerLabels[n]->setCaption(w->matrixGrid->cellText(1, m.headerLabelColumn(n)));
+    auto refresh = [&](int n) {
+        w->headerLabels[n]->setCaption(w->matrixGrid->cellText(kHeaderCaptionRow, m.headerLabelColumn(n)));
+    };
+    for (int k = 1; k <= m.nT; ++k)
+        refresh(technicalLabel(k));
+    for (int e = 1; e <= m.companyCount(); ++e)
+        refresh(m.companyLabel(e));
 }
 
 void copyItemStatesToToolbar()
