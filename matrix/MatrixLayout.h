@@ -28,7 +28,6 @@ constexpr int kImportanceLabel = 1;
 constexpr int kFirstTechnicalLabel = 2, kLastTechnicalLabel = 21;
 constexpr int kLastEditableLabel = 24;
 constexpr int kLastColumnLabel = 29;
-constexpr int kHeaderLabelCount = 31;
 constexpr int kCompetitorALabel = 22;
 constexpr int kCompetitorBLabel = 23;
 constexpr int kCustomerTargetLabel = 25;
@@ -119,7 +118,6 @@ struct MatrixLayout {
     // the relationship legend, strength i = 1 (strong), 2, 3 (weak), with its
     // colour swatch to the left.
     constexpr int weightScaleRow() const { return nC + 7; }
-    constexpr int weightScaleLastRow() const { return nC + 8; }
     constexpr int legendColumn() const { return nT + 11 - K; }
     constexpr int relationshipLegendRow(int i) const { return nC + 8 + i; }
     constexpr int relationshipSwatchColumn() const { return nT + 10 - K; }
@@ -159,6 +157,16 @@ struct MatrixLayout {
     {
         return c == kRequirementTextColumn && r == ownEvaluationRow();
     }
+
+    // Cells the language, font and theme passes write beside the regions.
+    // The weight scale caption spans two rows.
+    constexpr int weightScaleLastRow() const { return nC + 8; }
+    // The design-target row takes the background from the swatch column on;
+    // with one competitor that row holds the weak swatch, so from the legend on.
+    constexpr int designTargetLegendColumn() const { return K == 0 ? relationshipSwatchColumn() : legendColumn(); }
+    // The same counts with two competitors: some ranges keep their ends from
+    // that sheet whatever K is.
+    constexpr MatrixLayout withTwoCompetitors() const { return MatrixLayout{nC, nT, 0}; }
 
     // The grid column of header label n.
     constexpr int headerLabelColumn(int n) const
@@ -230,3 +238,6 @@ constexpr RoofPair roofPairOf(int nT, int m)
     });
     return found;
 }
+
+// Header labels carry the tags 1 .. kHeaderLabelCount.
+constexpr int kHeaderLabelCount = kEvaluationCaptionLabel2;
