@@ -10,7 +10,6 @@
 #include "help/QuickStartDialog.h"
 #include "platform/QtTranslations.h"
 #include <QMenu>
-#include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Status.h"
@@ -63,8 +62,7 @@ void setFace(QWidget* w, const QString& face)
 
 Language current()
 {
-    MainWindow* w = MainWindow::instance();
-    return (w && w->menu(MenuId::LanguageEnglish)->isChecked()) ? Language::English : Language::Chinese;
+    return languageState().current();
 }
 
 void onLanguageChineseCommand()
@@ -110,13 +108,8 @@ void switchTo(Language language)
         return;
     const bool en = language == Language::English;
     const QString face = en ? kEnglishFontFace : kChineseFontFace;
-    // 1
-    QAction* mine = w->menu(en ? MenuId::LanguageEnglish : MenuId::LanguageChinese);
-    QAction* other = w->menu(en ? MenuId::LanguageChinese : MenuId::LanguageEnglish);
-    mine->setChecked(true);
-    mine->setEnabled(false);
-    other->setChecked(false);
-    other->setEnabled(true);
+    // 1: the Language items and the caption follow the state.
+    languageState().set(language);
     // 2-4
     const QString description = DocumentFile::decodeLineBreaks(documentValue(QStringLiteral("Title"), "Content"));
     // Text typed since the box was last filled stays (the document tracks typing since then).
@@ -181,8 +174,9 @@ void switchTo(Language language)
     // 11-12
     writeSetting("Lan", en ? "EN" : "CN");
     useQtTranslations(!en);
-    // Built from the document state, never from the old caption's text.
-    w->setWindowTitle(WindowCaption::current() + (DocumentState::isModified() ? kModifiedMarker : QString()));
+    // Drawn from the state, never from the old caption's text; start-up
+    // keeps its language and so gets its first caption here.
+    w->showCaption();
     // 13-14
     const std::pair<int, const BilingualText*> captions[] = {
         {1, &Texts::label1},   {25, &Texts::label25}, {26, &Texts::label26}, {27, &Texts::label27},

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/SecondaryWindow.h"
 #include "app/MainWindow.h"
+#include "app/ModifiedState.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
 #include "documents/DocumentFile.h"
@@ -86,9 +87,9 @@ void MemoWindow::onSaveClicked()
         return;
     }
     // The caption is that of the file's document only while it is the open one.
-    MainWindow* w = MainWindow::instance();
-    if (w && m_path == g_documentPath && !DocumentState::isModified())
-        w->setWindowTitle(w->windowTitle() + kModifiedMarker);
+    // The Save button keeps its state.
+    if (m_path == g_documentPath)
+        modifiedState().set(true);
     message(Texts::memoSaved, MessageStyle::Info);
 }
 
