@@ -84,7 +84,7 @@ void fillNames(MainWindow* w, const MatrixLayout& m, bool en)
     Grid* g = w->matrixGrid;
     for (int k = 1; k <= m.nT; ++k) {
         const QString name = Texts::exampleTechnicalName.text(en) + number(k);
-        w->headerLabels[k + 1]->setCaption(name);
+        w->headerLabels[technicalLabel(k)]->setCaption(name);
         g->setCellText(kHeaderCaptionRow, m.technicalColumn(k), name);
     }
     processEvents();

@@ -33,9 +33,11 @@ void showRowMarkLines(MainWindow* w, int r)
     const int h = g->rowHeight(r);
     const int lastHeight = g->rowHeight(g->rowCount() - 1);
     const int line1Top = top + r * h;
-    const bool corner = r == 1 && g->currentColumn() == 0;
-    const int line2Top = corner ? top + 7 * h : top + (r + 1) * h;
-    const int endHeight = corner ? 6 * lastHeight + 1 : lastHeight + 1;
+    // In the corner cell the lines frame the whole header band.
+    const bool corner = r == kFirstHeaderBandRow && g->currentColumn() == kRequirementTextColumn;
+    const int bandRows = kLastHeaderBandRow - kFirstHeaderBandRow + 1;
+    const int line2Top = corner ? top + (kLastHeaderBandRow + 1) * h : top + (r + 1) * h;
+    const int endHeight = corner ? bandRows * lastHeight + 1 : lastHeight + 1;
     const int width = g_columnUnit * g->columnCount();
     L[1]->setGeometry(L[1]->x(), line1Top, width, 1);
     L[2]->setGeometry(L[2]->x(), line2Top, width, 1);
@@ -66,7 +68,8 @@ void setHints(MainWindow* w, int r, int c)
     BalloonTip* tip = w->balloonTip;
     Grid* g = w->matrixGrid;
     const QRect cell(g_columnUnit * c, g_rowHeight * r, g_columnUnit, g_rowHeight);
-    const QRect nameCell(g_columnUnit * c, g_rowHeight * r, 6 * g_columnUnit, g_rowHeight);
+    // A name cell is as wide as the columns left of the importances.
+    const QRect nameCell(g_columnUnit * c, g_rowHeight * r, kImportanceColumn * g_columnUnit, g_rowHeight);
     if (m.isImportanceCell(r, c))
         tip->setText("(0-10]", cell);
     if (m.isRelationshipCell(r, c)) {
@@ -146,11 +149,11 @@ void onLeftButtonUp(MainWindow* w, int, int)
     else
         setRowMarkLinesVisible(w, false);
     if (w->menu(MenuId::MarkColumn)->isChecked()) {
-        if (c >= 6 && c <= m.lastColumn())
+        if (c >= kImportanceColumn && c <= m.lastColumn())
             showColumnMarkLines(c);
         else if (c == 0)
             setColumnMarkLinesVisible(w, false);
-        if (c == 6 && r == m.nC + 7)
+        if (c == kImportanceColumn && r == m.technicalAbsoluteWeightRow())
             setRowMarkLinesVisible(w, false);
     } else {
         setColumnMarkLinesVisible(w, false);
@@ -174,20 +177,21 @@ void onKeyDown(MainWindow* w, int key)
     AnalysisMarks::clearMarks();
     const MatrixLayout m = currentLayout();
     if (r == kHeaderCaptionRow) {
-        auto clearLabel = [&](int n) {
+        // company: 1 .. companyCount() for a company's label, 0 for a technical name.
+        auto clearLabel = [&](int n, int company) {
             if (m.headerLabelColumn(n) != c)
                 return false;
             w->headerLabels[n]->setCaption(QString());
-            g->setCellText(1, c, QString());
-            if (n >= 22)
-                g->setCellText(m.nC + 8 + (n - 21), 0, w->headerLabels[n]->caption());
+            g->setCellText(kHeaderCaptionRow, c, QString());
+            if (company > 0)
+                g->setCellText(m.companyNameRow(company), kRequirementTextColumn, w->headerLabels[n]->caption());
             return true;
         };
-        for (int n = 2; n <= m.nT + 1; ++n)
-            if (clearLabel(n))
+        for (int k = 1; k <= m.nT; ++k)
+            if (clearLabel(technicalLabel(k), 0))
                 return;
-        for (int n = 22; n <= 24 - m.K; ++n)
-            if (clearLabel(n))
+        for (int e = 1; e <= m.companyCount(); ++e)
+            if (clearLabel(m.companyLabel(e), e))
                 return;
         return;
     }
