@@ -1,5 +1,4 @@
 #include "documents/MemoDialog.h"
-#include "platform/ColorConversion.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/SecondaryWindow.h"
@@ -69,9 +68,7 @@ void MemoWindow::applyTheme()
 {
     setWidgetColors(this, g_theme.background, g_theme.text);
     setWidgetColors(fileLabel, g_theme.background, g_theme.text);
-    QPalette p = memoBox->palette();
-    p.setColor(QPalette::Text, toQColor(g_theme.text));
-    memoBox->setPalette(p);
+    setEditBoxTextColor(memoBox, g_theme.text);
 }
 
 void MemoWindow::onSaveClicked()

@@ -3,7 +3,6 @@
 #include "app/SecondaryWindow.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
-#include "platform/ColorConversion.h"
 #include "platform/WidgetColors.h"
 #include <QLabel>
 #include <QPixmap>
@@ -40,10 +39,7 @@ QuickStartWindow::QuickStartWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 void QuickStartWindow::applyTheme()
 {
     setWidgetBackground(this, g_theme.background);
-    QPalette p = guideText->palette();
-    p.setColor(QPalette::Base, toQColor(g_theme.background));
-    p.setColor(QPalette::Text, toQColor(g_theme.text));
-    guideText->setPalette(p);
+    setEditBoxColors(guideText, g_theme.background, g_theme.text);
 }
 
 namespace QuickStartDialog {
