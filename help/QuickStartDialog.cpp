@@ -1,6 +1,5 @@
 #include "help/QuickStartDialog.h"
 #include "app/Globals.h"
-#include "app/SecondaryWindow.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
 #include "platform/ColorConversion.h"
@@ -10,7 +9,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-SecondaryWindow<QuickStartWindow> g_window;
 }
 
 QuickStartWindow::QuickStartWindow(QWidget* owner) : QWidget(owner, Qt::Window)
@@ -46,31 +44,14 @@ void QuickStartWindow::applyTheme()
     guideText->setPalette(p);
 }
 
-namespace QuickStartDialog {
-
-void onHowToUseCommand()
+void QuickStartDialog::onHowToUseCommand()
 {
-    g_window.showOrRaise();
+    showOrRaise();
 }
 
-void onCreated() {}
+void QuickStartDialog::onCreated() {}
 
-bool isOpen()
-{
-    return g_window.isOpen();
-}
-
-QuickStartWindow* window()
-{
-    return g_window.get();
-}
-
-void destroyIfOpen()
-{
-    g_window.destroy();
-}
-
-QString stepsText(bool english)
+QString QuickStartDialog::stepsText(bool english)
 {
     QStringList lines;
     lines << HelpTexts::guideIntro.text(english) << QString();
@@ -85,9 +66,7 @@ QString stepsText(bool english)
     return lines.join(QLatin1String("\r\n"));
 }
 
-QString pictureResource(bool english)
+QString QuickStartDialog::pictureResource(bool english)
 {
     return english ? QStringLiteral(":/guide-en.png") : QStringLiteral(":/guide-zh.png");
 }
-
-}  // namespace QuickStartDialog
