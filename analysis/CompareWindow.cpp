@@ -114,10 +114,12 @@ ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     if (m.K == 1) {
         competitorBBox->hide();
         competitorBBox->setChecked(false);
-        g_companyNames = {g->cellText(m.evaluationRow(1), 0), QString(), g->cellText(m.ownEvaluationRow(), 0)};
+        g_companyNames = {g->cellText(m.companyNameRow(1), kRequirementTextColumn), QString(),
+                          g->cellText(m.ownEvaluationRow(), kRequirementTextColumn)};
     } else {
-        g_companyNames = {g->cellText(m.evaluationRow(1), 0), g->cellText(m.evaluationRow(2), 0),
-                          g->cellText(m.ownEvaluationRow(), 0)};
+        g_companyNames = {g->cellText(m.companyNameRow(1), kRequirementTextColumn),
+                          g->cellText(m.companyNameRow(2), kRequirementTextColumn),
+                          g->cellText(m.ownEvaluationRow(), kRequirementTextColumn)};
     }
 
     openOtherButton->setText(Texts::compareOpenOther.text(en));

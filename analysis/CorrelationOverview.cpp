@@ -5,7 +5,7 @@
 #include "appearance/UiTexts.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/RoofCells.h"
-#include "platform/ColorConversion.h"
+#include "platform/WidgetColors.h"
 #include "platform/Label.h"
 #include "platform/System.h"
 #include <QPlainTextEdit>
@@ -59,9 +59,7 @@ CorrelationOverviewWindow::CorrelationOverviewWindow(QWidget* owner) : QWidget(o
 
 void CorrelationOverviewWindow::applyTheme()
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, toQColor(g_theme.background));
-    setPalette(p);
+    setWidgetBackground(this, g_theme.background);
     positiveCaption->setTextColor(g_theme.text);
     negativeCaption->setTextColor(g_theme.text);
     directionNote->setBackColor(g_theme.background);

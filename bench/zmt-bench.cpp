@@ -599,7 +599,7 @@ int runSnapshot(int runs)
     return runWindowCommand(
         "snapshot", runs,
         [](int) {
-            if (!Snapshots::take(false))
+            if (!Snapshots::take(MainWindow::instance(), false))
                 std::fprintf(stderr, "zmt-bench: the snapshot was not written\n");
         },
         {});
@@ -671,7 +671,7 @@ int runMarkRoof(int runs)
     for (int i = 0; i < runs; ++i) {
         QCheckBox* box = w->markModeBoxes[i % 2];
         box->setChecked(true);
-        CorrelationRoof::onMarkModeBoxClicked(i % 2 + 1);
+        CorrelationRoof::onMarkModeBoxClicked(w, i % 2 + 1);
         settle(benchApp()->clock.nsecsElapsed());
         const QPointF at(4, 4);
         QMouseEvent press(QEvent::MouseButtonPress, at, cell->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,

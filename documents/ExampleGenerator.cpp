@@ -2,6 +2,7 @@
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/ModifiedState.h"
 #include "app/Status.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
@@ -83,7 +84,7 @@ void fillNames(MainWindow* w, const MatrixLayout& m, bool en)
     Grid* g = w->matrixGrid;
     for (int k = 1; k <= m.nT; ++k) {
         const QString name = Texts::exampleTechnicalName.text(en) + number(k);
-        w->headerLabels[k + 1]->setCaption(name);
+        w->headerLabels[technicalLabel(k)]->setCaption(name);
         g->setCellText(kHeaderCaptionRow, m.technicalColumn(k), name);
     }
     processEvents();
@@ -186,7 +187,8 @@ void generate()
 
     // The example is a new, untitled document; undo records belong to the one it replaces.
     g_documentPath.clear();
-    w->setWindowTitle(WindowCaption::untitled(en));
+    modifiedState().set(false);
+    w->showCaption();
     g_editHistory->clear();
     w->toolbarButtons[4]->setEnabled(false);
     w->toolbarButtons[5]->setEnabled(false);

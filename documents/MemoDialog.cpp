@@ -1,8 +1,8 @@
 #include "documents/MemoDialog.h"
-#include "platform/ColorConversion.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/ModifiedState.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
 #include "documents/DocumentFile.h"
@@ -65,9 +65,7 @@ void MemoWindow::applyTheme()
 {
     setWidgetColors(this, g_theme.background, g_theme.text);
     setWidgetColors(fileLabel, g_theme.background, g_theme.text);
-    QPalette p = memoBox->palette();
-    p.setColor(QPalette::Text, toQColor(g_theme.text));
-    memoBox->setPalette(p);
+    setEditBoxTextColor(memoBox, g_theme.text);
 }
 
 void MemoWindow::onSaveClicked()
@@ -83,9 +81,9 @@ void MemoWindow::onSaveClicked()
         return;
     }
     // The caption is that of the file's document only while it is the open one.
-    MainWindow* w = MainWindow::instance();
-    if (w && m_path == g_documentPath && !DocumentState::isModified())
-        w->setWindowTitle(w->windowTitle() + kModifiedMarker);
+    // The Save button keeps its state.
+    if (m_path == g_documentPath)
+        modifiedState().set(true);
     message(Texts::memoSaved, MessageStyle::Info);
 }
 

@@ -79,7 +79,7 @@ void QuickInputWindow::onEnterClicked()
     // The label and the caption cell keep the same name, as every other way of naming does.
     for (int k = 1; k <= technicalNameBoxes.size(); ++k) {
         const QString name = technicalNameBoxes[k - 1]->text();
-        w->headerLabels[k + 1]->setCaption(name);
+        w->headerLabels[technicalLabel(k)]->setCaption(name);
         g->setCellText(kHeaderCaptionRow, m.technicalColumn(k), name);
     }
     // Names typed here are part of the document: Exit must ask before they go.

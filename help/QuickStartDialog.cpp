@@ -2,7 +2,6 @@
 #include "app/Globals.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
-#include "platform/ColorConversion.h"
 #include "platform/WidgetColors.h"
 #include <QLabel>
 #include <QPixmap>
@@ -38,10 +37,7 @@ QuickStartWindow::QuickStartWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 void QuickStartWindow::applyTheme()
 {
     setWidgetBackground(this, g_theme.background);
-    QPalette p = guideText->palette();
-    p.setColor(QPalette::Base, toQColor(g_theme.background));
-    p.setColor(QPalette::Text, toQColor(g_theme.text));
-    guideText->setPalette(p);
+    setEditBoxColors(guideText, g_theme.background, g_theme.text);
 }
 
 void QuickStartDialog::onHowToUseCommand()

@@ -139,6 +139,16 @@ struct MatrixLayout {
         return c == kRequirementTextColumn && r == ownEvaluationRow();
     }
 
+    // Cells the language, font and theme passes write beside the regions.
+    // The weight scale caption spans two rows.
+    constexpr int weightScaleLastRow() const { return nC + 8; }
+    // The design-target row takes the background from the swatch column on;
+    // with one competitor that row holds the weak swatch, so from the legend on.
+    constexpr int designTargetLegendColumn() const { return K == 0 ? relationshipSwatchColumn() : legendColumn(); }
+    // The same counts with two competitors: some ranges keep their ends from
+    // that sheet whatever K is.
+    constexpr MatrixLayout withTwoCompetitors() const { return MatrixLayout{nC, nT, 0}; }
+
     // The grid column of header label n.
     constexpr int headerLabelColumn(int n) const
     {
@@ -203,3 +213,6 @@ constexpr RoofPair roofPairOf(int nT, int m)
     });
     return found;
 }
+
+// Header labels carry the tags 1 .. kHeaderLabelCount.
+constexpr int kHeaderLabelCount = kEvaluationCaptionLabel2;

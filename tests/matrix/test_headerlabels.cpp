@@ -1,3 +1,4 @@
+#include "app/ModifiedState.h"
 #include "analysis/CorrelationOverview.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -358,7 +359,7 @@ private slots:
         s.grid()->setCellText(1, headerColumn, "Acme");
         s.grid()->setCellText(nameRow, 0, "stale name");
         if (wasModified)
-            s.w->setWindowTitle(s.w->windowTitle() + "*");
+            modifiedState().set(true);  // the Save button keeps its state
         s.setMarks();
         QPointer<QWidget> overview = s.openOverview();
         Colorref backgroundWhileOpen = 0;

@@ -181,11 +181,42 @@ private slots:
         QCOMPARE(m.companyNameRow(m.companyCount()), m.ownEvaluationRow());
     }
 
+    // Cells beside the regions that the language, font and theme passes write.
+    void sideCells_data()
+    {
+        QTest::addColumn<int>("nC");
+        QTest::addColumn<int>("nT");
+        QTest::addColumn<int>("K");
+        QTest::addColumn<QVector<int>>("expected");
+        // weight scale last row, design-target legend column, two-competitor legend column
+        QTest::newRow("15 x 20 K=0") << 15 << 20 << 0 << QVector<int>{23, 30, 31};
+        QTest::newRow("15 x 20 K=1") << 15 << 20 << 1 << QVector<int>{23, 30, 31};
+        QTest::newRow("3 x 3 K=0") << 3 << 3 << 0 << QVector<int>{11, 13, 14};
+        QTest::newRow("3 x 3 K=1") << 3 << 3 << 1 << QVector<int>{11, 13, 14};
+    }
+    void sideCells()
+    {
+        QFETCH(int, nC);
+        QFETCH(int, nT);
+        QFETCH(int, K);
+        QFETCH(QVector<int>, expected);
+        const MatrixLayout m{nC, nT, K};
+        const QVector<int> actual{m.weightScaleLastRow(), m.designTargetLegendColumn(),
+                                  m.withTwoCompetitors().legendColumn()};
+        QCOMPARE(actual, expected);
+        // The background band of the design-target row never covers a swatch.
+        for (int i = 1; i <= 3; ++i)
+            if (m.relationshipLegendRow(i) == m.designTargetRow())
+                QVERIFY(m.designTargetLegendColumn() > m.relationshipSwatchColumn());
+        QCOMPARE(m.withTwoCompetitors().gridRowCount(), nC + 13);
+    }
+
     void largestSheet()
     {
         QCOMPARE(kMaxGridRows, 28);
         QCOMPARE(kMaxGridColumns, 35);
         QCOMPARE(kMaxRoofCells, 190);
+        QCOMPARE(kHeaderLabelCount, 31);
     }
 
     void roofCellNumbering()
