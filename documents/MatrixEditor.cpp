@@ -3,6 +3,7 @@
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/ModifiedState.h"
 #include "app/Status.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
@@ -368,7 +369,6 @@ void onDeleteColumnCommand()
 
 void onClearCorrelationsCommand()
 {
-    MainWindow* w = mw();
     MatrixSheet::hideMarkLines();
     const bool en = english();
     if (dialogs().messageBox(Texts::askClearCorrelations.text(en), Texts::titleWarning.text(en),
@@ -379,8 +379,7 @@ void onClearCorrelationsCommand()
         if (RoofCell* cell = RoofCells::cell(m))
             cell->setState(CorrelationState::None);
     // Marks the caption only; the Save button keeps its state.
-    if (!w->windowTitle().endsWith(kModifiedMarker))
-        w->setWindowTitle(w->windowTitle() + kModifiedMarker);
+    modifiedState().set(true);
     CorrelationOverview::destroyIfOpen();
 }
 }  // namespace MatrixEditor
