@@ -1,6 +1,5 @@
 #include "analysis/CompareWindow.h"
 #include "app/Globals.h"
-#include "app/SecondaryWindow.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
@@ -25,8 +24,6 @@
 #include <limits>
 
 namespace {
-
-SecondaryWindow<ComparisonWindow> g_window;
 
 const QString kFilter = QStringLiteral("ZMT文件(*.zmt)|*.zmt");
 // A document is a few kilobytes; a larger file is not one.
@@ -230,7 +227,7 @@ void ComparisonWindow::onOpenOtherClicked()
     const QString path = dialogs().openFileName(QString(), kFilter, QStringLiteral("ZMT"), this);
     if (!path.isEmpty())
         compareWith(path);
-    if (g_window.get() == this)
+    if (CompareWindow::window() == this)
         customerCompareChart->setFocus();
 }
 
@@ -294,29 +291,12 @@ void ComparisonWindow::onSizeChanged()
     }
 }
 
-namespace CompareWindow {
-
-void onCompareCommand()
+void CompareWindow::onCompareCommand()
 {
-    g_window.showOrRaise()->customerCompareChart->setFocus();
+    showOrRaise()->customerCompareChart->setFocus();
 }
 
-bool isOpen()
-{
-    return g_window.isOpen();
-}
-
-ComparisonWindow* window()
-{
-    return g_window.get();
-}
-
-void destroyIfOpen()
-{
-    g_window.destroy();
-}
-
-FileCounts readCounts(const ini::IniFile& file)
+CompareWindow::FileCounts CompareWindow::readCounts(const ini::IniFile& file)
 {
     const QString section = QStringLiteral("ZMT6");
     auto count = [&](const char* key, int fallback) {
@@ -326,7 +306,7 @@ FileCounts readCounts(const ini::IniFile& file)
     return {count("Qtyt", 20), count("Qtyc", 15), count("Qtyo", 0)};
 }
 
-QString mismatchText(const FileCounts& other, const MatrixLayout& open, bool english)
+QString CompareWindow::mismatchText(const FileCounts& other, const MatrixLayout& open, bool english)
 {
     auto line = [](const QString& a, const QString& b, bool same) {
         return a + "/" + b + (same ? QStringLiteral(" [√]") : QStringLiteral(" [×]"));
@@ -341,7 +321,7 @@ QString mismatchText(const FileCounts& other, const MatrixLayout& open, bool eng
            + line(otherCompetitors, open.K == 0 ? "2" : "1", other.K == open.K);
 }
 
-ComparisonFigures readFigures(const ini::IniFile& file, const MatrixLayout& m, OtherDocumentData& d)
+ComparisonFigures CompareWindow::readFigures(const ini::IniFile& file, const MatrixLayout& m, OtherDocumentData& d)
 {
     const int nC = std::clamp(m.nC, 0, kMaxCustomerCount), nT = std::clamp(m.nT, 0, kMaxTechnicalCount);
     const bool two = m.K == 0;
@@ -404,5 +384,3 @@ ComparisonFigures readFigures(const ini::IniFile& file, const MatrixLayout& m, O
     }
     return ComparisonFigures{c[0], c[1], c[2], c[3], t[0], t[1], t[2], t[3]};
 }
-
-}  // namespace CompareWindow

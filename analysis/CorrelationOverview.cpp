@@ -9,7 +9,6 @@
 #include "platform/Label.h"
 #include "platform/System.h"
 #include <QPlainTextEdit>
-#include <QPointer>
 
 namespace {
 bool english()
@@ -107,38 +106,7 @@ void CorrelationOverviewWindow::fill()
     negativeCaption->setCaption(countCaption(Texts::overviewNegative, n));
 }
 
-namespace CorrelationOverview {
-namespace {
-QPointer<QWidget>& openWindow()
-{
-    static QPointer<QWidget> window;
-    return window;
-}
-}  // namespace
-
-bool isOpen()
-{
-    return !openWindow().isNull();
-}
-
-void destroyIfOpen()
-{
-    if (QWidget* w = openWindow())
-        delete w;
-    openWindow() = nullptr;
-}
-
-void registerOpenWindow(QWidget* window)
-{
-    openWindow() = window;
-}
-
-CorrelationOverviewWindow* window()
-{
-    return qobject_cast<CorrelationOverviewWindow*>(openWindow().data());
-}
-
-void onPreviewCorrelationsCommand()
+void CorrelationOverview::onPreviewCorrelationsCommand()
 {
     CorrelationOverviewWindow* w = window();
     if (!w) {
@@ -150,4 +118,3 @@ void onPreviewCorrelationsCommand()
     w->raise();
     w->fill();
 }
-}  // namespace CorrelationOverview

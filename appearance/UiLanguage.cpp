@@ -10,7 +10,6 @@
 #include "help/QuickStartDialog.h"
 #include "platform/QtTranslations.h"
 #include <QMenu>
-#include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Status.h"
@@ -63,8 +62,7 @@ void setFace(QWidget* w, const QString& face)
 
 Language current()
 {
-    MainWindow* w = MainWindow::instance();
-    return (w && w->menu(MenuId::LanguageEnglish)->isChecked()) ? Language::English : Language::Chinese;
+    return languageState().current();
 }
 
 void onLanguageChineseCommand()
@@ -106,18 +104,6 @@ void refillCharts()
 }
 
 namespace {
-
-// The chosen language's item is checked and disabled, so it cannot be chosen
-// twice; the other item is free again.
-void checkLanguageItem(MainWindow* w, bool en)
-{
-    QAction* mine = w->menu(en ? MenuId::LanguageEnglish : MenuId::LanguageChinese);
-    QAction* other = w->menu(en ? MenuId::LanguageChinese : MenuId::LanguageEnglish);
-    mine->setChecked(true);
-    mine->setEnabled(false);
-    other->setChecked(false);
-    other->setEnabled(true);
-}
 
 // The document's stored description, or the language's template.
 void refillDescription(MainWindow* w, bool en)
@@ -203,12 +189,6 @@ void relabelDirectionRow(Grid* g, const MatrixLayout& m, bool en)
     g->setCellText(kDirectionRow, m.negativeLegendColumn(), Texts::negativeLegend.text(en));
 }
 
-void rewriteCaption(MainWindow* w)
-{
-    // Built from the document state, never from the old caption's text.
-    w->setWindowTitle(WindowCaption::current() + (DocumentState::isModified() ? kModifiedMarker : QString()));
-}
-
 // The fixed header captions, and the face on every header label and on the
 // main window's transparent labels.
 void relabelHeaderLabels(MainWindow* w, bool en, const QString& face)
@@ -283,7 +263,8 @@ void switchTo(Language language)
     const QString face = en ? kEnglishFontFace : kChineseFontFace;
     const MatrixLayout m = currentLayout();
     Grid* g = w->matrixGrid;
-    checkLanguageItem(w, en);
+    // The Language items and the caption follow the state.
+    languageState().set(language);
     refillDescription(w, en);
     relabelToolbarAndMenuFaces(w, en, face);
     relabelStatusBar(en);
@@ -293,7 +274,9 @@ void switchTo(Language language)
     // The choice is stored at once; Qt's own dialog texts follow it.
     writeSetting("Lan", en ? "EN" : "CN");
     useQtTranslations(!en);
-    rewriteCaption(w);
+    // Drawn from the state, never from the old caption's text; start-up keeps
+    // its language and so gets its first caption here.
+    w->showCaption();
     relabelHeaderLabels(w, en, face);
     refillCornerCaptions(w, en);
     relabelGridTitles(g, m, en, face);

@@ -1,7 +1,6 @@
 #include "documents/QuickInputDialog.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
-#include "app/SecondaryWindow.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
@@ -15,8 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-SecondaryWindow<QuickInputWindow> g_window;
 
 constexpr int kBoxLeft = 4, kBoxTop = 18, kBoxWidth = 229, kBoxHeight = 20, kBoxGap = 5;
 
@@ -90,26 +87,7 @@ void QuickInputWindow::onEnterClicked()
     close();
 }
 
-namespace QuickInputDialog {
-
-void onQuickInputCommand()
+void QuickInputDialog::onQuickInputCommand()
 {
-    g_window.showOrRaise();
+    showOrRaise();
 }
-
-bool isOpen()
-{
-    return g_window.isOpen();
-}
-
-QuickInputWindow* window()
-{
-    return g_window.get();
-}
-
-void destroyIfOpen()
-{
-    g_window.destroy();
-}
-
-}  // namespace QuickInputDialog

@@ -427,21 +427,8 @@ void StartPage::applyTheme()
 
 void StartPage::setRowHeightCaption(int limit, bool en, RowCaptionForm form)
 {
-    const QString n = QString::number(limit);
-    if (!en) {
-        rowHeightCaption->setCaption(QStringLiteral("表格行高（15-") + n + QStringLiteral("）"));
-        return;
-    }
-    switch (form) {
-    case RowCaptionForm::Created: rowHeightCaption->setCaption("Row height (15-" + n + ")"); break;
-    case RowCaptionForm::Generated:
-        rowHeightCaption->setCaption(QStringLiteral("Row height（15-") + n + ")");
-        break;
-    case RowCaptionForm::Boxes:
-        rowHeightCaption->setCaption("Row Height (15-" + n + QStringLiteral("）"));
-        break;
-    case RowCaptionForm::Switched: rowHeightCaption->setCaption("Row Height (15-" + n + ")"); break;
-    }
+    const auto& caption = T::rowHeightCaptions[static_cast<int>(form)];
+    rowHeightCaption->setCaption(caption.start.text(en) + QString::number(limit) + caption.end.text(en));
 }
 
 void StartPage::setCurrentHeights(int roof, int row, bool en)

@@ -1,6 +1,5 @@
 #include "help/QuickStartDialog.h"
 #include "app/Globals.h"
-#include "app/SecondaryWindow.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
 #include "platform/WidgetColors.h"
@@ -9,7 +8,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-SecondaryWindow<QuickStartWindow> g_window;
 }
 
 QuickStartWindow::QuickStartWindow(QWidget* owner) : QWidget(owner, Qt::Window)
@@ -42,31 +40,14 @@ void QuickStartWindow::applyTheme()
     setEditBoxColors(guideText, g_theme.background, g_theme.text);
 }
 
-namespace QuickStartDialog {
-
-void onHowToUseCommand()
+void QuickStartDialog::onHowToUseCommand()
 {
-    g_window.showOrRaise();
+    showOrRaise();
 }
 
-void onCreated() {}
+void QuickStartDialog::onCreated() {}
 
-bool isOpen()
-{
-    return g_window.isOpen();
-}
-
-QuickStartWindow* window()
-{
-    return g_window.get();
-}
-
-void destroyIfOpen()
-{
-    g_window.destroy();
-}
-
-QString stepsText(bool english)
+QString QuickStartDialog::stepsText(bool english)
 {
     QStringList lines;
     lines << HelpTexts::guideIntro.text(english) << QString();
@@ -81,9 +62,7 @@ QString stepsText(bool english)
     return lines.join(QLatin1String("\r\n"));
 }
 
-QString pictureResource(bool english)
+QString QuickStartDialog::pictureResource(bool english)
 {
     return english ? QStringLiteral(":/guide-en.png") : QStringLiteral(":/guide-zh.png");
 }
-
-}  // namespace QuickStartDialog

@@ -98,26 +98,25 @@ void setHints(MainWindow* w, int r, int c)
 void installGridHandlers(MainWindow* w)
 {
     Grid* g = w->matrixGrid;
-    QObject::connect(g, &Grid::editStarted, w, [] { onEditStarted(); });
-    QObject::connect(g, &Grid::editFinished, w, [] { onEditFinished(); });
-    QObject::connect(g, &Grid::leftButtonUp, w, [](int x, int y) { onLeftButtonUp(x, y); });
-    QObject::connect(g, &Grid::keyDown, w, [](int key) { onKeyDown(key); });
-    QObject::connect(g, &Grid::rightButtonDown, w, [] { onRightButtonDown(); });
-    QObject::connect(g, &Grid::mouseMoved, w, [] { onMouseMove(); });
+    QObject::connect(g, &Grid::editStarted, w, [w] { onEditStarted(w); });
+    QObject::connect(g, &Grid::editFinished, w, [w] { onEditFinished(w); });
+    QObject::connect(g, &Grid::leftButtonUp, w, [w](int x, int y) { onLeftButtonUp(w, x, y); });
+    QObject::connect(g, &Grid::keyDown, w, [w](int key) { onKeyDown(w, key); });
+    QObject::connect(g, &Grid::rightButtonDown, w, [w] { onRightButtonDown(w); });
+    QObject::connect(g, &Grid::mouseMoved, w, [w] { onMouseMove(w); });
 }
 
-void onEditStarted()
+void onEditStarted(MainWindow* w)
 {
-    Grid* g = MainWindow::instance()->matrixGrid;
+    Grid* g = w->matrixGrid;
     g_editHistory->captureBefore();
     g_cellTextBeforeEdit = g->cellText(g->currentRow(), g->currentColumn());
     g_selectedRow = g->currentRow();
     g_selectedColumn = g->currentColumn();
 }
 
-void onEditFinished()
+void onEditFinished(MainWindow* w)
 {
-    MainWindow* w = MainWindow::instance();
     Grid* g = w->matrixGrid;
     if (g->cellText(g_selectedRow, g_selectedColumn) != g_cellTextBeforeEdit) {
         OperationTimer::start();
@@ -136,9 +135,8 @@ void onEditFinished()
     QuickInputDialog::destroyIfOpen();
 }
 
-void onLeftButtonUp(int, int)
+void onLeftButtonUp(MainWindow* w, int, int)
 {
-    MainWindow* w = MainWindow::instance();
     Grid* g = w->matrixGrid;
     const MatrixLayout m = currentLayout();
     const int r = g->currentRow(), c = g->currentColumn();
@@ -169,9 +167,8 @@ void onLeftButtonUp(int, int)
         g->setCurrentCellTextColor(g_theme.line);
 }
 
-void onKeyDown(int key)
+void onKeyDown(MainWindow* w, int key)
 {
-    MainWindow* w = MainWindow::instance();
     Grid* g = w->matrixGrid;
     const int r = g->currentRow(), c = g->currentColumn();
     if (key != kDeleteKey || r < 0 || c < 0 || g->isCellReadOnly(r, c))
@@ -206,20 +203,19 @@ void onKeyDown(int key)
     g_selectedColumn = c;
     g->setCellText(r, c, c == m.salesPointColumn() ? QStringLiteral("1.0") : QString());
     g->setRangeBackground(r, c, r, c, 0xFFFFFF);
-    onEditFinished();
+    onEditFinished(w);
 }
 
-void onRightButtonDown()
+void onRightButtonDown(MainWindow* w)
 {
-    MainWindow* w = MainWindow::instance();
     g_selectedRow = w->matrixGrid->currentRow();
     g_selectedColumn = w->matrixGrid->currentColumn();
     // The chosen command runs after this handler has returned.
     w->popup(MenuId::Edit)->popup(QCursor::pos());
 }
 
-void onMouseMove()
+void onMouseMove(MainWindow* w)
 {
-    MainWindow::instance()->balloonTip->setText(QString());
+    w->balloonTip->setText(QString());
 }
 }  // namespace MatrixSheet
