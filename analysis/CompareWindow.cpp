@@ -1,6 +1,5 @@
 #include "analysis/CompareWindow.h"
 #include "app/Globals.h"
-#include "app/SecondaryWindow.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
@@ -25,8 +24,6 @@
 #include <limits>
 
 namespace {
-
-SecondaryWindow<ComparisonWindow> g_window;
 
 const QString kFilter = QStringLiteral("ZMT文件(*.zmt)|*.zmt");
 // A document is a few kilobytes; a larger file is not one.
@@ -117,10 +114,12 @@ ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     if (m.K == 1) {
         competitorBBox->hide();
         competitorBBox->setChecked(false);
-        g_companyNames = {g->cellText(m.evaluationRow(1), 0), QString(), g->cellText(m.ownEvaluationRow(), 0)};
+        g_companyNames = {g->cellText(m.companyNameRow(1), kRequirementTextColumn), QString(),
+                          g->cellText(m.ownEvaluationRow(), kRequirementTextColumn)};
     } else {
-        g_companyNames = {g->cellText(m.evaluationRow(1), 0), g->cellText(m.evaluationRow(2), 0),
-                          g->cellText(m.ownEvaluationRow(), 0)};
+        g_companyNames = {g->cellText(m.companyNameRow(1), kRequirementTextColumn),
+                          g->cellText(m.companyNameRow(2), kRequirementTextColumn),
+                          g->cellText(m.ownEvaluationRow(), kRequirementTextColumn)};
     }
 
     openOtherButton->setText(Texts::compareOpenOther.text(en));
@@ -228,7 +227,7 @@ void ComparisonWindow::onOpenOtherClicked()
     const QString path = dialogs().openFileName(QString(), kFilter, QStringLiteral("ZMT"), this);
     if (!path.isEmpty())
         compareWith(path);
-    if (g_window.get() == this)
+    if (CompareWindow::window() == this)
         customerCompareChart->setFocus();
 }
 
@@ -292,29 +291,12 @@ void ComparisonWindow::onSizeChanged()
     }
 }
 
-namespace CompareWindow {
-
-void onCompareCommand()
+void CompareWindow::onCompareCommand()
 {
-    g_window.showOrRaise()->customerCompareChart->setFocus();
+    showOrRaise()->customerCompareChart->setFocus();
 }
 
-bool isOpen()
-{
-    return g_window.isOpen();
-}
-
-ComparisonWindow* window()
-{
-    return g_window.get();
-}
-
-void destroyIfOpen()
-{
-    g_window.destroy();
-}
-
-FileCounts readCounts(const ini::IniFile& file)
+CompareWindow::FileCounts CompareWindow::readCounts(const ini::IniFile& file)
 {
     const QString section = QStringLiteral("ZMT6");
     auto count = [&](const char* key, int fallback) {
@@ -324,7 +306,7 @@ FileCounts readCounts(const ini::IniFile& file)
     return {count("Qtyt", 20), count("Qtyc", 15), count("Qtyo", 0)};
 }
 
-QString mismatchText(const FileCounts& other, const MatrixLayout& open, bool english)
+QString CompareWindow::mismatchText(const FileCounts& other, const MatrixLayout& open, bool english)
 {
     auto line = [](const QString& a, const QString& b, bool same) {
         return a + "/" + b + (same ? QStringLiteral(" [√]") : QStringLiteral(" [×]"));
@@ -339,7 +321,7 @@ QString mismatchText(const FileCounts& other, const MatrixLayout& open, bool eng
            + line(otherCompetitors, open.K == 0 ? "2" : "1", other.K == open.K);
 }
 
-ComparisonFigures readFigures(const ini::IniFile& file, const MatrixLayout& m, OtherDocumentData& d)
+ComparisonFigures CompareWindow::readFigures(const ini::IniFile& file, const MatrixLayout& m, OtherDocumentData& d)
 {
     const int nC = std::clamp(m.nC, 0, kMaxCustomerCount), nT = std::clamp(m.nT, 0, kMaxTechnicalCount);
     const bool two = m.K == 0;
@@ -402,5 +384,3 @@ ComparisonFigures readFigures(const ini::IniFile& file, const MatrixLayout& m, O
     }
     return ComparisonFigures{c[0], c[1], c[2], c[3], t[0], t[1], t[2], t[3]};
 }
-
-}  // namespace CompareWindow

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/SecondaryWindow.h"
 #include "app/ThemedWindow.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/RecalcCore.h"
@@ -49,22 +50,19 @@ private:
     void fillChart(BarChart* chart, bool customerSide, bool oldData);
 };
 
-namespace CompareWindow {
-// Analyze > Compare: builds the window from the figures of this moment, or shows the open one.
-void onCompareCommand();
-bool isOpen();
-ComparisonWindow* window();
-void destroyIfOpen();
+struct CompareWindow : SecondaryWindow<ComparisonWindow> {
+    // Analyze > Compare: builds the window from the figures of this moment, or shows the open one.
+    static void onCompareCommand();
 
-// The counts a document file states, with the defaults of a file without them.
-struct FileCounts {
-    int nT = 20, nC = 15, K = 0;
+    // The counts a document file states, with the defaults of a file without them.
+    struct FileCounts {
+        int nT = 20, nC = 15, K = 0;
+    };
+    static FileCounts readCounts(const ini::IniFile& file);
+    // The message for a file whose counts differ from the open document's.
+    static QString mismatchText(const FileCounts& other, const MatrixLayout& open, bool english);
+    // The figures of a file with the open document's counts, by the weighting of
+    // the recalculation; fills data with the values read. Outside values are
+    // taken safely: integers saturate, non-finite results count as 0.
+    static ComparisonFigures readFigures(const ini::IniFile& file, const MatrixLayout& m, OtherDocumentData& data);
 };
-FileCounts readCounts(const ini::IniFile& file);
-// The message for a file whose counts differ from the open document's.
-QString mismatchText(const FileCounts& other, const MatrixLayout& open, bool english);
-// The figures of a file with the open document's counts, by the weighting of
-// the recalculation; fills data with the values read. Outside values are
-// taken safely: integers saturate, non-finite results count as 0.
-ComparisonFigures readFigures(const ini::IniFile& file, const MatrixLayout& m, OtherDocumentData& data);
-}  // namespace CompareWindow

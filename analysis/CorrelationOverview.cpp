@@ -5,11 +5,10 @@
 #include "appearance/UiTexts.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/RoofCells.h"
-#include "platform/ColorConversion.h"
+#include "platform/WidgetColors.h"
 #include "platform/Label.h"
 #include "platform/System.h"
 #include <QPlainTextEdit>
-#include <QPointer>
 
 namespace {
 bool english()
@@ -60,9 +59,7 @@ CorrelationOverviewWindow::CorrelationOverviewWindow(QWidget* owner) : QWidget(o
 
 void CorrelationOverviewWindow::applyTheme()
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, toQColor(g_theme.background));
-    setPalette(p);
+    setWidgetBackground(this, g_theme.background);
     positiveCaption->setTextColor(g_theme.text);
     negativeCaption->setTextColor(g_theme.text);
     directionNote->setBackColor(g_theme.background);
@@ -109,38 +106,7 @@ void CorrelationOverviewWindow::fill()
     negativeCaption->setCaption(countCaption(Texts::overviewNegative, n));
 }
 
-namespace CorrelationOverview {
-namespace {
-QPointer<QWidget>& openWindow()
-{
-    static QPointer<QWidget> window;
-    return window;
-}
-}  // namespace
-
-bool isOpen()
-{
-    return !openWindow().isNull();
-}
-
-void destroyIfOpen()
-{
-    if (QWidget* w = openWindow())
-        delete w;
-    openWindow() = nullptr;
-}
-
-void registerOpenWindow(QWidget* window)
-{
-    openWindow() = window;
-}
-
-CorrelationOverviewWindow* window()
-{
-    return qobject_cast<CorrelationOverviewWindow*>(openWindow().data());
-}
-
-void onPreviewCorrelationsCommand()
+void CorrelationOverview::onPreviewCorrelationsCommand()
 {
     CorrelationOverviewWindow* w = window();
     if (!w) {
@@ -152,4 +118,3 @@ void onPreviewCorrelationsCommand()
     w->raise();
     w->fill();
 }
-}  // namespace CorrelationOverview

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/SecondaryWindow.h"
 #include "app/ThemedWindow.h"
 #include <QString>
 #include <QWidget>
@@ -26,11 +27,8 @@ public:
     Label* directionNote = nullptr;
 };
 
-namespace CorrelationOverview {
-bool isOpen();
-void destroyIfOpen();
-void registerOpenWindow(QWidget* window);
-// The open overview window, nullptr when there is none.
-CorrelationOverviewWindow* window();
-void onPreviewCorrelationsCommand();
-}
+struct CorrelationOverview : SecondaryWindow<CorrelationOverviewWindow> {
+    // Tests stand a bare widget in for the window.
+    static void registerOpenWindow(QWidget* window) { openWindow() = window; }
+    static void onPreviewCorrelationsCommand();
+};

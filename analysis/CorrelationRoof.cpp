@@ -97,13 +97,13 @@ protected:
 void install(MainWindow* w)
 {
     for (int k = 1; k <= 3; ++k)
-        QObject::connect(w->markModeBoxes[k - 1], &QCheckBox::clicked, w, [k] { onMarkModeBoxClicked(k); });
+        QObject::connect(w->markModeBoxes[k - 1], &QCheckBox::clicked, w, [w, k] { onMarkModeBoxClicked(w, k); });
     QAction* view = w->menu(MenuId::MarkCorrelation);
     view->setChecked(true);
     // The handler toggles the item itself.
-    QObject::connect(view, &QAction::triggered, w, [view] {
+    QObject::connect(view, &QAction::triggered, w, [w, view] {
         view->setChecked(!view->isChecked());
-        onMarkCorrelationCommand();
+        onMarkCorrelationCommand(w);
     });
     auto* watcher = new ReleaseWatcher(w);
     for (QWidget* c : std::initializer_list<QWidget*>{w->roofCanvas, w->client, w->customerChart, w->technicalChart})
@@ -131,10 +131,9 @@ MarkMode markMode()
     return MarkMode::None;
 }
 
-void onMarkModeBoxClicked(int box)
+void onMarkModeBoxClicked(MainWindow* w, int box)
 {
-    MainWindow* w = MainWindow::instance();
-    if (!w || box < 1 || box > 3)
+    if (box < 1 || box > 3)
         return;
     const int i = box - 1;
     const int cells = roofCellCount(g_roofBuiltForCount);
@@ -277,9 +276,8 @@ void resetHeaderLook()
         resetLook(w->headerLabels[technicalLabel(k)]);
 }
 
-void onMarkCorrelationCommand()
+void onMarkCorrelationCommand(MainWindow* w)
 {
-    MainWindow* w = MainWindow::instance();
     QAction* item = w->menu(MenuId::MarkCorrelation);
     if (item->isChecked()) {
         item->setChecked(false);

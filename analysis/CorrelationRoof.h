@@ -18,13 +18,13 @@ void attach(RoofCell* cell);
 
 MarkMode markMode();
 
-void onMarkModeBoxClicked(int box);  // 1 Positive, 2 Negative, 3 Clear
+void onMarkModeBoxClicked(MainWindow* w, int box);  // 1 Positive, 2 Negative, 3 Clear
 void onCellLeftButtonDown(RoofCell* cell);
 void onCellMouseMove(RoofCell* cell);
 void onCellRightButtonDown(RoofCell* cell);
 void onCellRightButtonUp();
 void onRightButtonUpElsewhere();
-void onMarkCorrelationCommand();
+void onMarkCorrelationCommand(MainWindow* w);
 
 // Every technical header label back to white with black text.
 void resetHeaderLook();

@@ -58,8 +58,8 @@ void dock(MainWindow* w, double dockedWidth, bool technical)
 
 void install(MainWindow* w)
 {
-    QObject::connect(w->customerChart, &LineChart::doubleClicked, w, [] { onDoubleClick(false); });
-    QObject::connect(w->technicalChart, &LineChart::doubleClicked, w, [] { onDoubleClick(true); });
+    QObject::connect(w->customerChart, &LineChart::doubleClicked, w, [w] { onDoubleClick(w, false); });
+    QObject::connect(w->technicalChart, &LineChart::doubleClicked, w, [w] { onDoubleClick(w, true); });
     QObject::connect(w->customerChart, &LineChart::mouseMoved, w, [w] { onMouseMove(w->customerChart); });
     QObject::connect(w->technicalChart, &LineChart::mouseMoved, w, [w] { onMouseMove(w->technicalChart); });
 }
@@ -69,10 +69,9 @@ bool isZoomed()
     return g_chartsZoomed;
 }
 
-void onDoubleClick(bool technical)
+void onDoubleClick(MainWindow* w, bool technical)
 {
-    MainWindow* w = MainWindow::instance();
-    if (!w || w->isBusy())
+    if (w->isBusy())
         return;
     w->setBusy(true);
     if (technical)

@@ -11,7 +11,7 @@ constexpr double kZoomFactor = 3.5;
 
 void install(MainWindow* w);
 // technical: the double click was on the technical chart.
-void onDoubleClick(bool technical);
+void onDoubleClick(MainWindow* w, bool technical);
 void onMouseMove(LineChart* chart);
 bool isZoomed();
 }  // namespace CurveCharts

@@ -115,8 +115,8 @@ void report(bool written, const QString& path)
 
 void install(MainWindow* w)
 {
-    QObject::connect(w->menu(MenuId::SnapshotWindow), &QAction::triggered, w, [] { onSnapshotWindowCommand(); });
-    QObject::connect(w->menu(MenuId::SnapshotMatrix), &QAction::triggered, w, [] { onSnapshotMatrixCommand(); });
+    QObject::connect(w->menu(MenuId::SnapshotWindow), &QAction::triggered, w, [w] { onSnapshotWindowCommand(w); });
+    QObject::connect(w->menu(MenuId::SnapshotMatrix), &QAction::triggered, w, [w] { onSnapshotMatrixCommand(w); });
 }
 
 QString snapshotFileName(const QDateTime& when)
@@ -127,11 +127,8 @@ QString snapshotFileName(const QDateTime& when)
            + twoDigits(t.hour()) + twoDigits(t.minute()) + twoDigits(t.second()) + ".jpg";
 }
 
-bool take(bool matrixOnly)
+bool take(MainWindow* w, bool matrixOnly)
 {
-    MainWindow* w = MainWindow::instance();
-    if (!w)
-        return false;
     OperationTimer::start();
     QString path;
     bool written = false;
@@ -156,13 +153,13 @@ bool take(bool matrixOnly)
     return written;
 }
 
-void onSnapshotWindowCommand()
+void onSnapshotWindowCommand(MainWindow* w)
 {
-    take(false);
+    take(w, false);
 }
 
-void onSnapshotMatrixCommand()
+void onSnapshotMatrixCommand(MainWindow* w)
 {
-    take(true);
+    take(w, true);
 }
 }  // namespace Snapshots

@@ -8,11 +8,11 @@ class MainWindow;
 // main window in the program's directory, named by the date and time.
 namespace Snapshots {
 void install(MainWindow* w);
-void onSnapshotWindowCommand();
-void onSnapshotMatrixCommand();
+void onSnapshotWindowCommand(MainWindow* w);
+void onSnapshotMatrixCommand(MainWindow* w);
 // The program directory and yyyyMMddhhmmss.jpg.
 QString snapshotFileName(const QDateTime& when);
 // One snapshot; the matrix snapshot hides the toolbar strip, the menus, the
 // status labels and the mark-mode controls meanwhile. true when the file was written.
-bool take(bool matrixOnly);
+bool take(MainWindow* w, bool matrixOnly);
 }  // namespace Snapshots

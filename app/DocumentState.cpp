@@ -1,9 +1,8 @@
 #include "app/DocumentState.h"
-#include "appearance/UiTexts.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
-#include "appearance/UiLanguage.h"
-#include <QToolButton>
+#include "app/LanguageState.h"
+#include "app/ModifiedState.h"
+#include "appearance/UiTexts.h"
 
 namespace WindowCaption {
 QString titled(bool english, const QString& path)
@@ -18,7 +17,7 @@ QString untitled(bool english)
 
 QString current()
 {
-    const bool english = UiLanguage::current() == Language::English;
+    const bool english = languageState().isEnglish();
     return g_documentPath.isEmpty() ? untitled(english) : titled(english, g_documentPath);
 }
 }  // namespace WindowCaption
@@ -26,26 +25,16 @@ QString current()
 namespace DocumentState {
 bool isModified()
 {
-    MainWindow* w = MainWindow::instance();
-    return w && w->windowTitle().endsWith(kModifiedMarker);
+    return modifiedState().isModified();
 }
 
 void markModified()
 {
-    MainWindow* w = MainWindow::instance();
-    if (!w)
-        return;
-    if (!isModified())
-        w->setWindowTitle(w->windowTitle() + kModifiedMarker);
-    w->toolbarButtons[3]->setEnabled(true);
+    modifiedState().mark();
 }
 
 void markSaved()
 {
-    MainWindow* w = MainWindow::instance();
-    if (!w)
-        return;
-    w->setWindowTitle(WindowCaption::current());
-    w->toolbarButtons[3]->setEnabled(false);
+    modifiedState().markSaved();
 }
 }  // namespace DocumentState

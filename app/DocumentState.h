@@ -1,9 +1,8 @@
 #pragma once
-// For FileCommands::askSaveChanges, which goes with the document state.
-#include "documents/FileCommands.h"
 #include <QString>
 
-// The window caption is the only record of whether the document is modified.
+// The caption names the product, the version and the document; its modified
+// marker is drawn from ModifiedState.
 namespace WindowCaption {
 QString titled(bool english, const QString& path);
 QString untitled(bool english);

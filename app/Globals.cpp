@@ -1,4 +1,6 @@
 #include "app/Globals.h"
+#include "app/LanguageState.h"
+#include "app/ModifiedState.h"
 #include "matrix/RoofCell.h"
 
 int g_customerCount = 0;
@@ -66,4 +68,6 @@ void resetProgramState()
     g_targetLabels = {};
     g_technicalCaptionParts.clear();
     g_customerCaptionParts.clear();
+    modifiedState().set(false);
+    languageState().set(Language::Chinese);
 }

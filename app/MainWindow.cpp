@@ -8,6 +8,8 @@
 #include "analysis/Snapshots.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
+#include "app/LanguageState.h"
+#include "app/ModifiedState.h"
 #include "app/Status.h"
 #include "appearance/ThemeDialog.h"
 #include "appearance/ThemeManager.h"
@@ -84,6 +86,39 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setMenuBar(styledMenuBar);
     createMenus();
     createControls();
+    followProgramState();
+}
+
+void MainWindow::followProgramState()
+{
+    ModifiedState* modified = &modifiedState();
+    connect(modified, &ModifiedState::changed, this, &MainWindow::showCaption);
+    connect(modified, &ModifiedState::marked, this, [this] { toolbarButtons[3]->setEnabled(true); });
+    connect(modified, &ModifiedState::saved, this, [this] {
+        showCaption();
+        toolbarButtons[3]->setEnabled(false);
+    });
+    connect(&languageState(), &LanguageState::changed, this, [this] {
+        showLanguageChecks();
+        showCaption();
+    });
+    showLanguageChecks();
+}
+
+void MainWindow::showCaption()
+{
+    setWindowTitle(WindowCaption::current() + (modifiedState().isModified() ? kModifiedMarker : QString()));
+}
+
+// The item of the current language is checked and disabled, so that it cannot
+// be chosen twice in a row.
+void MainWindow::showLanguageChecks()
+{
+    const bool english = languageState().isEnglish();
+    menu(MenuId::LanguageChinese)->setChecked(!english);
+    menu(MenuId::LanguageChinese)->setEnabled(english);
+    menu(MenuId::LanguageEnglish)->setChecked(english);
+    menu(MenuId::LanguageEnglish)->setEnabled(!english);
 }
 
 MainWindow::~MainWindow()
@@ -190,8 +225,8 @@ void MainWindow::createMenus()
     connect(menu(MenuId::RowHeightDown), &QAction::triggered, this, [] { LayoutHeights::onRowHeightDownCommand(); });
     connect(menu(MenuId::RowHeightCustom), &QAction::triggered, this,
             [] { LayoutHeights::onRowHeightCustomCommand(); });
-    connect(menu(MenuId::Undo), &QAction::triggered, this, [] { EditHistory::onUndoCommand(); });
-    connect(menu(MenuId::Redo), &QAction::triggered, this, [] { EditHistory::onRedoCommand(); });
+    connect(menu(MenuId::Undo), &QAction::triggered, this, [this] { EditHistory::onUndoCommand(this); });
+    connect(menu(MenuId::Redo), &QAction::triggered, this, [this] { EditHistory::onRedoCommand(this); });
     const std::pair<MenuId, int> presets[] = {{MenuId::ThemeGrey, 3}, {MenuId::ThemeBlue, 1}, {MenuId::ThemeGreen, 2},
                                               {MenuId::ThemeYellow, 4}, {MenuId::ThemeRed, 5}};
     for (const auto& preset : presets) {
@@ -203,7 +238,7 @@ void MainWindow::createMenus()
     // Quick input, memo, the random example and the comparison window.
     connect(menu(MenuId::QuickInput), &QAction::triggered, this, [] { QuickInputDialog::onQuickInputCommand(); });
     connect(menu(MenuId::Memo), &QAction::triggered, this, [] { MemoDialog::onMemoCommand(); });
-    connect(menu(MenuId::Example), &QAction::triggered, this, [] { ExampleGenerator::onExampleCommand(); });
+    connect(menu(MenuId::Example), &QAction::triggered, this, [this] { ExampleGenerator::onExampleCommand(this); });
     connect(menu(MenuId::Compare), &QAction::triggered, this, [] { CompareWindow::onCompareCommand(); });
     // Help: online services, About and the quick-start guide.
     connect(menu(MenuId::CheckUpdate), &QAction::triggered, this, [] { UpdateChecker::onCheckUpdateCommand(); });
@@ -315,7 +350,7 @@ void MainWindow::createControls()
     clockTimer->start();
     connect(clockTimer, &QTimer::timeout, this, [] { StatusClock::onTick(); });
     busyTimer = new QTimer(this);
-    connect(busyTimer, &QTimer::timeout, this, [] { BusyIndicator::onTick(); });
+    connect(busyTimer, &QTimer::timeout, this, [this] { BusyIndicator::onTick(this); });
     updateNoticeTimer = new QTimer(this);
     connect(updateNoticeTimer, &QTimer::timeout, this, [] { UpdateChecker::onAutoCheckTick(); });
     autosaveTimer = new QTimer(this);
@@ -339,18 +374,21 @@ void MainWindow::createControls()
         // The command sets the check mark itself.
         QAction* item = menu(mark.first);
         const auto command = mark.second;
-        connect(item, &QAction::triggered, this, [item, command] {
+        connect(item, &QAction::triggered, this, [this, item, command] {
             item->setChecked(!item->isChecked());
-            command();
+            command(this);
         });
     }
     connect(menu(MenuId::PreviewCorrelations), &QAction::triggered, this,
             [] { CorrelationOverview::onPreviewCorrelationsCommand(); });
 }
 
-void MainWindow::onCreated()
+namespace {
+
+// The counts of the default template (unless the start page will set them),
+// the roof height, the version and the program's switches.
+void setStartValues()
 {
-    // 1-4
     g_busyTimerPeriodMs = 30;
     if (readSetting("Start") != kTrueText) {
         g_technicalCount = 20;
@@ -365,38 +403,55 @@ void MainWindow::onCreated()
     g_programVersion = kVersionText;
     g_scanReportUrl = readSetting("ScanReportUrl");
     g_companyNamesFromHeaders = true;
-    // 5-10
+}
+
+// An empty clipboard, the edit history on the grid, no mark lines, white
+// cells, no taskbar, and the menu checks and Save button of a fresh document.
+void prepareGridAndMenus(MainWindow* w)
+{
     clipboardSetText(QString());
-    g_editHistory->bind(matrixGrid, g_initialUndoStack, g_initialRedoStack, menu(MenuId::Undo), menu(MenuId::Redo));
+    g_editHistory->bind(w->matrixGrid, g_initialUndoStack, g_initialRedoStack, w->menu(MenuId::Undo),
+                        w->menu(MenuId::Redo));
     MatrixSheet::hideMarkLines();
-    matrixGrid->setRangeBackground(0, 0, 28, 35, 0xFFFFFF);
-    setTaskbarWindow(this);
+    w->matrixGrid->setRangeBackground(0, 0, 28, 35, 0xFFFFFF);
+    setTaskbarWindow(w);
     hideTaskbar();
-    menu(MenuId::ShowCharts)->setChecked(true);
-    menu(MenuId::MarkTopThree)->setChecked(false);
-    menu(MenuId::MarkLastThree)->setChecked(false);
-    toolbarButtons[3]->setEnabled(false);
-    // 11-13: fit the window to the screen and the grid to the window.
-    roofCanvas->resize(roofCanvas->width(), g_roofHeight);
-    move(0, 0);
-    resize(screenWidth(), screenHeight());
+    w->menu(MenuId::ShowCharts)->setChecked(true);
+    w->menu(MenuId::MarkTopThree)->setChecked(false);
+    w->menu(MenuId::MarkLastThree)->setChecked(false);
+    w->toolbarButtons[3]->setEnabled(false);
+}
+
+// The window fills the screen; the grid's 28 rows and 35 columns fill the
+// space under the roof, which gives the row height and the column unit.
+void fitToScreen(MainWindow* w)
+{
+    w->roofCanvas->resize(w->roofCanvas->width(), g_roofHeight);
+    w->move(0, 0);
+    w->resize(screenWidth(), screenHeight());
     const int gridLeft = 1;
     const int gridWidth = screenWidth() - systemMetric(SM_CXFRAME) - gridLeft;
     const int gridHeight = MatrixSheet::gridHeightFor(g_roofHeight);
-    matrixGrid->setGeometry(gridLeft, g_roofHeight, std::max(0, gridWidth), std::max(0, gridHeight));
-    roofFrameLines[0]->setGeometry(0, 0, screenWidth() - 1, 1);
-    matrixGrid->setRowHeight(-1, floorToInt(gridHeight / 28.0));
+    w->matrixGrid->setGeometry(gridLeft, g_roofHeight, std::max(0, gridWidth), std::max(0, gridHeight));
+    w->roofFrameLines[0]->setGeometry(0, 0, screenWidth() - 1, 1);
+    w->matrixGrid->setRowHeight(-1, floorToInt(gridHeight / 28.0));
     g_rowHeight = g_maxRowHeight = floorToInt(gridHeight / 28.0);
-    matrixGrid->setColumnWidth(-1, floorToInt(gridWidth / 35.0));
-    g_columnUnit = matrixGrid->columnWidth(7);
-    // 14-20
+    w->matrixGrid->setColumnWidth(-1, floorToInt(gridWidth / 35.0));
+    g_columnUnit = w->matrixGrid->columnWidth(7);
+}
+
+// What the layout build does not place: mark lines, the toolbar strip, the
+// corner canvas, chart fonts, roof frame, legend, header labels, status area.
+void placeFixedControls(MainWindow* w)
+{
     MatrixSheet::setMarkLineFixedSizes();
-    toolbarStripLines[0]->setGeometry(0, toolbar->height(),
-                                      toolbar->width() + autosaveCaption->width() + autosaveIntervalBox->width() + 3, 1);
-    toolbarStripLines[1]->setGeometry(autosaveIntervalBox->x() + autosaveIntervalBox->width() + 22, 2, 1,
-                                      kToolbarHeight - 4);
+    QWidget* bar = w->toolbar;
+    w->toolbarStripLines[0]->setGeometry(
+        0, bar->height(), bar->width() + w->autosaveCaption->width() + w->autosaveIntervalBox->width() + 3, 1);
+    w->toolbarStripLines[1]->setGeometry(w->autosaveIntervalBox->x() + w->autosaveIntervalBox->width() + 22, 2, 1,
+                                         kToolbarHeight - 4);
     MatrixSheet::placeCornerCanvas(true);
-    for (LineChart* c : {customerChart, technicalChart}) {
+    for (LineChart* c : {w->customerChart, w->technicalChart}) {
         c->setTitleFontSize(8);
         c->setAxisTitleFontSize(7);
     }
@@ -404,56 +459,86 @@ void MainWindow::onCreated()
     MatrixSheet::placeMarkModeLegend();
     MatrixSheet::placeHeaderLabelsAtStartup();
     MatrixSheet::placeStatusArea();
-    for (Label* l : markModeCaptions)
+    for (Label* l : w->markModeCaptions)
         l->setFontSize(8);
     for (int n = 1; n <= 31; ++n) {
-        headerLabels[n]->setFontAngle(900);
-        headerLabels[n]->show();
+        w->headerLabels[n]->setFontAngle(900);
+        w->headerLabels[n]->show();
     }
-    // 21
-    MatrixSheet::buildLayout();
-    // 22
-    if (readSetting("Lan") != "EN") {
-        setWindowTitle("Matrix Planner (ZMT " + g_programVersion + ") - Untitled.zmt");
+}
+
+// Every fixed text, and the first caption, come from the language command.
+void applyStoredLanguage()
+{
+    if (readSetting("Lan") != "EN")
         UiLanguage::onLanguageChineseCommand();
-    } else {
-        setWindowTitle(QStringLiteral("矩阵规划（ZMT ") + g_programVersion + QStringLiteral("）- 未命名.zmt"));
+    else
         UiLanguage::onLanguageEnglishCommand();
-    }
-    // 23-25
-    statusBar->setPartWidth(3, 120);
-    statusBar->setPartWidth(2, screenWidth() - 625);
-    statusBar->setPartWidth(1, 280);
-    statusBar->setPartWidth(0, 225);
+}
+
+// Part widths, the grid's frame lines, the welcome and the start-up time.
+void fillStatusBar(MainWindow* w)
+{
+    w->statusBar->setPartWidth(3, 120);
+    w->statusBar->setPartWidth(2, screenWidth() - 625);
+    w->statusBar->setPartWidth(1, 280);
+    w->statusBar->setPartWidth(0, 225);
     MatrixSheet::placeGridFrameLines();
     const bool english = UiLanguage::current() == Language::English;
     StatusText::set(0, Texts::welcome.text(english));
     StatusText::set(1, OperationTimer::timingText(Texts::opBooting.text(english), english));
-    // 26-28
+}
+
+// Theme and font size as config.ini holds them.
+void applyStoredAppearance()
+{
     ThemeManager::applyStoredTheme();
     UiFont::applyStoredFontSize();
     ThemeManager::applyTheme();
-    // 29
+}
+
+// The first start of a day shows the update notice shortly after start-up.
+void armDailyUpdateCheck(MainWindow* w)
+{
     const QString today = StatusClock::updateDateText(currentDateTime().date());
     if (readSetting("Update") != today) {
-        updateNoticeTimer->start(1500);
+        w->updateNoticeTimer->start(1500);
         writeSetting("Update", today);
     } else {
-        updateNoticeTimer->stop();
+        w->updateNoticeTimer->stop();
     }
-    // 30
-    if (readSetting("Start") == kTrueText) {
-        if (StartPage* page = StartPage::create(true)) {
-            // It was made before the theme was read; its height limit needs
-            // the client area placed, which a hidden window has not done yet.
-            page->applyTheme();
-            layout()->activate();
-            page->show();
-            StartPage::rewriteRowHeightCaption();
-        }
+}
+
+void showStartPageIfAsked(MainWindow* w)
+{
+    if (readSetting("Start") != kTrueText)
+        return;
+    if (StartPage* page = StartPage::create(true)) {
+        // It was made before the theme was read; its height limit needs
+        // the client area placed, which a hidden window has not done yet.
+        page->applyTheme();
+        w->layout()->activate();
+        page->show();
+        StartPage::rewriteRowHeightCaption();
     }
+}
+
+}  // namespace
+
+void MainWindow::onCreated()
+{
+    setStartValues();
+    prepareGridAndMenus(this);
+    fitToScreen(this);
+    placeFixedControls(this);
+    MatrixSheet::buildLayout();
+    applyStoredLanguage();
+    fillStatusBar(this);
+    applyStoredAppearance();
+    armDailyUpdateCheck(this);
+    showStartPageIfAsked(this);
     matrixGrid->setEditable(true);
-    // 31-32: the home-page request runs on its own and delays nothing.
+    // The home-page request runs on its own and delays nothing.
     HomePagePing::runThreadProc();
 }
 

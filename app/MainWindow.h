@@ -35,6 +35,8 @@ public:
     void onDescriptionTyped();
     // The close box: false keeps the window open.
     bool onCloseRequest();
+    // The caption for the current document, language and modified state.
+    void showCaption();
 
     QAction* menu(MenuId id) const { return m_actions[int(id)]; }
     QMenu* popup(MenuId id) const;
@@ -86,6 +88,8 @@ protected:
 private:
     void createMenus();
     void createControls();
+    void followProgramState();
+    void showLanguageChecks();
     QAction* addItem(QMenu* parent, MenuId id, bool checkable = false);
     QMenu* addMenu(QMenu* parent, MenuId id);
     std::array<QAction*, int(MenuId::Count)> m_actions{};

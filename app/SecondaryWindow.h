@@ -4,24 +4,36 @@
 
 QWidget* dialogOwner();
 
-// The one instance of a secondary window: a command opens it, or brings the
-// open one to the front; the commands that change what it shows destroy it.
+// The one open instance of the secondary window W: its command opens it, or
+// brings the open one to the front; the commands that change what it shows
+// destroy it. Each window's command scope derives from this to get
+// isOpen(), window() and destroyIfOpen().
 template <class W>
 class SecondaryWindow {
 public:
-    W* get() const { return m_window.data(); }
-    bool isOpen() const { return !m_window.isNull(); }
-    void destroy() { delete m_window.data(); }
-    W* showOrRaise()
-    {
-        if (!m_window)
-            m_window = new W(dialogOwner());
-        m_window->show();
-        m_window->raise();
-        m_window->activateWindow();
-        return m_window.data();
-    }
+    static bool isOpen() { return !openWindow().isNull(); }
+    // nullptr while closed.
+    static W* window() { return qobject_cast<W*>(openWindow().data()); }
+    static void destroyIfOpen() { delete openWindow().data(); }
 
-private:
-    QPointer<W> m_window;
+protected:
+    static W* showOrRaise()
+    {
+        W* w = window();
+        if (!w) {
+            destroyIfOpen();
+            w = new W(dialogOwner());
+            openWindow() = w;
+        }
+        w->show();
+        w->raise();
+        w->activateWindow();
+        return w;
+    }
+    // Kept as a plain widget so that a test can stand a bare widget in for the window.
+    static QPointer<QWidget>& openWindow()
+    {
+        static QPointer<QWidget> open;
+        return open;
+    }
 };

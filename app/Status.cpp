@@ -98,11 +98,8 @@ void begin()
     processEvents();
 }
 
-void onTick()
+void onTick(MainWindow* w)
 {
-    MainWindow* w = MainWindow::instance();
-    if (!w)
-        return;
     int width = w->busyBar->width() + 20;
     if (width > 204)
         width = 20;

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+class MainWindow;
+
 // Writes a status-bar part and its mirror label together.
 namespace StatusText {
 void set(int part, const QString& text);
@@ -24,6 +26,7 @@ void onTick();
 
 namespace BusyIndicator {
 void begin();
-void onTick();
+// The tick of the window's busy timer.
+void onTick(MainWindow* w);
 void end();
 }

@@ -26,6 +26,9 @@
 
 namespace ThemeManager {
 namespace {
+// The fixed-caption header labels that take the theme colours; the name labels stay white.
+constexpr int kThemedHeaderLabels[] = {kImportanceLabel,       kCustomerTargetLabel, kImprovementRatioLabel,
+                                       kSalesPointLabel,       kAbsoluteWeightLabel, kRelativeWeightLabel};
 constexpr ThemePreset kThemePresets[] = {
     {3, 0xECECEC, 0x808080, 0x000000, 0x000000, 3, 2},
     {1, 0xFFE1E1, 0xFF8800, 0x000000, 0x0080FF, 1, 1},
@@ -161,8 +164,7 @@ void applyTheme()
         return;
     const Colorref bg = g_theme.background, line = g_theme.line, text = g_theme.text, mark = g_theme.markLine;
     const MatrixLayout m = currentLayout();
-    const int nC = m.nC, nT = m.nT, K = m.K;
-    // 1-4: corner canvas, transparent labels, roof and its cells.
+    // Corner canvas, transparent labels, roof and its unmarked cells.
     w->cornerCanvas->setBackColor(bg);
     w->cornerCanvas->setPenColor(line);
     MatrixSheet::drawCornerDiagonals();
@@ -175,7 +177,7 @@ void applyTheme()
     w->roofCanvas->clear();
     MatrixSheet::drawRoofLattice();
     RoofCells::applyTheme();
-    // 5: of the bar's ten colours the 3rd, 9th and 10th stay the style's.
+    // Menu bar: of its ten colours the 3rd, 9th and 10th stay the style's.
     StyledMenuBar* bar = w->styledMenuBar;
     std::array<Colorref, StyledMenuBar::kColorCount> barColors{};
     for (int i = 1; i <= StyledMenuBar::kColorCount; ++i)
@@ -184,12 +186,12 @@ void applyTheme()
     barColors[1] = text;
     barColors[3] = barColors[4] = barColors[6] = line;
     bar->setColors(barColors, bg);
-    // 6
+    // Backgrounds of the window, its bars and the fixed-caption labels.
     setWidgetColors(w, bg, text);
     setWidgetColors(w->client, bg, text);
     setWidgetColors(w->statusBar, bg, text);
     setWidgetColors(w->toolbar, bg, text);
-    for (int n : {1, 25, 26, 27, 28, 29})
+    for (int n : kThemedHeaderLabels)
         w->headerLabels[n]->setBackColor(bg);
     w->markModeIcons[2]->setBackColor(bg);
     w->autosaveCaption->setBackColor(bg);
@@ -197,7 +199,7 @@ void applyTheme()
         l->setBackColor(bg);
     for (QCheckBox* b : w->markModeBoxes)
         setWidgetColors(b, bg, text);
-    // 7
+    // Mark lines in the mark colour and style; frames in the line colour.
     for (int i = 1; i <= 8; ++i) {
         w->markLines[i]->setLineColor(mark);
         w->markLines[i]->setLineStyle(g_theme.markLineStyle);
@@ -208,35 +210,38 @@ void applyTheme()
         b->setLineColor(line);
     for (ShapeBox* b : w->toolbarStripLines)
         b->setLineColor(line);
-    // 8
+    // Cell backgrounds of the titles and computed cells.
     Grid* g = w->matrixGrid;
     MatrixSheet::paintRegionBackgrounds(bg);
-    if (K == 0)
-        g->setRangeBackground(nC + 12, nT + 10, nC + 12, nT + 14, bg);
-    else
-        g->setRangeBackground(nC + 11, nT + 10, nC + 11, nT + 13, bg);
-    // 9-10
+    g->setRangeBackground(m.designTargetRow(), m.designTargetLegendColumn(), m.designTargetRow(), m.lastColumn(), bg);
+    // Grid lines, the area outside the cells, and the texts of titles and computed values.
     g->setGridLineColor(line);
     g->setOutsideBackground(bg);
     g->setCurrentCellMarkColor(line);
-    const int textRanges[][4] = {{0, 0, 1, 0},
-                                 {1, 6, 1, 6},
-                                 {0, nT + 8, 0, nT + 8},
-                                 {0, nT + 12 - K, 0, nT + 12 - K},
-                                 {7, nT + 11 - K, nC + 6, nT + 11 - K},
-                                 {7, nT + 13 - K, nC + 6, nT + 14 - K},
-                                 {nC + 7, nT + 11 - K, nC + 7, nT + 11 - K},
-                                 {nC + 9, 6, nC + 12 - K, 6},
-                                 {nC + 9, nT + 7, nC + 12 - K, nT + 7},
-                                 {nC + 9, nT + 11 - K, nC + 11 - K, nT + 11},
-                                 {nC + 7, 0, nC + 8, m.lastColumn()},
-                                 {nC + 12 - K, 0, nC + 12 - K, 0},
-                                 {nC + 12 - K, nT + 11 - K, nC + 12 - K, nT + 11 - K}};
+    const int directions = kDirectionRow, title = kRequirementTextColumn;
+    const int firstCustomer = m.firstCustomerRow(), lastCustomer = m.lastCustomerRow();
+    const int legend = m.legendColumn(), designTargets = m.designTargetRow();
+    const int textRanges[][4] = {
+        {directions, title, kHeaderCaptionRow, title},
+        {kHeaderCaptionRow, kImportanceColumn, kHeaderCaptionRow, kImportanceColumn},
+        {directions, m.positiveLegendColumn(), directions, m.positiveLegendColumn()},
+        {directions, m.negativeLegendColumn(), directions, m.negativeLegendColumn()},
+        {firstCustomer, m.improvementRatioColumn(), lastCustomer, m.improvementRatioColumn()},
+        {firstCustomer, m.absoluteWeightColumn(), lastCustomer, m.relativeWeightColumn()},
+        {m.weightScaleRow(), legend, m.weightScaleRow(), legend},
+        {m.firstEvaluationRow(), kImportanceColumn, m.lastRow(), kImportanceColumn},
+        {m.firstEvaluationRow(), m.evaluationIndexColumn(), m.lastRow(), m.evaluationIndexColumn()},
+        // The relationship legend as the sheet has always coloured it: down to
+        // the own evaluation row, and across to the two-competitor legend column.
+        {m.relationshipLegendRow(1), legend, m.ownEvaluationRow(), m.withTwoCompetitors().legendColumn()},
+        {m.technicalAbsoluteWeightRow(), title, m.technicalRelativeWeightRow(), m.lastColumn()},
+        {designTargets, title, designTargets, title},
+        {designTargets, legend, designTargets, legend}};
     for (const auto& r : textRanges)
         g->setRangeTextColor(r[0], r[1], r[2], r[3], text);
-    // 11
-    w->headerLabels[30]->setTextColor(text);
-    w->headerLabels[31]->setTextColor(text);
+    // Evaluation captions, charts, description box and the remaining labels.
+    w->headerLabels[kEvaluationCaptionLabel1]->setTextColor(text);
+    w->headerLabels[kEvaluationCaptionLabel2]->setTextColor(text);
     for (LineChart* c : {w->customerChart, w->technicalChart}) {
         c->setBackColor(bg);
         c->setBorderColor(line);
@@ -246,10 +251,10 @@ void applyTheme()
     setEditBoxColors(w->descriptionBox, bg, text);
     for (Label* l : w->statusMirrorLabels)
         l->setTextColor(text);
-    for (int n : {1, 25, 26, 27, 28, 29})
+    for (int n : kThemedHeaderLabels)
         w->headerLabels[n]->setTextColor(text);
     w->autosaveCaption->setTextColor(text);
-    // 12: the open secondary windows (hidden ones too: the start page is only hidden).
+    // The open secondary windows (hidden ones too: the start page is only hidden).
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* themed = dynamic_cast<ThemedWindow*>(top); themed && top != w && !qobject_cast<ThemeDialog*>(top))
             themed->applyTheme();

@@ -113,7 +113,7 @@ void applyFontSize()
                              w->technicalCornerCaption, w->customerCornerCaption, w->correlationCornerCaption};
     for (Label* l : transparent)
         l->hide();
-    for (int n = 1; n <= 31; ++n) {
+    for (int n = 1; n <= kHeaderLabelCount; ++n) {
         w->headerLabels[n]->setFontSize(s);
         w->headerLabels[n]->setFontFace(face);
     }
@@ -122,23 +122,30 @@ void applyFontSize()
         l->show();
     }
     const MatrixLayout m = currentLayout();
-    const int nC = m.nC, nT = m.nT, K = m.K;
     Grid* g = w->matrixGrid;
-    g->setRangeFontFace(0, 0, 27, 35, face);
-    const int ranges[][5] = {{0, 0, 0, 0, scaled},
-                             {0, 7, 0, nT + 6, 2 * s},
-                             {0, nT + 7, 0, nT + 7, 2 * s},
-                             {0, nT + 11 - K, 0, nT + 11 - K, 2 * s},
-                             {0, nT + 8, 0, nT + 8, scaled},
-                             {0, nT + 12 - K, 0, nT + 12 - K, scaled},
-                             {7, 0, nC + 12 - K, 0, scaled},
-                             {7, 6, nC + 6, nT + 14 - K, scaled},
-                             {nC + 7, 7, nC + 12 - K, nT + 6, scaled},
-                             {nC + 7, nT + 7, nC + 7, nT + 10 - K, scaled},
-                             {nC + 7, nT + 11 - K, nC + 8, nT + 14 - K, scaled},
-                             {nC + 9, nT + 7, nC + 12 - K, nT + 7, scaled},
-                             {nC + 8, nT + 7, nC + 8, nT + 7, scaled},
-                             {nC + 9, nT + 11 - K, nC + 12 - K, nT + 11 - K, scaled}};
+    // The face reaches one column past the largest grid, which the grid clamps.
+    g->setRangeFontFace(0, 0, kMaxGridRows - 1, kMaxGridColumns, face);
+    const int top = kDirectionRow, title = kRequirementTextColumn;
+    const int firstTech = m.firstTechnicalColumn(), lastTech = m.lastTechnicalColumn();
+    const int legend = m.legendColumn(), evaluationIndex = m.evaluationIndexColumn();
+    const int ranges[][5] = {
+        {top, title, top, title, scaled},
+        // The direction cells and the "+" and "-" beside them are drawn twice as large.
+        {top, firstTech, top, lastTech, 2 * s},
+        {top, m.positiveSymbolColumn(), top, m.positiveSymbolColumn(), 2 * s},
+        {top, m.negativeSymbolColumn(), top, m.negativeSymbolColumn(), 2 * s},
+        {top, m.positiveLegendColumn(), top, m.positiveLegendColumn(), scaled},
+        {top, m.negativeLegendColumn(), top, m.negativeLegendColumn(), scaled},
+        {m.firstCustomerRow(), title, m.lastRow(), title, scaled},
+        {m.firstCustomerRow(), kImportanceColumn, m.lastCustomerRow(), m.lastColumn(), scaled},
+        {m.technicalAbsoluteWeightRow(), firstTech, m.lastRow(), lastTech, scaled},
+        {m.satisfactionIndexRow(), m.satisfactionIndexColumn(1), m.satisfactionIndexRow(),
+         m.satisfactionIndexColumn(m.slotCount()), scaled},
+        {m.weightScaleRow(), legend, m.weightScaleLastRow(), m.lastColumn(), scaled},
+        {m.firstEvaluationRow(), evaluationIndex, m.lastRow(), evaluationIndex, scaled},
+        {m.satisfactionCaptionRow(), m.satisfactionCaptionColumn(), m.satisfactionCaptionRow(),
+         m.satisfactionCaptionColumn(), scaled},
+        {m.relationshipLegendRow(1), legend, m.lastRow(), legend, scaled}};
     for (const auto& r : ranges)
         g->setRangeFontHeight(r[0], r[1], r[2], r[3], r[4]);
     if (MatrixSheet::chartsDocked()) {

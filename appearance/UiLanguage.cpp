@@ -10,7 +10,6 @@
 #include "help/QuickStartDialog.h"
 #include "platform/QtTranslations.h"
 #include <QMenu>
-#include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Status.h"
@@ -63,8 +62,7 @@ void setFace(QWidget* w, const QString& face)
 
 Language current()
 {
-    MainWindow* w = MainWindow::instance();
-    return (w && w->menu(MenuId::LanguageEnglish)->isChecked()) ? Language::English : Language::Chinese;
+    return languageState().current();
 }
 
 void onLanguageChineseCommand()
@@ -81,43 +79,35 @@ void refillCharts()
 {
     MainWindow* w = MainWindow::instance();
     const MatrixLayout m = currentLayout();
-    const int nC = m.nC, nT = m.nT, K = m.K;
     Grid* g = w->matrixGrid;
-    const int n = 4 - K;
+    // One category per slot: A, [B], own product and target.
+    const int n = m.slotCount();
     LineChart* cc = w->customerChart;
     cc->setCategoryCount(n);
-    cc->setTitle(g->cellText(nC + 8, nT + 7));
-    for (int i = 0; i < n; ++i) {
-        cc->setCurrentCategory(i);
-        cc->setCategoryLabel(i < n - 1 ? g->cellText(nC + 9 + i, 0) : w->headerLabels[25]->caption());
-        cc->setCategoryValue(toNumber(g->cellText(nC + 7, nT + 7 + i)));
+    cc->setTitle(g->cellText(m.satisfactionCaptionRow(), m.satisfactionCaptionColumn()));
+    for (int e = 1; e <= n; ++e) {
+        cc->setCurrentCategory(e - 1);
+        cc->setCategoryLabel(e < n ? g->cellText(m.companyNameRow(e), kRequirementTextColumn)
+                                   : w->headerLabels[kCustomerTargetLabel]->caption());
+        cc->setCategoryValue(toNumber(g->cellText(m.satisfactionIndexRow(), m.satisfactionIndexColumn(e))));
     }
     LineChart* tc = w->technicalChart;
     tc->setCategoryCount(n);
-    const QString a = w->headerLabels[30]->caption(), b = w->headerLabels[31]->caption();
+    const QString a = w->headerLabels[kEvaluationCaptionLabel1]->caption();
+    const QString b = w->headerLabels[kEvaluationCaptionLabel2]->caption();
     tc->setTitle(current() == Language::English ? a + " " + b : a + b);
-    for (int i = 0; i < n; ++i) {
-        tc->setCurrentCategory(i);
-        tc->setCategoryLabel(g->cellText(nC + 9 + i, 0));
-        tc->setCategoryValue(toNumber(g->cellText(nC + 9 + i, nT + 7)));
+    for (int e = 1; e <= n; ++e) {
+        tc->setCurrentCategory(e - 1);
+        tc->setCategoryLabel(g->cellText(m.evaluationRow(e), kRequirementTextColumn));
+        tc->setCategoryValue(toNumber(g->cellText(m.evaluationIndexRow(e), m.evaluationIndexColumn())));
     }
 }
 
-void switchTo(Language language)
+namespace {
+
+// The document's stored description, or the language's template.
+void refillDescription(MainWindow* w, bool en)
 {
-    MainWindow* w = MainWindow::instance();
-    if (!w)
-        return;
-    const bool en = language == Language::English;
-    const QString face = en ? kEnglishFontFace : kChineseFontFace;
-    // 1
-    QAction* mine = w->menu(en ? MenuId::LanguageEnglish : MenuId::LanguageChinese);
-    QAction* other = w->menu(en ? MenuId::LanguageChinese : MenuId::LanguageEnglish);
-    mine->setChecked(true);
-    mine->setEnabled(false);
-    other->setChecked(false);
-    other->setEnabled(true);
-    // 2-4
     const QString description = DocumentFile::decodeLineBreaks(documentValue(QStringLiteral("Title"), "Content"));
     // Text typed since the box was last filled stays (the document tracks typing since then).
     if (!w->descriptionBox->document()->isModified()) {
@@ -125,6 +115,10 @@ void switchTo(Language language)
         w->descriptionBox->setPlainText(description.isEmpty() ? Texts::descriptionTemplate.text(en) : description);
         w->descriptionBox->blockSignals(false);
     }
+}
+
+void relabelToolbarAndMenuFaces(MainWindow* w, bool en, const QString& face)
+{
     for (int i = 1; i <= 5; ++i)
         w->toolbarButtons[i]->setToolTip(Texts::toolbarTips[i - 1].text(en));
     setFace(w->menuBar(), face);
@@ -132,19 +126,28 @@ void switchTo(Language language)
     for (QMenu* menu : w->menuBar()->findChildren<QMenu*>())
         setFace(menu, face);
     setFace(w->descriptionBox, face);
-    // 5
+}
+
+// Welcome and timing texts anew; a last-save text in the other language
+// keeps its time of day under this language's prefix.
+void relabelStatusBar(bool en)
+{
     StatusText::set(0, Texts::welcome.text(en));
     StatusText::set(1, QString());
     QString lastSave = StatusText::get(2);
-    if (!lastSave.isEmpty()) {
-        if (lastSave.contains(Texts::lastSaveManualWord.text(!en)))
-            lastSave = Texts::lastSaveManual.text(en) + lastSave.right(8);
-        if (lastSave.contains(Texts::lastSaveAutosaveWord.text(!en)))
-            lastSave = Texts::lastSaveAutosave.text(en) + lastSave.right(8);
-        StatusText::set(2, lastSave);
-    }
-    // 6-7: every secondary window but the start page closes; it takes the new
-    // language when it is opened again.
+    if (lastSave.isEmpty())
+        return;
+    if (lastSave.contains(Texts::lastSaveManualWord.text(!en)))
+        lastSave = Texts::lastSaveManual.text(en) + lastSave.right(8);
+    if (lastSave.contains(Texts::lastSaveAutosaveWord.text(!en)))
+        lastSave = Texts::lastSaveAutosave.text(en) + lastSave.right(8);
+    StatusText::set(2, lastSave);
+}
+
+// Every secondary window but the start page closes; it takes the new
+// language when it is opened again. The start page is relabelled in place.
+void closeSecondaryWindows()
+{
     AboutDialog::destroyIfOpen();
     QuickStartDialog::destroyIfOpen();
     MemoDialog::destroyIfOpen();
@@ -155,7 +158,12 @@ void switchTo(Language language)
     QuickInputDialog::destroyIfOpen();
     if (StartPage* page = StartPage::instance())
         page->applyLanguage();
-    // 8-9
+}
+
+// The autosave caption takes its language's width, and the interval box,
+// the strip line and the separator move after it.
+void relabelAutosaveStrip(MainWindow* w, bool en, const QString& face)
+{
     // The caption stays on one line: the substituted face is wider than the
     // one the widths were made for, and a second line would be cut off.
     w->autosaveCaption->setCaption(Texts::autosaveCaption.text(en));
@@ -169,51 +177,68 @@ void switchTo(Language language)
     sep->move(w->autosaveIntervalBox->x() + w->autosaveIntervalBox->width() + 22, sep->y());
     w->cellPositionBox->move(sep->x() + 8, w->cellPositionBox->y());
     w->loadingLabel->setCaption(Texts::loading.text(en));
-    // 10
-    const MatrixLayout m = currentLayout();
-    const int nC = m.nC, nT = m.nT, K = m.K;
-    Grid* g = w->matrixGrid;
-    g->setCellText(0, 0, Texts::directionTitle.text(en));
-    g->setCellText(0, nT + 7, "+");
-    g->setCellText(0, nT + 8, Texts::positiveLegend.text(en));
-    g->setCellText(0, nT + 11 - K, "-");
-    g->setCellText(0, nT + 12 - K, Texts::negativeLegend.text(en));
-    // 11-12
-    writeSetting("Lan", en ? "EN" : "CN");
-    useQtTranslations(!en);
-    // Built from the document state, never from the old caption's text.
-    w->setWindowTitle(WindowCaption::current() + (DocumentState::isModified() ? kModifiedMarker : QString()));
-    // 13-14
+}
+
+// Row 0: the direction title and the "+" / "-" legend.
+void relabelDirectionRow(Grid* g, const MatrixLayout& m, bool en)
+{
+    g->setCellText(kDirectionRow, kRequirementTextColumn, Texts::directionTitle.text(en));
+    g->setCellText(kDirectionRow, m.positiveSymbolColumn(), "+");
+    g->setCellText(kDirectionRow, m.positiveLegendColumn(), Texts::positiveLegend.text(en));
+    g->setCellText(kDirectionRow, m.negativeSymbolColumn(), "-");
+    g->setCellText(kDirectionRow, m.negativeLegendColumn(), Texts::negativeLegend.text(en));
+}
+
+// The fixed header captions, and the face on every header label and on the
+// main window's transparent labels.
+void relabelHeaderLabels(MainWindow* w, bool en, const QString& face)
+{
     const std::pair<int, const BilingualText*> captions[] = {
-        {1, &Texts::label1},   {25, &Texts::label25}, {26, &Texts::label26}, {27, &Texts::label27},
-        {28, &Texts::label28}, {29, &Texts::label29}, {30, &Texts::label30}, {31, &Texts::label31}};
+        {kImportanceLabel, &Texts::label1},          {kCustomerTargetLabel, &Texts::label25},
+        {kImprovementRatioLabel, &Texts::label26},   {kSalesPointLabel, &Texts::label27},
+        {kAbsoluteWeightLabel, &Texts::label28},     {kRelativeWeightLabel, &Texts::label29},
+        {kEvaluationCaptionLabel1, &Texts::label30}, {kEvaluationCaptionLabel2, &Texts::label31}};
     for (auto [n, t] : captions)
         w->headerLabels[n]->setCaption(t->text(en));
-    for (int n = 1; n <= 31; ++n)
+    for (int n = 1; n <= kHeaderLabelCount; ++n)
         w->headerLabels[n]->setFontFace(face);
     for (Label* l : w->markModeCaptions)
         l->setFontFace(face);
     for (Label* l : {w->technicalCornerCaption, w->customerCornerCaption, w->correlationCornerCaption})
         l->setFontFace(face);
-    // 15
+}
+
+// The two corner captions as the document's file has them, or the defaults.
+void refillCornerCaptions(MainWindow* w, bool en)
+{
     const QString tech = DocumentFile::decodeLineBreaks(documentValue("Table", "Content1"));
     const QString cust = DocumentFile::decodeLineBreaks(documentValue("Table", "Content2"));
     if (untouched(w->technicalCornerCaption->caption(), tech, Texts::technicalCornerDefault))
         w->technicalCornerCaption->setCaption(tech.isEmpty() ? Texts::technicalCornerDefault.text(en) : tech);
     if (untouched(w->customerCornerCaption->caption(), cust, Texts::customerCornerDefault))
         w->customerCornerCaption->setCaption(cust.isEmpty() ? Texts::customerCornerDefault.text(en) : cust);
-    // 16-17
+}
+
+// The face on every cell, then the titles and legends under the requirements.
+void relabelGridTitles(Grid* g, const MatrixLayout& m, bool en, const QString& face)
+{
     g->setRangeFontFace(0, 0, g->rowCount() - 1, g->columnCount() - 1, face);
-    g->setCellText(nC + 7, 0, Texts::absoluteWeights.text(en));
-    g->setCellText(nC + 8, 0, Texts::relativeWeights.text(en));
-    g->setCellText(nC + 7, nT + 11 - K, Texts::weightScale.text(en));
-    g->setRangeWordWrap(nC + 7, nT + 11 - K, nC + 7, nT + 11 - K, true);
-    g->setCellText(nC + 12 - K, 0, Texts::designTargets.text(en));
-    g->setCellText(nC + 8, nT + 7, Texts::customerSatisfaction.text(en));
-    g->setCellText(nC + 9, nT + 11 - K, Texts::strongRelationship.text(en));
-    g->setCellText(nC + 10, nT + 11 - K, Texts::moderateRelationship.text(en));
-    g->setCellText(nC + 11, nT + 11 - K, Texts::weakRelationship.text(en));
-    // 18-20
+    g->setCellText(m.technicalAbsoluteWeightRow(), kRequirementTextColumn, Texts::absoluteWeights.text(en));
+    g->setCellText(m.technicalRelativeWeightRow(), kRequirementTextColumn, Texts::relativeWeights.text(en));
+    const int scaleRow = m.weightScaleRow(), legend = m.legendColumn();
+    g->setCellText(scaleRow, legend, Texts::weightScale.text(en));
+    g->setRangeWordWrap(scaleRow, legend, scaleRow, legend, true);
+    g->setCellText(m.designTargetRow(), kRequirementTextColumn, Texts::designTargets.text(en));
+    g->setCellText(m.satisfactionCaptionRow(), m.satisfactionCaptionColumn(), Texts::customerSatisfaction.text(en));
+    g->setCellText(m.relationshipLegendRow(1), legend, Texts::strongRelationship.text(en));
+    g->setCellText(m.relationshipLegendRow(2), legend, Texts::moderateRelationship.text(en));
+    g->setCellText(m.relationshipLegendRow(3), legend, Texts::weakRelationship.text(en));
+}
+
+// Menu captions, the mark-mode and correlation captions, and the face on the
+// remaining labels.
+void relabelMenusAndModeCaptions(MainWindow* w, bool en, const QString& face)
+{
     for (int id = 0; id < int(MenuId::Count); ++id)
         if (QAction* a = w->menu(MenuId(id)))
             a->setText(menuText(MenuId(id)).text(en));
@@ -225,7 +250,38 @@ void switchTo(Language language)
     w->autosaveCaption->setFontFace(face);
     for (Label* l : w->statusMirrorLabels)
         l->setFontFace(face);
-    // 21-23
+}
+
+}  // namespace
+
+void switchTo(Language language)
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w)
+        return;
+    const bool en = language == Language::English;
+    const QString face = en ? kEnglishFontFace : kChineseFontFace;
+    const MatrixLayout m = currentLayout();
+    Grid* g = w->matrixGrid;
+    // The Language items and the caption follow the state.
+    languageState().set(language);
+    refillDescription(w, en);
+    relabelToolbarAndMenuFaces(w, en, face);
+    relabelStatusBar(en);
+    closeSecondaryWindows();
+    relabelAutosaveStrip(w, en, face);
+    relabelDirectionRow(g, m, en);
+    // The choice is stored at once; Qt's own dialog texts follow it.
+    writeSetting("Lan", en ? "EN" : "CN");
+    useQtTranslations(!en);
+    // Drawn from the state, never from the old caption's text; start-up keeps
+    // its language and so gets its first caption here.
+    w->showCaption();
+    relabelHeaderLabels(w, en, face);
+    refillCornerCaptions(w, en);
+    relabelGridTitles(g, m, en, face);
+    relabelMenusAndModeCaptions(w, en, face);
+    // The charts take the texts just written, then the face and the sizes.
     refillCharts();
     w->customerChart->setFontFace(face);
     w->technicalChart->setFontFace(face);

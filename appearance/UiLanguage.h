@@ -1,6 +1,5 @@
 #pragma once
-
-enum class Language { Chinese, English };
+#include "app/LanguageState.h"
 
 namespace UiLanguage {
 Language current();

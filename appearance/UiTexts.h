@@ -224,6 +224,18 @@ inline constexpr BilingualText renameFailed{"重命名失败：", "Renaming fail
 inline constexpr BilingualText badName{"文件名不能包含“/”或“\\”，也不能是“.”或“..”：",
                                        "A file name cannot hold \"/\" or \"\\\", nor be \".\" or \"..\": "};
 inline constexpr BilingualText badInput{"请输入有效的整数：", "Please input a valid whole number: "};
+// The row-height caption is start + the largest row height + end. Its
+// English form depends on what wrote it: the page being made, a generated
+// template, the edited boxes, the language switch (in that order).
+struct RowHeightCaption {
+    BilingualText start, end;
+};
+inline constexpr RowHeightCaption rowHeightCaptions[4] = {
+    {{"表格行高（15-", "Row height (15-"}, {"）", ")"}},
+    {{"表格行高（15-", "Row height（15-"}, {"）", ")"}},
+    {{"表格行高（15-", "Row Height (15-"}, {"）", "）"}},
+    {{"表格行高（15-", "Row Height (15-"}, {"）", ")"}},
+};
 }  // namespace StartPageTexts
 // The rename prompt is the same in both languages.
 inline const QString kRenameTitle = QStringLiteral("请输入新文件名（Please input new name）：");

@@ -23,6 +23,7 @@
 #include "platform/Label.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
+#include "support/SheetBuilder.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -329,22 +330,7 @@ int runSave(const QString& file, int runs)
 // A full 15 x 20 matrix with two competitors, every input cell valid.
 void fillFullMatrix(Grid* g)
 {
-    const MatrixLayout m{15, 20, 0};
-    const char* relations[] = {"9", "3", "1", ""};
-    for (int j = 1; j <= m.nC; ++j) {
-        const int r = m.customerRow(j);
-        g->setCellText(r, kImportanceColumn, QString::number(1 + j % 10));
-        for (int k = 1; k <= m.nT; ++k)
-            g->setCellText(r, m.technicalColumn(k), relations[(j * 7 + k * 3) % 4]);
-        for (int e = 1; e <= 4; ++e)
-            g->setCellText(r, m.nT + 6 + e, QString::number(1 + (j + e) % 5));
-        g->setCellText(r, m.salesPointColumn(), j % 3 ? "1.0" : "1.5");
-    }
-    for (int k = 1; k <= m.nT; ++k) {
-        g->setCellText(kDirectionRow, m.technicalColumn(k), k % 2 ? "+" : "-");
-        for (int e = 1; e <= 4; ++e)
-            g->setCellText(m.nC + 8 + e, m.technicalColumn(k), QString::number(1 + (k + e) % 5));
-    }
+    fillValidMatrix(MatrixLayout{15, 20, 0}, [g](int r, int c, const QString& text) { g->setCellText(r, c, text); });
 }
 
 // What a cell shows: its text and its format.
@@ -613,7 +599,7 @@ int runSnapshot(int runs)
     return runWindowCommand(
         "snapshot", runs,
         [](int) {
-            if (!Snapshots::take(false))
+            if (!Snapshots::take(MainWindow::instance(), false))
                 std::fprintf(stderr, "zmt-bench: the snapshot was not written\n");
         },
         {});
@@ -685,7 +671,7 @@ int runMarkRoof(int runs)
     for (int i = 0; i < runs; ++i) {
         QCheckBox* box = w->markModeBoxes[i % 2];
         box->setChecked(true);
-        CorrelationRoof::onMarkModeBoxClicked(i % 2 + 1);
+        CorrelationRoof::onMarkModeBoxClicked(w, i % 2 + 1);
         settle(benchApp()->clock.nsecsElapsed());
         const QPointF at(4, 4);
         QMouseEvent press(QEvent::MouseButtonPress, at, cell->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,

@@ -104,7 +104,7 @@ protected:
             const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
             if (why == Qt::MouseFocusReason || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason
                 || why == Qt::ShortcutFocusReason)
-                onIntervalGotFocus();
+                onIntervalGotFocus(static_cast<QLineEdit*>(watched));
         }
         else if (e->type() == QEvent::MouseMove)
             onMouseMove(static_cast<QWidget*>(watched));
@@ -123,16 +123,13 @@ void install(MainWindow* w)
     addSpinner(box);
     box->setMouseTracking(true);
     box->installEventFilter(new IntervalBoxEvents(box));
-    QObject::connect(box, &QLineEdit::textChanged, w, [] { onIntervalChanged(); });
+    QObject::connect(box, &QLineEdit::textChanged, w, [w] { onIntervalChanged(w); });
     QObject::connect(w->autosaveCaption, &Label::mouseMoved, w, [w] { onMouseMove(w->autosaveCaption); });
-    QObject::connect(w->autosaveTimer, &QTimer::timeout, w, [] { onTick(); });
+    QObject::connect(w->autosaveTimer, &QTimer::timeout, w, [w] { onTick(w); });
 }
 
-void onIntervalChanged()
+void onIntervalChanged(MainWindow* w)
 {
-    MainWindow* w = MainWindow::instance();
-    if (!w)
-        return;
     w->autosaveTimer->stop();
     g_failureReported = false;
     const QString text = w->autosaveIntervalBox->text();
@@ -150,17 +147,13 @@ void onIntervalChanged()
     }
 }
 
-void onIntervalGotFocus()
+void onIntervalGotFocus(QLineEdit* box)
 {
-    if (MainWindow* w = MainWindow::instance())
-        w->autosaveIntervalBox->clear();
+    box->clear();
 }
 
-void onTick()
+void onTick(MainWindow* w)
 {
-    MainWindow* w = MainWindow::instance();
-    if (!w)
-        return;
     // Never in the middle of another command that works on the document: a
     // tick that falls into one waits until it has finished.
     if (w->isBusy()) {
@@ -170,7 +163,7 @@ void onTick()
                 g_tickWaiting = false;
                 // Unless autosave was switched off meanwhile.
                 if (w->autosaveTimer->isActive())
-                    onTick();
+                    onTick(w);
             });
         }
         return;

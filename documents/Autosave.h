@@ -1,6 +1,7 @@
 #pragma once
 
 class MainWindow;
+class QLineEdit;
 class QWidget;
 
 // Autosave: the interval box in the toolbar strip (minutes, 1 to 15; empty
@@ -10,9 +11,9 @@ namespace Autosave {
 // Connects the timer, the interval box and its caption, and adds the spinner.
 void install(MainWindow* w);
 
-void onTick();
-void onIntervalChanged();
-void onIntervalGotFocus();
+void onTick(MainWindow* w);
+void onIntervalChanged(MainWindow* w);
+void onIntervalGotFocus(QLineEdit* box);
 // The mouse moved over the interval box or its caption.
 void onMouseMove(QWidget* over);
 

@@ -106,6 +106,7 @@ bool write(QString* error)
     BusyScope busy(w);
     const MatrixLayout m = currentLayout();
     const int nC = m.nC, nT = m.nT, K = m.K;
+    const int rowA = m.companyNameRow(1), rowB = m.companyNameRow(2);
     Grid* g = w->matrixGrid;
     const QString& S = kMainSection;
     auto set = [&](const QString& k, const QString& v) { file.setValue(S, k, v); };
@@ -123,33 +124,35 @@ bool write(QString* error)
     file.setValue(kCountsSection, QStringLiteral("Hg"), QString::number(g_rowHeight));
     file.setValue(kCountsSection, QStringLiteral("Rh"), QString::number(g_roofHeight));
     for (int k = 1; k <= nT; ++k)
-        set(key("DI", k), cell(kDirectionRow, k + 6));
-    for (int n = 2; n <= 21; ++n)
-        set(key("T", n - 1), w->headerLabels[n]->caption());
+        set(key("DI", k), cell(kDirectionRow, m.technicalColumn(k)));
+    // Every name label is written, also those beyond the technical count.
+    for (int k = 1; k <= kMaxTechnicalCount; ++k)
+        set(key("T", k), w->headerLabels[technicalLabel(k)]->caption());
     for (int j = 1; j <= nC; ++j) {
-        const int r = j + 6;
+        const int r = m.customerRow(j);
         const QString J = QString::number(j);
-        set("C" + J, cell(r, 0));
+        set("C" + J, cell(r, kRequirementTextColumn));
         set("CI" + J, cell(r, kImportanceColumn));
-        set("CCA" + J, cell(r, nT + 7));
-        set("CCB" + J, ifTwo(cell(r, nT + 8)));
+        set("CCA" + J, cell(r, m.competitorRatingColumn(1)));
+        set("CCB" + J, ifTwo(cell(r, m.competitorRatingColumn(2))));
         set("CS" + J, cell(r, m.ownRatingColumn()));
         set("CT" + J, cell(r, m.customerTargetColumn()));
         set("SP" + J, cell(r, m.salesPointColumn()));
         for (int k = 1; k <= nT; ++k)
-            set("C" + J + "T" + QString::number(k), cell(r, k + 6));
+            set("C" + J + "T" + QString::number(k), cell(r, m.technicalColumn(k)));
     }
     set(QStringLiteral("CCA"), w->headerLabels[kCompetitorALabel]->caption());
     set(QStringLiteral("CCB"), ifTwo(w->headerLabels[kCompetitorBLabel]->caption()));
-    set(QStringLiteral("CS"), w->headerLabels[24 - K]->caption());
-    set(QStringLiteral("TCA"), cell(nC + 9, 0));
-    set(QStringLiteral("TCB"), ifTwo(cell(nC + 10, 0)));
-    set(QStringLiteral("TS"), cell(m.ownEvaluationRow(), 0));
+    set(QStringLiteral("CS"), w->headerLabels[m.lastCompanyLabel()]->caption());
+    set(QStringLiteral("TCA"), cell(rowA, kRequirementTextColumn));
+    set(QStringLiteral("TCB"), ifTwo(cell(rowB, kRequirementTextColumn)));
+    set(QStringLiteral("TS"), cell(m.ownEvaluationRow(), kRequirementTextColumn));
     for (int k = 1; k <= nT; ++k) {
-        set(key("TCA", k), cell(nC + 9, k + 6));
-        set(key("TCB", k), ifTwo(cell(nC + 10, k + 6)));
-        set(key("TS", k), cell(m.ownEvaluationRow(), k + 6));
-        set(key("IT", k), cell(m.designTargetRow(), k + 6));
+        const int c = m.technicalColumn(k);
+        set(key("TCA", k), cell(rowA, c));
+        set(key("TCB", k), ifTwo(cell(rowB, c)));
+        set(key("TS", k), cell(m.ownEvaluationRow(), c));
+        set(key("IT", k), cell(m.designTargetRow(), c));
     }
     for (int i = 1; i <= roofCellCount(nT); ++i)
         set(key("CORR", i), correlationCode(i));
@@ -179,6 +182,7 @@ bool read(QString* error)
     if (nT < kMinTechnicalCount || nT > kMaxTechnicalCount || nC < kMinCustomerCount || nC > kMaxCustomerCount
         || (K != 0 && K != 1))
         return fail(error, kRefusedText.text(english) + path);
+    const MatrixLayout m{nC, nT, K};
     auto height = [&](const char* k, int fallback) {
         const QString text = file.value(kCountsSection, k);
         return startsWithNumber(text) ? truncToInt(toNumber(text)) : fallback;
@@ -186,7 +190,7 @@ bool read(QString* error)
     const int roof = std::clamp(height("Rh", kDefaultRoofHeight), kMinRoofHeight, kMaxRoofHeight);
     // The same largest row height the height commands offer.
     const int maxRow =
-        std::max(kMinRowHeight, floorToInt(double(w->clientHeight() - roof) / (nC + 13 - K)));
+        std::max(kMinRowHeight, floorToInt(double(w->clientHeight() - roof) / m.gridRowCount()));
     const int row = std::clamp(height("Hg", kDefaultRowHeight), kMinRowHeight, maxRow);
 
     BusyScope busy(w);
@@ -199,7 +203,6 @@ bool read(QString* error)
     g_roofHeight = roof;
     StartPage::showCurrentHeights();
     MatrixSheet::buildLayout();
-    const MatrixLayout m{nC, nT, K};
     Grid* g = w->matrixGrid;
     const QString& S = kMainSection;
     auto value = [&](const QString& k) { return file.value(S, k); };
@@ -233,51 +236,53 @@ bool read(QString* error)
 
     // Directions and technical names, mirrored in the header row.
     for (int k = 1; k <= nT; ++k) {
-        g->setCellText(kDirectionRow, k + 6, value(key("DI", k)));
-        w->headerLabels[k + 1]->setCaption(value(key("T", k)));
-        g->setCellText(kHeaderCaptionRow, k + 6, w->headerLabels[k + 1]->caption());
+        Label* name = w->headerLabels[technicalLabel(k)];
+        g->setCellText(kDirectionRow, m.technicalColumn(k), value(key("DI", k)));
+        name->setCaption(value(key("T", k)));
+        g->setCellText(kHeaderCaptionRow, m.technicalColumn(k), name->caption());
     }
 
     // Customer rows; a sales point of 0 keeps the layout's 1.0.
     for (int j = 1; j <= nC; ++j) {
-        const int r = j + 6;
+        const int r = m.customerRow(j);
         const QString J = QString::number(j);
-        g->setCellText(r, 0, value("C" + J));
+        g->setCellText(r, kRequirementTextColumn, value("C" + J));
         g->setCellText(r, kImportanceColumn, value("CI" + J));
-        g->setCellText(r, nT + 7, value("CCA" + J));
+        g->setCellText(r, m.competitorRatingColumn(1), value("CCA" + J));
         if (K == 0)
-            g->setCellText(r, nT + 8, value("CCB" + J));
+            g->setCellText(r, m.competitorRatingColumn(2), value("CCB" + J));
         g->setCellText(r, m.ownRatingColumn(), value("CS" + J));
         g->setCellText(r, m.customerTargetColumn(), value("CT" + J));
         const QString sales = value("SP" + J);
         if (std::abs(toNumber(sales)) > kValueTolerance)
             g->setCellText(r, m.salesPointColumn(), sales);
         for (int k = 1; k <= nT; ++k)
-            g->setCellText(r, k + 6, value("C" + J + "T" + QString::number(k)));
+            g->setCellText(r, m.technicalColumn(k), value("C" + J + "T" + QString::number(k)));
     }
 
     // Company names on the labels, the header row and the evaluation rows.
     w->headerLabels[kCompetitorALabel]->setCaption(value(QStringLiteral("CCA")));
-    if (K == 0) {
-        w->headerLabels[kCompetitorBLabel]->setCaption(value(QStringLiteral("CCB")));
-        w->headerLabels[24]->setCaption(value(QStringLiteral("CS")));
-    } else {
-        w->headerLabels[kCompetitorBLabel]->setCaption(value(QStringLiteral("CS")));
-    }
-    for (int n = kCompetitorALabel; n <= 24 - K; ++n)
-        g->setCellText(kHeaderCaptionRow, m.headerLabelColumn(n), w->headerLabels[n]->caption());
-    g->setCellText(nC + 9, 0, value(QStringLiteral("TCA")));
     if (K == 0)
-        g->setCellText(nC + 10, 0, value(QStringLiteral("TCB")));
-    g->setCellText(m.ownEvaluationRow(), 0, value(QStringLiteral("TS")));
+        w->headerLabels[kCompetitorBLabel]->setCaption(value(QStringLiteral("CCB")));
+    w->headerLabels[m.lastCompanyLabel()]->setCaption(value(QStringLiteral("CS")));
+    for (int e = 1; e <= m.companyCount(); ++e) {
+        const int n = m.companyLabel(e);
+        g->setCellText(kHeaderCaptionRow, m.headerLabelColumn(n), w->headerLabels[n]->caption());
+    }
+    const int rowA = m.companyNameRow(1), rowB = m.companyNameRow(2);
+    g->setCellText(rowA, kRequirementTextColumn, value(QStringLiteral("TCA")));
+    if (K == 0)
+        g->setCellText(rowB, kRequirementTextColumn, value(QStringLiteral("TCB")));
+    g->setCellText(m.ownEvaluationRow(), kRequirementTextColumn, value(QStringLiteral("TS")));
 
     // Evaluations and design targets.
     for (int k = 1; k <= nT; ++k) {
-        g->setCellText(nC + 9, k + 6, value(key("TCA", k)));
+        const int c = m.technicalColumn(k);
+        g->setCellText(rowA, c, value(key("TCA", k)));
         if (K == 0)
-            g->setCellText(nC + 10, k + 6, value(key("TCB", k)));
-        g->setCellText(m.ownEvaluationRow(), k + 6, value(key("TS", k)));
-        g->setCellText(m.designTargetRow(), k + 6, value(key("IT", k)));
+            g->setCellText(rowB, c, value(key("TCB", k)));
+        g->setCellText(m.ownEvaluationRow(), c, value(key("TS", k)));
+        g->setCellText(m.designTargetRow(), c, value(key("IT", k)));
     }
 
     // Roof colours: only the last character of a code counts, case-sensitively.

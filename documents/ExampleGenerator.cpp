@@ -2,6 +2,7 @@
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/ModifiedState.h"
 #include "app/Status.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
@@ -83,7 +84,7 @@ void fillNames(MainWindow* w, const MatrixLayout& m, bool en)
     Grid* g = w->matrixGrid;
     for (int k = 1; k <= m.nT; ++k) {
         const QString name = Texts::exampleTechnicalName.text(en) + number(k);
-        w->headerLabels[k + 1]->setCaption(name);
+        w->headerLabels[technicalLabel(k)]->setCaption(name);
         g->setCellText(kHeaderCaptionRow, m.technicalColumn(k), name);
     }
     processEvents();
@@ -157,16 +158,15 @@ void fillRoof(RandomSource& rnd, const MatrixLayout& m)
 
 }  // namespace
 
-void onExampleCommand()
+void onExampleCommand(MainWindow* w)
 {
     // A Yes that did not end in a real save generates nothing.
-    FileCommands::askSaveChanges([] { generate(); });
+    FileCommands::askSaveChanges([w] { generate(w); });
 }
 
-void generate()
+void generate(MainWindow* w)
 {
-    MainWindow* w = MainWindow::instance();
-    if (!w || w->isBusy())
+    if (w->isBusy())
         return;
     const bool en = UiLanguage::current() == Language::English;
     const MatrixLayout m = currentLayout();
@@ -186,7 +186,8 @@ void generate()
 
     // The example is a new, untitled document; undo records belong to the one it replaces.
     g_documentPath.clear();
-    w->setWindowTitle(WindowCaption::untitled(en));
+    modifiedState().set(false);
+    w->showCaption();
     g_editHistory->clear();
     w->toolbarButtons[4]->setEnabled(false);
     w->toolbarButtons[5]->setEnabled(false);

@@ -2,6 +2,7 @@
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/ModifiedState.h"
 #include "app/Status.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
@@ -200,15 +201,17 @@ bool openDocument(const QString& path)
     OperationTimer::start();
     BusyIndicator::begin();
     processEvents();
-    const QString previousCaption = w->windowTitle();
+    const bool wasModified = DocumentState::isModified();
     const QString previousDocument = g_documentPath, previousLoaded = g_loadedDocumentPath;
-    w->setWindowTitle(WindowCaption::titled(isEnglish(), path));
     g_loadedDocumentPath = g_documentPath = path;
+    modifiedState().set(false);
+    w->showCaption();
     QString why;
     if (!DocumentFile::read(&why)) {
-        w->setWindowTitle(previousCaption);
         g_documentPath = previousDocument;
         g_loadedDocumentPath = previousLoaded;
+        modifiedState().set(wasModified);
+        w->showCaption();
         BusyIndicator::end();
         dialogs().messageBox(why, Texts::titleInfo.text(isEnglish()), MessageStyle::Error, dialogOwner());
         return false;

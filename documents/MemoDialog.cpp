@@ -1,9 +1,8 @@
 #include "documents/MemoDialog.h"
-#include "platform/ColorConversion.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
-#include "app/SecondaryWindow.h"
 #include "app/MainWindow.h"
+#include "app/ModifiedState.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
 #include "documents/DocumentFile.h"
@@ -22,8 +21,6 @@ const QString kMemoSection = QStringLiteral("Memo");
 const QString kContentKey = QStringLiteral("Content");
 // Far above any document with a memo a person writes, but a bound on memory.
 constexpr qint64 kMaxFileBytes = qint64(64) << 20;
-
-SecondaryWindow<MemoWindow> g_window;
 
 bool isEnglish()
 {
@@ -68,9 +65,7 @@ void MemoWindow::applyTheme()
 {
     setWidgetColors(this, g_theme.background, g_theme.text);
     setWidgetColors(fileLabel, g_theme.background, g_theme.text);
-    QPalette p = memoBox->palette();
-    p.setColor(QPalette::Text, toQColor(g_theme.text));
-    memoBox->setPalette(p);
+    setEditBoxTextColor(memoBox, g_theme.text);
 }
 
 void MemoWindow::onSaveClicked()
@@ -86,35 +81,18 @@ void MemoWindow::onSaveClicked()
         return;
     }
     // The caption is that of the file's document only while it is the open one.
-    MainWindow* w = MainWindow::instance();
-    if (w && m_path == g_documentPath && !DocumentState::isModified())
-        w->setWindowTitle(w->windowTitle() + kModifiedMarker);
+    // The Save button keeps its state.
+    if (m_path == g_documentPath)
+        modifiedState().set(true);
     message(Texts::memoSaved, MessageStyle::Info);
 }
 
-namespace MemoDialog {
-
-void onMemoCommand()
+void MemoDialog::onMemoCommand()
 {
-    g_window.showOrRaise();
+    showOrRaise();
 }
 
-bool isOpen()
-{
-    return g_window.isOpen();
-}
-
-MemoWindow* window()
-{
-    return g_window.get();
-}
-
-void destroyIfOpen()
-{
-    g_window.destroy();
-}
-
-QString readMemo(const QString& path)
+QString MemoDialog::readMemo(const QString& path)
 {
     ini::IniFile file;
     if (!file.load(path, kMaxFileBytes))
@@ -122,7 +100,7 @@ QString readMemo(const QString& path)
     return DocumentFile::decodeLineBreaks(file.value(kMemoSection, kContentKey));
 }
 
-bool writeMemo(const QString& path, const QString& memo, QString* error)
+bool MemoDialog::writeMemo(const QString& path, const QString& memo, QString* error)
 {
     const bool en = isEnglish();
     auto fail = [&](const BilingualText& why) {
@@ -143,5 +121,3 @@ bool writeMemo(const QString& path, const QString& memo, QString* error)
     file.setValue(kMemoSection, kContentKey, DocumentFile::encodeLineBreaks(memo));
     return file.saveAtomic(path, error);
 }
-
-}  // namespace MemoDialog

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/SecondaryWindow.h"
 #include "app/ThemedWindow.h"
 #include <QWidget>
 
@@ -25,17 +26,14 @@ private:
     QString m_path;
 };
 
-namespace MemoDialog {
-// Edit > Memo: loads the memo of the current document, or raises the open window.
-void onMemoCommand();
-bool isOpen();
-MemoWindow* window();
-void destroyIfOpen();
+struct MemoDialog : SecondaryWindow<MemoWindow> {
+    // Edit > Memo: loads the memo of the current document, or raises the open window.
+    static void onMemoCommand();
 
-// The memo stored in a document file; "" when it has none.
-QString readMemo(const QString& path);
-// Writes the memo into the existing document file at path. false, with the
-// reason, when the file is missing, read-only or could not be written; no
-// file is created.
-bool writeMemo(const QString& path, const QString& memo, QString* error);
-}  // namespace MemoDialog
+    // The memo stored in a document file; "" when it has none.
+    static QString readMemo(const QString& path);
+    // Writes the memo into the existing document file at path. false, with the
+    // reason, when the file is missing, read-only or could not be written; no
+    // file is created.
+    static bool writeMemo(const QString& path, const QString& memo, QString* error);
+};

@@ -1,7 +1,6 @@
 #include "documents/QuickInputDialog.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
-#include "app/SecondaryWindow.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
@@ -15,8 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-SecondaryWindow<QuickInputWindow> g_window;
 
 constexpr int kBoxLeft = 4, kBoxTop = 18, kBoxWidth = 229, kBoxHeight = 20, kBoxGap = 5;
 
@@ -82,7 +79,7 @@ void QuickInputWindow::onEnterClicked()
     // The label and the caption cell keep the same name, as every other way of naming does.
     for (int k = 1; k <= technicalNameBoxes.size(); ++k) {
         const QString name = technicalNameBoxes[k - 1]->text();
-        w->headerLabels[k + 1]->setCaption(name);
+        w->headerLabels[technicalLabel(k)]->setCaption(name);
         g->setCellText(kHeaderCaptionRow, m.technicalColumn(k), name);
     }
     // Names typed here are part of the document: Exit must ask before they go.
@@ -90,26 +87,7 @@ void QuickInputWindow::onEnterClicked()
     close();
 }
 
-namespace QuickInputDialog {
-
-void onQuickInputCommand()
+void QuickInputDialog::onQuickInputCommand()
 {
-    g_window.showOrRaise();
+    showOrRaise();
 }
-
-bool isOpen()
-{
-    return g_window.isOpen();
-}
-
-QuickInputWindow* window()
-{
-    return g_window.get();
-}
-
-void destroyIfOpen()
-{
-    g_window.destroy();
-}
-
-}  // namespace QuickInputDialog

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/SecondaryWindow.h"
 #include "app/ThemedWindow.h"
 #include <QVector>
 #include <QWidget>
@@ -23,10 +24,7 @@ public:
     QPushButton* enterButton = nullptr;
 };
 
-namespace QuickInputDialog {
-// Edit > Quick input: builds the window for the current counts, or raises the open one.
-void onQuickInputCommand();
-bool isOpen();
-QuickInputWindow* window();
-void destroyIfOpen();
-}  // namespace QuickInputDialog
+struct QuickInputDialog : SecondaryWindow<QuickInputWindow> {
+    // Edit > Quick input: builds the window for the current counts, or raises the open one.
+    static void onQuickInputCommand();
+};

@@ -10,6 +10,7 @@
 #include "matrix/MatrixSheet.h"
 #include "platform/BalloonTip.h"
 #include "platform/ColorConversion.h"
+#include "platform/WidgetColors.h"
 #include "platform/Dialogs.h"
 #include "platform/Label.h"
 #include "platform/NumberText.h"
@@ -89,16 +90,6 @@ private:
     bool m_right;
     Colorref m_back = 0xFFFFFF;
 };
-
-void setWhiteBackground(QWidget* w)
-{
-    QPalette pal = w->palette();
-    // Buttons (radio and check boxes too) fill with the button role.
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::Button, Qt::white);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
 
 // A typed template value: a finite number whose whole part lies in lo..hi.
 bool wholeNumberIn(const QString& text, int lo, int hi, int* out)
@@ -419,10 +410,7 @@ void StartPage::applyLanguage()
 
 void StartPage::applyTheme()
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, toQColor(g_theme.background));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setWidgetBackground(this, g_theme.background);
     frameLines[0]->setFillColor(g_theme.background);
     frameLines[1]->setFillColor(0xFFFFFF);
     for (ShapeBox* f : frameLines)
@@ -433,27 +421,14 @@ void StartPage::applyTheme()
     currentHeightsLabel->setBackColor(0xFFFFFF);
     for (QWidget* w : std::initializer_list<QWidget*>{customGroup, documentsGroup, oneCompetitorRadio,
                                                       twoCompetitorsRadio, startWithMainBox})
-        setWhiteBackground(w);
+        setControlBackground(w, 0xFFFFFF);
     static_cast<GlyphButton*>(expandButton)->setBackColor(g_theme.background);
 }
 
 void StartPage::setRowHeightCaption(int limit, bool en, RowCaptionForm form)
 {
-    const QString n = QString::number(limit);
-    if (!en) {
-        rowHeightCaption->setCaption(QStringLiteral("表格行高（15-") + n + QStringLiteral("）"));
-        return;
-    }
-    switch (form) {
-    case RowCaptionForm::Created: rowHeightCaption->setCaption("Row height (15-" + n + ")"); break;
-    case RowCaptionForm::Generated:
-        rowHeightCaption->setCaption(QStringLiteral("Row height（15-") + n + ")");
-        break;
-    case RowCaptionForm::Boxes:
-        rowHeightCaption->setCaption("Row Height (15-" + n + QStringLiteral("）"));
-        break;
-    case RowCaptionForm::Switched: rowHeightCaption->setCaption("Row Height (15-" + n + ")"); break;
-    }
+    const auto& caption = T::rowHeightCaptions[static_cast<int>(form)];
+    rowHeightCaption->setCaption(caption.start.text(en) + QString::number(limit) + caption.end.text(en));
 }
 
 void StartPage::setCurrentHeights(int roof, int row, bool en)

@@ -145,6 +145,7 @@ protected:
 
 private:
     explicit StartPage(QWidget* owner);
+    // Indexes StartPageTexts::rowHeightCaptions.
     enum class RowCaptionForm { Created, Generated, Boxes, Switched };
     void createControls();
     void setRowHeightCaption(int limit, bool english, RowCaptionForm form);

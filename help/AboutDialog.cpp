@@ -1,6 +1,5 @@
 #include "help/AboutDialog.h"
 #include "app/Globals.h"
-#include "app/SecondaryWindow.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
 #include "platform/Browser.h"
@@ -13,7 +12,6 @@
 #include <QPushButton>
 
 namespace {
-SecondaryWindow<AboutWindow> g_window;
 
 QString cssColor(Colorref c)
 {
@@ -87,26 +85,7 @@ void AboutWindow::onScanReportClicked()
     styleButton(true);
 }
 
-namespace AboutDialog {
-
-void onAboutCommand()
+void AboutDialog::onAboutCommand()
 {
-    g_window.showOrRaise();
+    showOrRaise();
 }
-
-bool isOpen()
-{
-    return g_window.isOpen();
-}
-
-AboutWindow* window()
-{
-    return g_window.get();
-}
-
-void destroyIfOpen()
-{
-    g_window.destroy();
-}
-
-}  // namespace AboutDialog

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/SecondaryWindow.h"
 #include "app/ThemedWindow.h"
 #include <QWidget>
 
@@ -27,9 +28,6 @@ private:
     bool m_focusColourSet = false;
 };
 
-namespace AboutDialog {
-void onAboutCommand();
-bool isOpen();
-AboutWindow* window();
-void destroyIfOpen();
-}
+struct AboutDialog : SecondaryWindow<AboutWindow> {
+    static void onAboutCommand();
+};

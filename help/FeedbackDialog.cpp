@@ -1,6 +1,5 @@
 #include "help/FeedbackDialog.h"
 #include "app/Globals.h"
-#include "app/SecondaryWindow.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
 #include "help/OnlineServices.h"
@@ -15,7 +14,6 @@
 #include <QThread>
 
 namespace {
-SecondaryWindow<FeedbackWindow> g_window;
 int g_pauseMs = 1000;
 
 bool english()
@@ -130,31 +128,12 @@ void FeedbackWindow::onSendClicked()
     sendButton->setEnabled(true);
 }
 
-namespace FeedbackDialog {
-
-void onFeedbackCommand()
+void FeedbackDialog::onFeedbackCommand()
 {
-    g_window.showOrRaise();
+    showOrRaise();
 }
 
-bool isOpen()
-{
-    return g_window.isOpen();
-}
-
-FeedbackWindow* window()
-{
-    return g_window.get();
-}
-
-void destroyIfOpen()
-{
-    g_window.destroy();
-}
-
-void setProgressPauseMs(int ms)
+void FeedbackDialog::setProgressPauseMs(int ms)
 {
     g_pauseMs = ms;
 }
-
-}  // namespace FeedbackDialog

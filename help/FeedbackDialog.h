@@ -1,4 +1,5 @@
 #pragma once
+#include "app/SecondaryWindow.h"
 #include "app/ThemedWindow.h"
 #include <QWidget>
 #include <array>
@@ -31,11 +32,8 @@ private:
     void fail();
 };
 
-namespace FeedbackDialog {
-void onFeedbackCommand();
-bool isOpen();
-FeedbackWindow* window();
-void destroyIfOpen();
-// The pause between the ten progress steps; tests shorten it.
-void setProgressPauseMs(int ms);
-}
+struct FeedbackDialog : SecondaryWindow<FeedbackWindow> {
+    static void onFeedbackCommand();
+    // The pause between the ten progress steps; tests shorten it.
+    static void setProgressPauseMs(int ms);
+};

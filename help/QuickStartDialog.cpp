@@ -1,16 +1,13 @@
 #include "help/QuickStartDialog.h"
 #include "app/Globals.h"
-#include "app/SecondaryWindow.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
-#include "platform/ColorConversion.h"
 #include "platform/WidgetColors.h"
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 
 namespace {
-SecondaryWindow<QuickStartWindow> g_window;
 }
 
 QuickStartWindow::QuickStartWindow(QWidget* owner) : QWidget(owner, Qt::Window)
@@ -40,37 +37,17 @@ QuickStartWindow::QuickStartWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 void QuickStartWindow::applyTheme()
 {
     setWidgetBackground(this, g_theme.background);
-    QPalette p = guideText->palette();
-    p.setColor(QPalette::Base, toQColor(g_theme.background));
-    p.setColor(QPalette::Text, toQColor(g_theme.text));
-    guideText->setPalette(p);
+    setEditBoxColors(guideText, g_theme.background, g_theme.text);
 }
 
-namespace QuickStartDialog {
-
-void onHowToUseCommand()
+void QuickStartDialog::onHowToUseCommand()
 {
-    g_window.showOrRaise();
+    showOrRaise();
 }
 
-void onCreated() {}
+void QuickStartDialog::onCreated() {}
 
-bool isOpen()
-{
-    return g_window.isOpen();
-}
-
-QuickStartWindow* window()
-{
-    return g_window.get();
-}
-
-void destroyIfOpen()
-{
-    g_window.destroy();
-}
-
-QString stepsText(bool english)
+QString QuickStartDialog::stepsText(bool english)
 {
     QStringList lines;
     lines << HelpTexts::guideIntro.text(english) << QString();
@@ -85,9 +62,7 @@ QString stepsText(bool english)
     return lines.join(QLatin1String("\r\n"));
 }
 
-QString pictureResource(bool english)
+QString QuickStartDialog::pictureResource(bool english)
 {
     return english ? QStringLiteral(":/guide-en.png") : QStringLiteral(":/guide-zh.png");
 }
-
-}  // namespace QuickStartDialog

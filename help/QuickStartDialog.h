@@ -1,4 +1,5 @@
 #pragma once
+#include "app/SecondaryWindow.h"
 #include "app/ThemedWindow.h"
 #include <QString>
 #include <QWidget>
@@ -18,13 +19,10 @@ public:
     QString pictureResource;  // the picture shown, for tests
 };
 
-namespace QuickStartDialog {
-void onHowToUseCommand();
-void onCreated();
-bool isOpen();
-QuickStartWindow* window();
-void destroyIfOpen();
-// The steps text of a language, lines joined by CR LF.
-QString stepsText(bool english);
-QString pictureResource(bool english);
-}
+struct QuickStartDialog : SecondaryWindow<QuickStartWindow> {
+    static void onHowToUseCommand();
+    static void onCreated();
+    // The steps text of a language, lines joined by CR LF.
+    static QString stepsText(bool english);
+    static QString pictureResource(bool english);
+};

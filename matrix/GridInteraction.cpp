@@ -33,9 +33,11 @@ void showRowMarkLines(MainWindow* w, int r)
     const int h = g->rowHeight(r);
     const int lastHeight = g->rowHeight(g->rowCount() - 1);
     const int line1Top = top + r * h;
-    const bool corner = r == 1 && g->currentColumn() == 0;
-    const int line2Top = corner ? top + 7 * h : top + (r + 1) * h;
-    const int endHeight = corner ? 6 * lastHeight + 1 : lastHeight + 1;
+    // In the corner cell the lines frame the whole header band.
+    const bool corner = r == kFirstHeaderBandRow && g->currentColumn() == kRequirementTextColumn;
+    const int bandRows = kLastHeaderBandRow - kFirstHeaderBandRow + 1;
+    const int line2Top = corner ? top + (kLastHeaderBandRow + 1) * h : top + (r + 1) * h;
+    const int endHeight = corner ? bandRows * lastHeight + 1 : lastHeight + 1;
     const int width = g_columnUnit * g->columnCount();
     L[1]->setGeometry(L[1]->x(), line1Top, width, 1);
     L[2]->setGeometry(L[2]->x(), line2Top, width, 1);
@@ -66,7 +68,8 @@ void setHints(MainWindow* w, int r, int c)
     BalloonTip* tip = w->balloonTip;
     Grid* g = w->matrixGrid;
     const QRect cell(g_columnUnit * c, g_rowHeight * r, g_columnUnit, g_rowHeight);
-    const QRect nameCell(g_columnUnit * c, g_rowHeight * r, 6 * g_columnUnit, g_rowHeight);
+    // A name cell is as wide as the columns left of the importances.
+    const QRect nameCell(g_columnUnit * c, g_rowHeight * r, kImportanceColumn * g_columnUnit, g_rowHeight);
     if (m.isImportanceCell(r, c))
         tip->setText("(0-10]", cell);
     if (m.isRelationshipCell(r, c)) {
@@ -95,26 +98,25 @@ void setHints(MainWindow* w, int r, int c)
 void installGridHandlers(MainWindow* w)
 {
     Grid* g = w->matrixGrid;
-    QObject::connect(g, &Grid::editStarted, w, [] { onEditStarted(); });
-    QObject::connect(g, &Grid::editFinished, w, [] { onEditFinished(); });
-    QObject::connect(g, &Grid::leftButtonUp, w, [](int x, int y) { onLeftButtonUp(x, y); });
-    QObject::connect(g, &Grid::keyDown, w, [](int key) { onKeyDown(key); });
-    QObject::connect(g, &Grid::rightButtonDown, w, [] { onRightButtonDown(); });
-    QObject::connect(g, &Grid::mouseMoved, w, [] { onMouseMove(); });
+    QObject::connect(g, &Grid::editStarted, w, [w] { onEditStarted(w); });
+    QObject::connect(g, &Grid::editFinished, w, [w] { onEditFinished(w); });
+    QObject::connect(g, &Grid::leftButtonUp, w, [w](int x, int y) { onLeftButtonUp(w, x, y); });
+    QObject::connect(g, &Grid::keyDown, w, [w](int key) { onKeyDown(w, key); });
+    QObject::connect(g, &Grid::rightButtonDown, w, [w] { onRightButtonDown(w); });
+    QObject::connect(g, &Grid::mouseMoved, w, [w] { onMouseMove(w); });
 }
 
-void onEditStarted()
+void onEditStarted(MainWindow* w)
 {
-    Grid* g = MainWindow::instance()->matrixGrid;
+    Grid* g = w->matrixGrid;
     g_editHistory->captureBefore();
     g_cellTextBeforeEdit = g->cellText(g->currentRow(), g->currentColumn());
     g_selectedRow = g->currentRow();
     g_selectedColumn = g->currentColumn();
 }
 
-void onEditFinished()
+void onEditFinished(MainWindow* w)
 {
-    MainWindow* w = MainWindow::instance();
     Grid* g = w->matrixGrid;
     if (g->cellText(g_selectedRow, g_selectedColumn) != g_cellTextBeforeEdit) {
         OperationTimer::start();
@@ -133,9 +135,8 @@ void onEditFinished()
     QuickInputDialog::destroyIfOpen();
 }
 
-void onLeftButtonUp(int, int)
+void onLeftButtonUp(MainWindow* w, int, int)
 {
-    MainWindow* w = MainWindow::instance();
     Grid* g = w->matrixGrid;
     const MatrixLayout m = currentLayout();
     const int r = g->currentRow(), c = g->currentColumn();
@@ -148,11 +149,11 @@ void onLeftButtonUp(int, int)
     else
         setRowMarkLinesVisible(w, false);
     if (w->menu(MenuId::MarkColumn)->isChecked()) {
-        if (c >= 6 && c <= m.lastColumn())
+        if (c >= kImportanceColumn && c <= m.lastColumn())
             showColumnMarkLines(c);
         else if (c == 0)
             setColumnMarkLinesVisible(w, false);
-        if (c == 6 && r == m.nC + 7)
+        if (c == kImportanceColumn && r == m.technicalAbsoluteWeightRow())
             setRowMarkLinesVisible(w, false);
     } else {
         setColumnMarkLinesVisible(w, false);
@@ -166,9 +167,8 @@ void onLeftButtonUp(int, int)
         g->setCurrentCellTextColor(g_theme.line);
 }
 
-void onKeyDown(int key)
+void onKeyDown(MainWindow* w, int key)
 {
-    MainWindow* w = MainWindow::instance();
     Grid* g = w->matrixGrid;
     const int r = g->currentRow(), c = g->currentColumn();
     if (key != kDeleteKey || r < 0 || c < 0 || g->isCellReadOnly(r, c))
@@ -177,20 +177,21 @@ void onKeyDown(int key)
     AnalysisMarks::clearMarks();
     const MatrixLayout m = currentLayout();
     if (r == kHeaderCaptionRow) {
-        auto clearLabel = [&](int n) {
+        // company: 1 .. companyCount() for a company's label, 0 for a technical name.
+        auto clearLabel = [&](int n, int company) {
             if (m.headerLabelColumn(n) != c)
                 return false;
             w->headerLabels[n]->setCaption(QString());
-            g->setCellText(1, c, QString());
-            if (n >= 22)
-                g->setCellText(m.nC + 8 + (n - 21), 0, w->headerLabels[n]->caption());
+            g->setCellText(kHeaderCaptionRow, c, QString());
+            if (company > 0)
+                g->setCellText(m.companyNameRow(company), kRequirementTextColumn, w->headerLabels[n]->caption());
             return true;
         };
-        for (int n = 2; n <= m.nT + 1; ++n)
-            if (clearLabel(n))
+        for (int k = 1; k <= m.nT; ++k)
+            if (clearLabel(technicalLabel(k), 0))
                 return;
-        for (int n = 22; n <= 24 - m.K; ++n)
-            if (clearLabel(n))
+        for (int e = 1; e <= m.companyCount(); ++e)
+            if (clearLabel(m.companyLabel(e), e))
                 return;
         return;
     }
@@ -202,20 +203,19 @@ void onKeyDown(int key)
     g_selectedColumn = c;
     g->setCellText(r, c, c == m.salesPointColumn() ? QStringLiteral("1.0") : QString());
     g->setRangeBackground(r, c, r, c, 0xFFFFFF);
-    onEditFinished();
+    onEditFinished(w);
 }
 
-void onRightButtonDown()
+void onRightButtonDown(MainWindow* w)
 {
-    MainWindow* w = MainWindow::instance();
     g_selectedRow = w->matrixGrid->currentRow();
     g_selectedColumn = w->matrixGrid->currentColumn();
     // The chosen command runs after this handler has returned.
     w->popup(MenuId::Edit)->popup(QCursor::pos());
 }
 
-void onMouseMove()
+void onMouseMove(MainWindow* w)
 {
-    MainWindow::instance()->balloonTip->setText(QString());
+    w->balloonTip->setText(QString());
 }
 }  // namespace MatrixSheet

@@ -11,8 +11,12 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -136,6 +140,40 @@ Colorref frameColourOf(int style)
     default: return 0;
     }
 }
+
+// A bordered spin box is drawn by the style sheet, which asks the base style
+// for arrows a few pixels wide; Fusion draws nothing that small, so the
+// buttons stood empty. This draws a small filled triangle in any rectangle.
+class SpinArrowStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override
+    {
+        if (e != PE_IndicatorSpinUp && e != PE_IndicatorSpinDown) {
+            QProxyStyle::drawPrimitive(e, o, p, w);
+            return;
+        }
+        const QRect r = o->rect;
+        const int half = std::max(1, std::min((r.width() - 1) / 2, r.height() - 1));
+        const int left = r.x() + (r.width() - 1) / 2 - half;
+        const int top = r.y() + (r.height() - half - 1) / 2;
+        p->save();
+        p->setPen(Qt::NoPen);
+        p->setBrush(o->state & State_Enabled ? o->palette.buttonText() : o->palette.mid());
+        for (int i = 0; i <= half; ++i)
+            p->drawRect(left + half - i, e == PE_IndicatorSpinUp ? top + i : top + half - i, 2 * i + 1, 1);
+        p->restore();
+    }
+};
+
+QStyle* spinArrowStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new SpinArrowStyle;
+        style->setParent(qApp);
+    }
+    return style.data();
+}
 }  // namespace
 
 void applyVisualStyle(QWidget* root)
@@ -148,11 +186,16 @@ void applyVisualStyle(QWidget* root)
     // Only the standard controls get the flat frame; a global style sheet would
     // re-polish every label of the sheet.
     const auto controls = root->findChildren<QWidget*>();
-    for (QWidget* w : controls)
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QPushButton*>(w)
-            || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w))
-            if (w->styleSheet() != sheet)
-                w->setStyleSheet(sheet);
+    for (QWidget* w : controls) {
+        const bool spinBox = qobject_cast<QAbstractSpinBox*>(w);
+        if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QPushButton*>(w)
+             || qobject_cast<QComboBox*>(w) || spinBox)
+            && w->styleSheet() != sheet) {
+            if (spinBox)
+                w->setStyle(spinArrowStyle());
+            w->setStyleSheet(sheet);
+        }
+    }
 }
 
 void setVisualStyle(int style)

@@ -43,3 +43,13 @@ void setEditBoxColors(QWidget* widget, Colorref background, Colorref text)
 {
     apply(widget, {QPalette::Base}, &background, {QPalette::Text}, &text);
 }
+
+void setEditBoxTextColor(QWidget* widget, Colorref text)
+{
+    apply(widget, {}, nullptr, {QPalette::Text}, &text);
+}
+
+void setControlBackground(QWidget* widget, Colorref background)
+{
+    apply(widget, {QPalette::Window, QPalette::Button}, &background, {}, nullptr);
+}

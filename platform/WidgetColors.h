@@ -12,3 +12,6 @@ void setWidgetBackground(QWidget* widget, Colorref background);
 void setWidgetTextColor(QWidget* widget, Colorref text);
 // Background and text inside a text box.
 void setEditBoxColors(QWidget* widget, Colorref background, Colorref text);
+void setEditBoxTextColor(QWidget* widget, Colorref text);
+// Background of a control that fills with the button colour too (radio and check boxes).
+void setControlBackground(QWidget* widget, Colorref background);

@@ -42,18 +42,19 @@ QPoint widgetCentre(MainWindow* w, QWidget* widget)
 std::array<QPoint, 9> calloutTargets(MainWindow* w)
 {
     const MatrixLayout L = currentLayout();
-    const int midRow = L.customerRow((L.nC + 1) / 2);
+    // The requirements in the middle of the sheet, counted from 1.
+    const int midCustomer = (L.nC + 1) / 2;
     const int midTech = (L.nT + 1) / 2;
     return {
-        cellCentre(w, midRow - 3, kRequirementTextColumn),
-        cellCentre(w, midRow - 2, kImportanceColumn),
-        cellCentre(w, midRow, L.competitorRatingColumn(2)),
-        cellCentre(w, midRow + 2, L.salesPointColumn()),
+        cellCentre(w, L.customerRow(midCustomer - 3), kRequirementTextColumn),
+        cellCentre(w, L.customerRow(midCustomer - 2), kImportanceColumn),
+        cellCentre(w, L.customerRow(midCustomer), L.competitorRatingColumn(2)),
+        cellCentre(w, L.customerRow(midCustomer + 2), L.salesPointColumn()),
         widgetCentre(w, w->headerLabels[technicalLabel(midTech - 4)]),
         widgetCentre(w, w->roofCanvas),
         cellCentre(w, L.evaluationRow(2), L.technicalColumn(midTech + 3)),
         cellCentre(w, kDirectionRow, L.technicalColumn(midTech + 5)),
-        cellCentre(w, midRow + 1, L.technicalColumn(midTech - 2)),
+        cellCentre(w, L.customerRow(midCustomer + 1), L.technicalColumn(midTech - 2)),
     };
 }
 
@@ -98,7 +99,7 @@ QImage renderGuide(bool english, int width, int height)
     w->updateNoticeTimer->stop();
     QApplication::processEvents();
     randomSource().setFixedSeed(kExampleSeed);
-    ExampleGenerator::generate();
+    ExampleGenerator::generate(w);
     QApplication::processEvents();
     QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QPainter p(&image);

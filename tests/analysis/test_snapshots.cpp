@@ -129,7 +129,7 @@ private slots:
         f.start();
         QCOMPARE(Snapshots::snapshotFileName(when), f.dir() + "/" + name);
         // The real command names its file by the clock.
-        QVERIFY(Snapshots::take(false));
+        QVERIFY(Snapshots::take(f.window, false));
         QVERIFY(QFile::exists(f.dir() + "/" + name));
     }
 
@@ -209,8 +209,8 @@ private slots:
         MainWindow* w = f.start();
         f.rebuild(7, 9, 1);
         const QStringList labels = headerGeometry(w);
-        QVERIFY(Snapshots::take(false));
-        QVERIFY(Snapshots::take(true));
+        QVERIFY(Snapshots::take(w, false));
+        QVERIFY(Snapshots::take(w, true));
         QCOMPARE(headerGeometry(w), labels);
         QCOMPARE(f.dialogs->shown.size(), 2);
     }

@@ -485,7 +485,7 @@ private slots:
         QCOMPARE(w->statusMirrorLabels[0]->textColor(), g_theme.background);
         QVector<int> widths{w->busyBar->width()};
         for (int i = 0; i < 10; ++i) {
-            BusyIndicator::onTick();
+            BusyIndicator::onTick(w);
             widths << w->busyBar->width();
         }
         QCOMPARE(widths, (QVector<int>{20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 20}));

@@ -162,6 +162,64 @@ private slots:
         QCOMPARE(w->descriptionBox->font().pointSize(), size);
     }
 
+    // Both corners of every range of the grid's font table, on sheets with one
+    // and two competitors; the size changes so that a missed range keeps the old height.
+    void fontHeightsReachEveryRange_data()
+    {
+        QTest::addColumn<QString>("lan");
+        QTest::addColumn<int>("nC");
+        QTest::addColumn<int>("nT");
+        QTest::addColumn<int>("K");
+        QTest::addColumn<MenuId>("preset");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("scaled");
+        QTest::newRow("largest zh 15 x 20") << "CN" << 15 << 20 << 0 << MenuId::FontLargest << 13 << 17;
+        QTest::newRow("largest en 15 x 20 one competitor") << "EN" << 15 << 20 << 1 << MenuId::FontLargest << 13 << 22;
+        QTest::newRow("smaller en 3 x 3 one competitor") << "EN" << 3 << 3 << 1 << MenuId::FontSmaller << 7 << 12;
+        QTest::newRow("much larger zh 4 x 6") << "CN" << 4 << 6 << 0 << MenuId::FontMuchLarger << 11 << 15;
+    }
+    void fontHeightsReachEveryRange()
+    {
+        QFETCH(QString, lan);
+        QFETCH(int, nC);
+        QFETCH(int, nT);
+        QFETCH(int, K);
+        QFETCH(MenuId, preset);
+        QFETCH(int, size);
+        QFETCH(int, scaled);
+        Session s(lan);
+        s.f.rebuild(nC, nT, K);
+        s.w->menu(preset)->trigger();
+        const int twice = 2 * size;
+        const struct {
+            int r, c, height;
+        } cells[] = {
+            {0, 0, scaled},
+            {0, 7, twice}, {0, nT + 6, twice},                     // directions
+            {0, nT + 7, twice}, {0, nT + 11 - K, twice},           // "+" and "-"
+            {0, nT + 8, scaled}, {0, nT + 12 - K, scaled},         // their legends
+            {7, 0, scaled}, {nC + 12 - K, 0, scaled},              // requirement and row titles
+            {7, 6, scaled}, {nC + 6, nT + 14 - K, scaled},         // customer rows
+            {nC + 7, 7, scaled}, {nC + 12 - K, nT + 6, scaled},    // weights and evaluations
+            {nC + 7, nT + 7, scaled}, {nC + 7, nT + 10 - K, scaled},  // satisfaction indices
+            {nC + 7, nT + 11 - K, scaled}, {nC + 8, nT + 14 - K, scaled},  // weight scale
+            {nC + 9, nT + 7, scaled}, {nC + 12 - K, nT + 7, scaled},  // evaluation indices
+            {nC + 8, nT + 7, scaled},                              // satisfaction caption
+            {nC + 9, nT + 11 - K, scaled}, {nC + 12 - K, nT + 11 - K, scaled},  // relationship legend
+        };
+        Grid* g = s.w->matrixGrid;
+        QCOMPARE(g->rowCount(), nC + 13 - K);
+        QCOMPARE(g->columnCount(), nT + 15 - K);
+        for (const auto& c : cells) {
+            if (g->cellFontHeight(c.r, c.c) != c.height)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2): %3, expected %4")
+                                     .arg(c.r).arg(c.c).arg(g->cellFontHeight(c.r, c.c)).arg(c.height)));
+        }
+        const QString face = lan == "EN" ? QStringLiteral("Arial") : QStringLiteral("宋体");
+        QCOMPARE(g->cellFontFace(0, 0), face);
+        QCOMPARE(g->cellFontFace(g->rowCount() - 1, g->columnCount() - 1), face);
+    }
+
     void customSizeOutOfRangeGivesTheNotice()
     {
         for (const QString& lan : {QStringLiteral("CN"), QStringLiteral("EN")}) {

@@ -102,20 +102,26 @@ private slots:
     {
         QTest::addColumn<QString>("fileName");  // "" untitled
         QTest::addColumn<bool>("modified");
-        QTest::newRow("untitled") << QString() << false;
-        QTest::newRow("untitled, modified") << QString() << true;
-        QTest::newRow("titled") << "doc.zmt" << false;
-        QTest::newRow("titled, modified") << "doc.zmt" << true;
-        QTest::newRow("saved as Untitled.zmt") << "Untitled.zmt" << true;
-        QTest::newRow("saved as 未命名.zmt") << QStringLiteral("未命名.zmt") << false;
-        QTest::newRow("Chinese folder") << QStringLiteral("项目/质量屋（二）.zmt") << true;
+        QTest::addColumn<bool>("startEnglish");  // else Chinese, switched to English and back
+        QTest::newRow("untitled") << QString() << false << true;
+        QTest::newRow("untitled, modified") << QString() << true << true;
+        QTest::newRow("titled") << "doc.zmt" << false << true;
+        QTest::newRow("titled, modified") << "doc.zmt" << true << true;
+        QTest::newRow("saved as Untitled.zmt") << "Untitled.zmt" << true << true;
+        QTest::newRow("saved as 未命名.zmt") << QStringLiteral("未命名.zmt") << false << true;
+        QTest::newRow("Chinese folder") << QStringLiteral("项目/质量屋（二）.zmt") << true << true;
+        QTest::newRow("Chinese start, untitled, modified") << QString() << true << false;
+        QTest::newRow("Chinese start, titled") << "doc.zmt" << false << false;
+        QTest::newRow("Chinese start, titled, modified") << "doc.zmt" << true << false;
+        QTest::newRow("Chinese start, Chinese folder") << QStringLiteral("项目/质量屋（二）.zmt") << true << false;
     }
     void captionFollowsTheDocumentState()
     {
         QFETCH(QString, fileName);
         QFETCH(bool, modified);
+        QFETCH(bool, startEnglish);
         MainWindowFixture f;
-        f.setSetting("Lan", "EN");
+        f.setSetting("Lan", startEnglish ? "EN" : "CN");
         MainWindow* w = f.start();
         QString path;
         if (!fileName.isEmpty()) {
@@ -132,12 +138,13 @@ private slots:
                                           : "Matrix Planner (ZMT  v5.7) - " + path;
         const QString zh = path.isEmpty() ? QStringLiteral("矩阵规划（ZMT  v5.7）- 未命名.zmt")
                                           : QStringLiteral("矩阵规划（ZMT  v5.7）- ") + path;
-        QCOMPARE(w->windowTitle(), en + marker);
+        const QString first = startEnglish ? en : zh, second = startEnglish ? zh : en;
+        QCOMPARE(w->windowTitle(), first + marker);
         const bool saveEnabled = w->toolbarButtons[3]->isEnabled();
-        switchTo(w, false);
-        QCOMPARE(w->windowTitle(), zh + marker);
-        switchTo(w, true);
-        QCOMPARE(w->windowTitle(), en + marker);
+        switchTo(w, !startEnglish);
+        QCOMPARE(w->windowTitle(), second + marker);
+        switchTo(w, startEnglish);
+        QCOMPARE(w->windowTitle(), first + marker);
         QCOMPARE(w->toolbarButtons[3]->isEnabled(), saveEnabled);
         QCOMPARE(DocumentState::isModified(), modified);
     }

@@ -5,7 +5,11 @@
 #include "appearance/ThemeManager.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/RoofCell.h"
+#include "platform/Canvas.h"
+#include "platform/ColorConversion.h"
 #include "platform/ColorPicker.h"
+#include "platform/LineChart.h"
+#include "platform/StatusBar.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/ShapeBox.h"
@@ -13,8 +17,10 @@
 #include "platform/System.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -145,6 +151,135 @@ private slots:
         for (int i : {4, 5, 7})
             QCOMPARE(bar->color(i), line);
         QCOMPARE(probe->background, background);
+    }
+
+    // Every part of the main window that a theme colours, against the theme's
+    // four colours, on sheets with one and two competitors. Each comes from
+    // another theme, and the custom one has a text colour of its own, so that
+    // a part the theme misses shows the old colour.
+    void themeReachesEveryPart_data()
+    {
+        QTest::addColumn<int>("nC");
+        QTest::addColumn<int>("nT");
+        QTest::addColumn<int>("K");
+        QTest::addColumn<MenuId>("item");  // ThemeCustom: picked and applied in the dialog
+        QTest::addColumn<Colorref>("background");
+        QTest::addColumn<Colorref>("line");
+        QTest::addColumn<Colorref>("text");
+        QTest::addColumn<Colorref>("markLine");
+        QTest::addColumn<int>("style");
+        QTest::newRow("blue 15 x 20") << 15 << 20 << 0 << MenuId::ThemeBlue << Colorref(0xFFE1E1) << Colorref(0xFF8800)
+                                      << Colorref(0) << Colorref(0x0080FF) << 3;
+        QTest::newRow("green 3 x 3 one competitor") << 3 << 3 << 1 << MenuId::ThemeGreen << Colorref(0xE1FFE1)
+                                                    << Colorref(0x00E080) << Colorref(0) << Colorref(0x0000FF) << 3;
+        QTest::newRow("custom 15 x 20") << 15 << 20 << 0 << MenuId::ThemeCustom << Colorref(0xC0D0E0)
+                                        << Colorref(0x405060) << Colorref(0x123456) << Colorref(0x00AA00) << 2;
+        QTest::newRow("custom 5 x 4 one competitor") << 5 << 4 << 1 << MenuId::ThemeCustom << Colorref(0xC0D0E0)
+                                                     << Colorref(0x405060) << Colorref(0x123456) << Colorref(0x00AA00)
+                                                     << 2;
+    }
+    void themeReachesEveryPart()
+    {
+        QFETCH(int, nC);
+        QFETCH(int, nT);
+        QFETCH(int, K);
+        QFETCH(MenuId, item);
+        QFETCH(Colorref, background);
+        QFETCH(Colorref, line);
+        QFETCH(Colorref, text);
+        QFETCH(Colorref, markLine);
+        QFETCH(int, style);
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        f.rebuild(nC, nT, K);
+        w->menu(MenuId::ThemeRed)->trigger();
+        if (item == MenuId::ThemeCustom) {
+            ThemeDialog* d = openDialog(w);
+            QVERIFY(d);
+            for (Colorref c : {background, line, text, markLine})
+                f.dialogs->colorAnswers.push_back(c);
+            for (ColorPicker* p : {d->backgroundPicker, d->linePicker, d->textPicker, d->markLinePicker})
+                p->pick();
+            d->markLineStyleCombo->setCurrentIndex(style - 1);
+            QTest::mouseClick(d->applyButton, Qt::LeftButton);
+        } else {
+            w->menu(item)->trigger();
+        }
+
+        QStringList wrong;
+        auto expect = [&wrong](const QString& what, Colorref actual, Colorref expected) {
+            if (actual != expected)
+                wrong << QStringLiteral("%1: %2, expected %3").arg(what).arg(actual, 6, 16, QChar('0')).arg(expected, 6, 16, QChar('0'));
+        };
+        Grid* g = w->matrixGrid;
+        QCOMPARE(g->rowCount(), nC + 13 - K);
+        const struct {
+            int r, c;
+        } backgroundCells[] = {
+            {0, 0}, {1, 0}, {1, 6}, {0, nT + 7}, {0, nT + 14 - K}, {1, nT + 10 - K}, {1, nT + 14 - K},
+            {7, nT + 11 - K}, {nC + 6, nT + 11 - K}, {7, nT + 13 - K}, {nC + 6, nT + 14 - K},
+            {nC + 7, nT + 11 - K}, {nC + 12 - K, nT + 11 - K}, {nC + 9, nT + 9 - K}, {nC + 7, 0}, {nC + 8, nT + 6},
+            {nC + 12 - K, 0}, {nC + 12 - K, nT + 9 - K}, {nC + 12 - K, nT + 14 - K},
+        }, textCells[] = {
+            {0, 0}, {1, 0}, {1, 6}, {0, nT + 8}, {0, nT + 12 - K}, {7, nT + 11 - K}, {nC + 6, nT + 11 - K},
+            {7, nT + 13 - K}, {nC + 6, nT + 14 - K}, {nC + 7, nT + 11 - K}, {nC + 9, 6}, {nC + 12 - K, 6},
+            {nC + 9, nT + 7}, {nC + 12 - K, nT + 7}, {nC + 9, nT + 11 - K}, {nC + 11 - K, nT + 11}, {nC + 7, 0},
+            {nC + 8, nT + 14 - K}, {nC + 12 - K, 0}, {nC + 12 - K, nT + 11 - K},
+        }, ownTextCells[] = {{7, 7}, {7, nT + 7}, {nC + 9, 0}};
+        auto at = [](int r, int c) { return QStringLiteral("(%1, %2)").arg(r).arg(c); };
+        for (const auto& c : backgroundCells)
+            expect("background " + at(c.r, c.c), g->cellBackground(c.r, c.c), background);
+        for (const auto& c : textCells)
+            expect("text " + at(c.r, c.c), g->cellTextColor(c.r, c.c), text);
+        for (const auto& c : ownTextCells)
+            expect("own text " + at(c.r, c.c), g->cellTextColor(c.r, c.c), 0);
+        // Company names stay white, the swatches keep the relationship colours.
+        for (int r : {nC + 9, nC + 10, nC + 11 - K})
+            expect("name " + at(r, 0), g->cellBackground(r, 0), 0xFFFFFF);
+        expect("strong swatch", g->cellBackground(nC + 9, nT + 10 - K), kStrongRelationColor);
+        expect("moderate swatch", g->cellBackground(nC + 10, nT + 10 - K), kModerateRelationColor);
+        expect("weak swatch", g->cellBackground(nC + 11, nT + 10 - K), kWeakRelationColor);
+
+        for (Canvas* c : {w->cornerCanvas, w->roofCanvas}) {
+            expect(c->objectName() + " canvas", c->backColor(), background);
+            expect(c->objectName() + " canvas pen", c->penColor(), line);
+        }
+        for (Label* l : {w->markModeCaptions[0], w->markModeCaptions[1], w->markModeCaptions[2],
+                         w->technicalCornerCaption, w->customerCornerCaption, w->correlationCornerCaption})
+            expect("transparent label " + l->caption(), l->textColor(), text);
+        for (int n : {1, 25, 26, 27, 28, 29}) {
+            expect(QStringLiteral("label %1").arg(n), w->headerLabels[n]->backColor(), background);
+            expect(QStringLiteral("label %1 text").arg(n), w->headerLabels[n]->textColor(), text);
+        }
+        for (int n : {30, 31})
+            expect(QStringLiteral("label %1 text").arg(n), w->headerLabels[n]->textColor(), text);
+        expect("name label", w->headerLabels[2]->backColor(), 0xFFFFFF);
+        expect("third mode icon", w->markModeIcons[2]->backColor(), background);
+        for (Label* l : {w->autosaveCaption, w->statusMirrorLabels[0], w->statusMirrorLabels[3]}) {
+            expect("label " + QString::number(l->tag()), l->backColor(), background);
+            expect("label text " + QString::number(l->tag()), l->textColor(), text);
+        }
+        for (int i = 1; i <= 8; ++i) {
+            expect(QStringLiteral("mark line %1").arg(i), w->markLines[i]->lineColor(), markLine);
+            if (w->markLines[i]->lineStyle() != style)
+                wrong << QStringLiteral("mark line %1 style %2").arg(i).arg(w->markLines[i]->lineStyle());
+        }
+        for (ShapeBox* b : w->gridFrameLines)
+            expect("grid frame", b->lineColor(), line);
+        for (ShapeBox* b : w->roofFrameLines)
+            expect("roof frame", b->lineColor(), line);
+        for (LineChart* c : {w->customerChart, w->technicalChart}) {
+            expect("chart", c->backColor(), background);
+            expect("chart border", c->borderColor(), line);
+        }
+        const QPalette box = w->descriptionBox->palette();
+        expect("description box", fromQColor(box.color(QPalette::Base)), background);
+        expect("description text", fromQColor(box.color(QPalette::Text)), text);
+        for (QWidget* x : {static_cast<QWidget*>(w), static_cast<QWidget*>(w->statusBar), w->toolbar,
+                           static_cast<QWidget*>(w->markModeBoxes[0])})
+            expect(QString::fromLatin1(x->metaObject()->className()), fromQColor(x->palette().color(QPalette::Window)),
+                   background);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
     }
 
     void customThemeFromTheDialog()

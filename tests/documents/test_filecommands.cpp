@@ -206,7 +206,7 @@ private slots:
         } else if (how == "save") {
             w->toolbarButtons[3]->click();
         } else {
-            Autosave::onTick();
+            Autosave::onTick(w);
         }
 
         const QStringList messages = f.dialogs->messageTexts();

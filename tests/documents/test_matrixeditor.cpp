@@ -1,3 +1,4 @@
+#include "app/ModifiedState.h"
 #include "analysis/CorrelationOverview.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -332,7 +333,7 @@ private slots:
         s.mark(1, 2, CorrelationState::Positive);
         s.mark(1, 4, CorrelationState::Negative);
         if (modifiedBefore)
-            s.w->setWindowTitle(s.w->windowTitle() + "*");
+            modifiedState().set(true);  // the Save button keeps its state
         const QString title = s.w->windowTitle();
         const bool saveEnabled = s.w->toolbarButtons[3]->isEnabled();
         s.w->markLines[3]->show();
@@ -372,7 +373,7 @@ private slots:
         g_documentPath = s.f.dir() + "/auto.zmt";
         s.w->autosaveTimer->start(60000);
         s.w->setBusy(true);
-        Autosave::onTick();
+        Autosave::onTick(s.w);
         QVERIFY(!QFile::exists(g_documentPath));
         s.w->setBusy(false);
         QTRY_VERIFY(QFile::exists(g_documentPath));

@@ -77,25 +77,6 @@ QString designTargetsCell(const MainWindowFixture& f)
     return f.cell(g_customerCount + 12 - g_singleCompetitor, 0);
 }
 
-// Notes whether the page was on top while each file dialog was open.
-class OnTopRecorder : public ScriptedDialogs {
-public:
-    QVector<bool> onTop;
-    QString saveFileName(const QString& title, const QString& filter, const QString& ext, QWidget* owner) override
-    {
-        record();
-        return ScriptedDialogs::saveFileName(title, filter, ext, owner);
-    }
-    QString openFileName(const QString& title, const QString& filter, const QString& ext, QWidget* owner) override
-    {
-        record();
-        return ScriptedDialogs::openFileName(title, filter, ext, owner);
-    }
-
-private:
-    void record() { onTop << StartPage::instance()->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
-};
-
 }  // namespace
 
 class TestStartPage : public QObject {
@@ -579,12 +560,15 @@ private slots:
         MainWindowFixture f;
         MainWindow* w = f.start();
         StartPage* p = newPage(w);
-        auto recorder = std::make_unique<OnTopRecorder>();
-        OnTopRecorder* r = recorder.get();
-        setDialogService(std::move(recorder));
+        // Whether the page was on top while each file dialog was open.
+        QVector<bool> onTop;
+        f.dialogs->whileOpen = [&](const QString& kind) {
+            if (kind == "open" || kind == "save")
+                onTop << p->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        };
         w->menu(MenuId::SaveAs)->trigger();
         p->openExistingButton->click();
-        QCOMPARE(r->onTop, (QVector<bool>{false, false}));
+        QCOMPARE(onTop, (QVector<bool>{false, false}));
         QVERIFY(p->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(p->isVisible());
     }
@@ -613,6 +597,19 @@ private slots:
         g_startPageSavedTop = 700;
         p->expandButton->click();
         QCOMPARE(p->pos(), QPoint(1280 - 400 - 1, 800 - 250 - 1));
+    }
+
+    // The English caption takes a different form for each writer; the two
+    // not seen elsewhere: the page being made, and a template built.
+    void englishRowHeightCaptionOfMakingAndBuilding()
+    {
+        MainWindowFixture f;
+        f.setSetting("Lan", "EN");
+        f.start();
+        StartPage* p = StartPage::create();
+        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row height (15-%1)").arg(g_maxRowHeight));
+        p->defaultTemplateButton->click();
+        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row height（15-%1)").arg(g_maxRowHeight));
     }
 
     void languageSwitchRelabelsThePage()

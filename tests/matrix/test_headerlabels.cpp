@@ -1,3 +1,4 @@
+#include "app/ModifiedState.h"
 #include "analysis/CorrelationOverview.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -16,22 +17,6 @@
 #include <QtTest>
 
 namespace {
-// Scripted dialogs that also keep each input box's initial text and let a
-// test look at the window while the box is open.
-class RecordingDialogs : public ScriptedDialogs {
-public:
-    QStringList initials;
-    std::function<void()> whileOpen;
-    bool inputBox(const QString& prompt, const QString& title, const QString& initial, QWidget* owner,
-                  QString* answer) override
-    {
-        initials << initial;
-        if (whileOpen)
-            whileOpen();
-        return ScriptedDialogs::inputBox(prompt, title, initial, owner, answer);
-    }
-};
-
 struct Session {
     MainWindowFixture f;
     RecordingDialogs* dialogs = nullptr;
@@ -39,10 +24,7 @@ struct Session {
 
     explicit Session(const QString& lan = "EN", int nC = 15, int nT = 20, int K = 0)
     {
-        auto d = std::make_unique<RecordingDialogs>();
-        dialogs = d.get();
-        f.dialogs = dialogs;
-        setDialogService(std::move(d));
+        dialogs = f.dialogs;
         f.setSetting("Lan", lan);
         w = f.start();
         if (nC != 15 || nT != 20 || K != 0)
@@ -240,7 +222,10 @@ private slots:
         l->setCaption("Speed");
         s.grid()->setCellText(1, 10, "Speed");
         Colorref backgroundWhileOpen = 0;
-        s.dialogs->whileOpen = [&] { backgroundWhileOpen = l->backColor(); };
+        s.dialogs->whileOpen = [&](const QString& kind) {
+            if (kind == "input")
+                backgroundWhileOpen = l->backColor();
+        };
         s.setMarks();
         QPointer<QWidget> overview = s.openOverview();
 
@@ -374,11 +359,14 @@ private slots:
         s.grid()->setCellText(1, headerColumn, "Acme");
         s.grid()->setCellText(nameRow, 0, "stale name");
         if (wasModified)
-            s.w->setWindowTitle(s.w->windowTitle() + "*");
+            modifiedState().set(true);  // the Save button keeps its state
         s.setMarks();
         QPointer<QWidget> overview = s.openOverview();
         Colorref backgroundWhileOpen = 0;
-        s.dialogs->whileOpen = [&] { backgroundWhileOpen = l->backColor(); };
+        s.dialogs->whileOpen = [&](const QString& kind) {
+            if (kind == "input")
+                backgroundWhileOpen = l->backColor();
+        };
 
         s.answer(confirmed, answer);
         s.doubleClick(l);
@@ -437,7 +425,10 @@ private slots:
         Label* c = technical ? s.w->technicalCornerCaption : s.w->customerCornerCaption;
         const QString initial = c->caption().replace("\r\n", " ");
         bool hiddenWhileOpen = true;
-        s.dialogs->whileOpen = [&] { hiddenWhileOpen = c->isHidden(); };
+        s.dialogs->whileOpen = [&](const QString& kind) {
+            if (kind == "input")
+                hiddenWhileOpen = c->isHidden();
+        };
 
         s.answer(confirmed, answer);
         s.doubleClick(c);

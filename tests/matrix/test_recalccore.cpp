@@ -2,91 +2,9 @@
 #include <climits>
 #include "matrix/RecalcCore.h"
 #include "platform/NumberText.h"
+#include "support/SheetBuilder.h"
 
 namespace {
-
-struct Cell {
-    int r, c;
-};
-
-// A snapshot of a sheet with the positions of its regions. Sales points start
-// as the template's "1.0", everything else empty.
-class Sheet {
-public:
-    Sheet(int customers, int technical, int competitors)
-        : nC(customers), nT(technical), K(competitors)
-    {
-        in.nC = nC;
-        in.nT = nT;
-        in.K = K;
-        in.rowCount = nC + 13 - K;
-        in.columnCount = nT + 15 - K;
-        in.cells.resize(in.rowCount * in.columnCount);
-        in.english = true;
-        for (int j = 1; j <= nC; ++j)
-            set(salesPoint(j), "1.0");
-    }
-
-    Cell relation(int j, int k) const { return {j + 6, k + 6}; }
-    Cell importance(int j) const { return {j + 6, 6}; }
-    Cell rating(int j, int e) const { return {j + 6, nT + 6 + e}; }
-    Cell salesPoint(int j) const { return {j + 6, nT + 12 - K}; }
-    Cell ratio(int j) const { return {j + 6, nT + 11 - K}; }
-    Cell absoluteWeight(int j) const { return {j + 6, nT + 13 - K}; }
-    Cell relativeWeight(int j) const { return {j + 6, nT + 14 - K}; }
-    Cell direction(int k) const { return {0, k + 6}; }
-    Cell evaluation(int e, int k) const { return {nC + 8 + e, k + 6}; }
-    Cell technicalAbsolute(int k) const { return {nC + 7, k + 6}; }
-    Cell technicalRelative(int k) const { return {nC + 8, k + 6}; }
-    Cell satisfactionIndex(int e) const { return {nC + 7, nT + 6 + e}; }
-    Cell evaluationIndex(int e) const { return {nC + 8 + e, nT + 7}; }
-    Cell name(int e) const { return {nC + 8 + e, 0}; }
-
-    void set(Cell cell, const QString& text) { in.cells[cell.r * in.columnCount + cell.c] = text; }
-    // One text per column or slot of the row, "" for empty.
-    void relations(int j, const QStringList& texts)
-    {
-        for (int k = 1; k <= texts.size(); ++k)
-            set(relation(j, k), texts[k - 1]);
-    }
-    void ratings(int j, const QStringList& texts)
-    {
-        for (int e = 1; e <= texts.size(); ++e)
-            set(rating(j, e), texts[e - 1]);
-    }
-    void evaluations(int e, const QStringList& texts)
-    {
-        for (int k = 1; k <= texts.size(); ++k)
-            set(evaluation(e, k), texts[k - 1]);
-    }
-
-    // Every cell region a run derives from the input.
-    bool isOutput(Cell cell) const
-    {
-        for (int j = 1; j <= nC; ++j)
-            for (Cell o : {ratio(j), absoluteWeight(j), relativeWeight(j)})
-                if (o.r == cell.r && o.c == cell.c)
-                    return true;
-        if (cell.r == nC + 7 || cell.r == nC + 8)
-            return true;
-        return cell.c == nT + 7 && cell.r > nC + 8;
-    }
-
-    RecalcResult run() const { return computeRecalculation(in); }
-
-    // The grid texts after the run's cell writes.
-    QString textAfter(const RecalcResult& result, Cell cell) const
-    {
-        QString text = in.cell(cell.r, cell.c);
-        for (const RecalcEffect& e : result.effects)
-            if (e.kind == RecalcEffect::SetCellText && e.row == cell.r && e.column == cell.c)
-                text = e.text;
-        return text;
-    }
-
-    const int nC, nT, K;
-    RecalcInput in;
-};
 
 QString hex(Colorref c)
 {
@@ -368,7 +286,7 @@ private slots:
         Sheet s = twoCompetitorSheet();
         s.in.english = english;
         s.in.cellTextBeforeEdit = "before";
-        const Cell bad = region == "relation"     ? s.relation(a, b)
+        const SheetCell bad = region == "relation"     ? s.relation(a, b)
                          : region == "importance" ? s.importance(a)
                          : region == "rating"     ? s.rating(a, b)
                          : region == "direction"  ? s.direction(b)
@@ -520,7 +438,7 @@ private slots:
             const QString expected = pair.section('=', 1);
             const int i = name.right(1).toInt();
             const QString kind = name.chopped(1);
-            const Cell cell = kind == "ratio"               ? s.ratio(i)
+            const SheetCell cell = kind == "ratio"               ? s.ratio(i)
                               : kind == "absolute"          ? s.absoluteWeight(i)
                               : kind == "relative"          ? s.relativeWeight(i)
                               : kind == "technicalAbsolute" ? s.technicalAbsolute(i)

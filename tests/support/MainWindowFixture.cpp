@@ -13,7 +13,7 @@ MainWindowFixture::MainWindowFixture(int screenWidth, int screenHeight)
 {
     setProgramDirectory(m_dir.path());
     setFixedScreenSize(screenWidth, screenHeight);
-    auto scripted = std::make_unique<ScriptedDialogs>();
+    auto scripted = std::make_unique<RecordingDialogs>();
     dialogs = scripted.get();
     setDialogService(std::move(scripted));
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/MainWindow.h"
-#include "platform/Dialogs.h"
+#include "support/RecordingDialogs.h"
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <QVector>
@@ -27,7 +27,7 @@ public:
     // Sets the counts and builds the sheet again, as a document or template would.
     void rebuild(int nC, int nT, int K);
     MainWindow* window = nullptr;
-    ScriptedDialogs* dialogs = nullptr;
+    RecordingDialogs* dialogs = nullptr;
     QDateTime now = QDateTime(QDate(2021, 3, 5), QTime(9, 7, 45));
     qint64 uptime = 100000;
 

@@ -1,0 +1,15 @@
+#include "app/LanguageState.h"
+
+void LanguageState::set(Language language)
+{
+    if (m_language == language)
+        return;
+    m_language = language;
+    emit changed(language);
+}
+
+LanguageState& languageState()
+{
+    static LanguageState state;
+    return state;
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <QObject>
+
+enum class Language { Chinese, English };
+
+// The language of the user interface. The Language menu's checks and the
+// caption are drawn from it; every text the program shows is chosen by it.
+class LanguageState : public QObject {
+    Q_OBJECT
+public:
+    Language current() const { return m_language; }
+    bool isEnglish() const { return m_language == Language::English; }
+    void set(Language language);
+
+signals:
+    void changed(Language language);
+
+private:
+    Language m_language = Language::Chinese;
+};
+
+// The program's one language state.
+LanguageState& languageState();
