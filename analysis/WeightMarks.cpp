@@ -16,11 +16,8 @@
 namespace AnalysisMarks {
 namespace {
 
-void markCommand(bool highest)
+void markCommand(MainWindow* w, bool highest)
 {
-    MainWindow* w = MainWindow::instance();
-    if (!w)
-        return;
     QAction* own = w->menu(highest ? MenuId::MarkTopThree : MenuId::MarkLastThree);
     QAction* other = w->menu(highest ? MenuId::MarkLastThree : MenuId::MarkTopThree);
     const MatrixLayout m = currentLayout();
@@ -100,13 +97,13 @@ std::optional<QVector<bool>> markedByWeight(const QVector<QString>& weights, con
     return marked;
 }
 
-void onMarkTopThreeCommand()
+void onMarkTopThreeCommand(MainWindow* w)
 {
-    markCommand(true);
+    markCommand(w, true);
 }
 
-void onMarkLastThreeCommand()
+void onMarkLastThreeCommand(MainWindow* w)
 {
-    markCommand(false);
+    markCommand(w, false);
 }
 }  // namespace AnalysisMarks

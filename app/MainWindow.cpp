@@ -225,8 +225,8 @@ void MainWindow::createMenus()
     connect(menu(MenuId::RowHeightDown), &QAction::triggered, this, [] { LayoutHeights::onRowHeightDownCommand(); });
     connect(menu(MenuId::RowHeightCustom), &QAction::triggered, this,
             [] { LayoutHeights::onRowHeightCustomCommand(); });
-    connect(menu(MenuId::Undo), &QAction::triggered, this, [] { EditHistory::onUndoCommand(); });
-    connect(menu(MenuId::Redo), &QAction::triggered, this, [] { EditHistory::onRedoCommand(); });
+    connect(menu(MenuId::Undo), &QAction::triggered, this, [this] { EditHistory::onUndoCommand(this); });
+    connect(menu(MenuId::Redo), &QAction::triggered, this, [this] { EditHistory::onRedoCommand(this); });
     const std::pair<MenuId, int> presets[] = {{MenuId::ThemeGrey, 3}, {MenuId::ThemeBlue, 1}, {MenuId::ThemeGreen, 2},
                                               {MenuId::ThemeYellow, 4}, {MenuId::ThemeRed, 5}};
     for (const auto& preset : presets) {
@@ -238,7 +238,7 @@ void MainWindow::createMenus()
     // Quick input, memo, the random example and the comparison window.
     connect(menu(MenuId::QuickInput), &QAction::triggered, this, [] { QuickInputDialog::onQuickInputCommand(); });
     connect(menu(MenuId::Memo), &QAction::triggered, this, [] { MemoDialog::onMemoCommand(); });
-    connect(menu(MenuId::Example), &QAction::triggered, this, [] { ExampleGenerator::onExampleCommand(); });
+    connect(menu(MenuId::Example), &QAction::triggered, this, [this] { ExampleGenerator::onExampleCommand(this); });
     connect(menu(MenuId::Compare), &QAction::triggered, this, [] { CompareWindow::onCompareCommand(); });
     // Help: online services, About and the quick-start guide.
     connect(menu(MenuId::CheckUpdate), &QAction::triggered, this, [] { UpdateChecker::onCheckUpdateCommand(); });
@@ -374,9 +374,9 @@ void MainWindow::createControls()
         // The command sets the check mark itself.
         QAction* item = menu(mark.first);
         const auto command = mark.second;
-        connect(item, &QAction::triggered, this, [item, command] {
+        connect(item, &QAction::triggered, this, [this, item, command] {
             item->setChecked(!item->isChecked());
-            command();
+            command(this);
         });
     }
     connect(menu(MenuId::PreviewCorrelations), &QAction::triggered, this,

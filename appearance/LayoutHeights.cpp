@@ -104,7 +104,7 @@ void applyHeights()
 {
     if (!MainWindow::instance())
         return;
-    MatrixSheet::relayout();
+    MatrixSheet::relayout(MatrixSheet::LayoutChange::Heights);
     StartPage::showHeightCaptions();
 }
 

@@ -8,18 +8,18 @@ namespace Toolbar {
 void install(MainWindow* w)
 {
     for (int i = 1; i <= 5; ++i)
-        QObject::connect(w->toolbarButtons[i], &QToolButton::clicked, w, [i] { onButtonClicked(i); });
+        QObject::connect(w->toolbarButtons[i], &QToolButton::clicked, w, [w, i] { onButtonClicked(w, i); });
 }
 
-void onButtonClicked(int button)
+void onButtonClicked(MainWindow* w, int button)
 {
     switch (button) {
     case 1: FileCommands::onNewCommand(); break;
     case 2: FileCommands::onOpenCommand(); break;
     case 3: FileCommands::onSaveCommand(); break;
     // Redo and Undo copy the menu items' enabled states to the two buttons.
-    case 4: EditHistory::onToolbarRedo(); break;
-    case 5: EditHistory::onToolbarUndo(); break;
+    case 4: EditHistory::onToolbarRedo(w); break;
+    case 5: EditHistory::onToolbarUndo(w); break;
     default: break;
     }
 }

@@ -158,16 +158,15 @@ void fillRoof(RandomSource& rnd, const MatrixLayout& m)
 
 }  // namespace
 
-void onExampleCommand()
+void onExampleCommand(MainWindow* w)
 {
     // A Yes that did not end in a real save generates nothing.
-    FileCommands::askSaveChanges([] { generate(); });
+    FileCommands::askSaveChanges([w] { generate(w); });
 }
 
-void generate()
+void generate(MainWindow* w)
 {
-    MainWindow* w = MainWindow::instance();
-    if (!w || w->isBusy())
+    if (w->isBusy())
         return;
     const bool en = UiLanguage::current() == Language::English;
     const MatrixLayout m = currentLayout();

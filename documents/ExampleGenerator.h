@@ -1,9 +1,11 @@
 #pragma once
 
+class MainWindow;
+
 // Help > Example (random): fills every input cell, every name and the roof of
 // the open matrix with random demonstration data, keeping its counts.
 namespace ExampleGenerator {
 // Asks the save question when the document is modified, then generates.
-void onExampleCommand();
-void generate();
+void onExampleCommand(MainWindow* w);
+void generate(MainWindow* w);
 }

@@ -128,18 +128,17 @@ void refuse(const BilingualText& why)
     dialogs().messageBox(why.text(en), Texts::titleInfo.text(en), MessageStyle::Error, dialogOwner());
 }
 
+// A command's acceptance test: the refusal to show, or nullptr when the
+// command may act on the remembered cell.
+using AcceptanceTest = const BilingualText* (*)(const MatrixLayout& m, int row, int column);
+
 // The cell test first; the count test runs only on an accepted cell.
-bool accepted(bool cellOk, const BilingualText& cellRefusal, bool countOk, const BilingualText& countRefusal)
+const BilingualText* refusalOf(bool cellOk, const BilingualText& cellRefusal, bool countOk = true,
+                               const BilingualText* countRefusal = nullptr)
 {
-    if (!cellOk) {
-        refuse(cellRefusal);
-        return false;
-    }
-    if (!countOk) {
-        refuse(countRefusal);
-        return false;
-    }
-    return true;
+    if (!cellOk)
+        return &cellRefusal;
+    return countOk ? nullptr : countRefusal;
 }
 
 // An edit record names its cell by position, so after a command the history
@@ -157,6 +156,35 @@ void finish(const BilingualText& operation)
     OperationTimer::report(QString::fromUtf8(operation.zh), QString::fromUtf8(operation.en), true);
 }
 
+enum class MarkLines { HiddenFirst, HiddenOnceAccepted };
+
+// The frame every row and column command shares: the steps before the test,
+// the test with its refusal, then the busy indicator, the command's own steps
+// on a frozen window and the closing steps. The body gets the remembered cell
+// and the layout before the command. True when the command was accepted.
+template <typename Body>
+bool runCommand(AcceptanceTest test, const BilingualText& operation, Body body,
+                MarkLines markLines = MarkLines::HiddenFirst)
+{
+    CommandScope scope;
+    beforeTest(markLines == MarkLines::HiddenFirst);
+    const int r = g_selectedRow, c = g_selectedColumn;
+    const MatrixLayout m = currentLayout();
+    if (const BilingualText* why = test(m, r, c)) {
+        refuse(*why);
+        return false;
+    }
+    if (markLines == MarkLines::HiddenOnceAccepted) {
+        MatrixSheet::hideMarkLines();
+        OperationTimer::start();
+    }
+    BusyIndicator::begin();
+    FrozenWindow frozen;
+    body(r, c, m);
+    finish(operation);
+    return true;
+}
+
 // Inserting or deleting a row changes the number of rows the window must hold.
 void applyRowHeightLimit()
 {
@@ -170,25 +198,11 @@ void setLeft(QWidget* widget, int left)
     widget->move(left, widget->y());
 }
 
-// Everything whose place depends on nT, after Insert or Delete 1 column.
+// Everything whose place depends on nT, after Insert or Delete 1 column; the
+// marked pairs come back by their names.
 void rebuildForColumnCount(const QVector<MarkedPairRecord>& records)
 {
-    MainWindow* w = mw();
-    const MatrixLayout m = currentLayout();
-    for (int n = kCompetitorALabel; n <= 24 - m.K; ++n) {
-        setLeft(w->headerLabels[n], MatrixSheet::headerLabelLeft(n));
-        w->headerLabels[n]->show();
-    }
-    for (int n = kCustomerTargetLabel; n <= kRelativeWeightLabel; ++n)
-        setLeft(w->headerLabels[n], MatrixSheet::headerLabelLeft(n));
-    MatrixSheet::placeEvaluationCaptionLabels();
-    processEvents();
-    MatrixSheet::placeRoofCanvas();
-    w->roofCanvas->clear();
-    MatrixSheet::drawRoofLattice();
-    if (MatrixSheet::chartsDocked())
-        MatrixSheet::placeDockedCharts();
-    RoofCells::rebuild();
+    MatrixSheet::relayout(MatrixSheet::LayoutChange::TechnicalCount);
     putMarksBack(records);
     processEvents();
 }
@@ -210,178 +224,147 @@ void install(MainWindow* w)
 
 void onInsertRowCommand()
 {
-    MainWindow* w = mw();
-    CommandScope scope;
-    beforeTest(false);
-    const int r = g_selectedRow;
-    {
+    const auto test = [](const MatrixLayout& m, int r, int) {
+        return refusalOf(m.isCustomerRow(r), Texts::refuseInsertRow, m.nC <= kMaxCustomerCount - 1,
+                         &Texts::refuseMoreRows);
+    };
+    const auto body = [](int r, int, const MatrixLayout&) {
+        Grid* g = mw()->matrixGrid;
+        ++g_customerCount;
+        applyRowHeightLimit();
+        g->insertRow(r);
+        MatrixSheet::placeEvaluationCaptionLabels();
         const MatrixLayout m = currentLayout();
-        if (!accepted(m.isCustomerRow(r), Texts::refuseInsertRow, m.nC <= kMaxCustomerCount - 1,
-                      Texts::refuseMoreRows))
-            return;
-    }
-    MatrixSheet::hideMarkLines();
-    OperationTimer::start();
-    BusyIndicator::begin();
-    FrozenWindow frozen;
-    Grid* g = w->matrixGrid;
-    ++g_customerCount;
-    applyRowHeightLimit();
-    g->insertRow(r);
-    MatrixSheet::placeEvaluationCaptionLabels();
-    const MatrixLayout m = currentLayout();
-    for (int c : {m.improvementRatioColumn(), m.absoluteWeightColumn(), m.relativeWeightColumn()}) {
-        g->setRangeBackground(r, c, r, c, g_theme.background);
-        g->setRangeReadOnly(r, c, r, c);
-    }
-    g->setCellText(r, m.salesPointColumn(), QStringLiteral("1.0"));
-    g->setRangeAlignment(r, kImportanceColumn, r, m.lastColumn(), 2);
-    g->setRangeFontFace(r, 0, r, m.lastColumn(), languageFace());
-    g->setRangeFontHeight(r, 0, r, m.lastColumn(), g->cellFontHeight(0, 0));
-    processEvents();
-    finish(Texts::opInsertRow);
+        for (int c : {m.improvementRatioColumn(), m.absoluteWeightColumn(), m.relativeWeightColumn()}) {
+            g->setRangeBackground(r, c, r, c, g_theme.background);
+            g->setRangeReadOnly(r, c, r, c);
+        }
+        g->setCellText(r, m.salesPointColumn(), QStringLiteral("1.0"));
+        g->setRangeAlignment(r, kImportanceColumn, r, m.lastColumn(), 2);
+        g->setRangeFontFace(r, kRequirementTextColumn, r, m.lastColumn(), languageFace());
+        g->setRangeFontHeight(r, kRequirementTextColumn, r, m.lastColumn(), g->cellFontHeight(0, 0));
+        processEvents();
+    };
+    // A refused insertion leaves the mark lines as they are.
+    runCommand(test, Texts::opInsertRow, body, MarkLines::HiddenOnceAccepted);
 }
 
 void onDeleteRowCommand()
 {
-    MainWindow* w = mw();
-    CommandScope scope;
-    beforeTest(true);
-    const int r = g_selectedRow;
-    {
-        const MatrixLayout m = currentLayout();
-        if (!accepted(m.isCustomerRow(r), Texts::refuseDeleteRow, m.nC >= kMinCustomerCount + 1,
-                      Texts::refuseFewerRows))
-            return;
-    }
-    BusyIndicator::begin();
-    FrozenWindow frozen;
-    --g_customerCount;
-    applyRowHeightLimit();
-    w->matrixGrid->removeRow(r);
-    MatrixSheet::placeEvaluationCaptionLabels();
-    processEvents();
-    finish(Texts::opDeleteRow);
+    const auto test = [](const MatrixLayout& m, int r, int) {
+        return refusalOf(m.isCustomerRow(r), Texts::refuseDeleteRow, m.nC >= kMinCustomerCount + 1,
+                         &Texts::refuseFewerRows);
+    };
+    runCommand(test, Texts::opDeleteRow, [](int r, int, const MatrixLayout&) {
+        --g_customerCount;
+        applyRowHeightLimit();
+        mw()->matrixGrid->removeRow(r);
+        MatrixSheet::placeEvaluationCaptionLabels();
+        processEvents();
+    });
 }
 
 void onClearRowCommand()
 {
-    MainWindow* w = mw();
-    CommandScope scope;
-    beforeTest(true);
-    const int r = g_selectedRow;
-    const MatrixLayout m = currentLayout();
-    if (!m.isCustomerRow(r)) {
-        refuse(Texts::refuseClearRow);
-        return;
-    }
-    BusyIndicator::begin();
-    FrozenWindow frozen;
-    Grid* g = w->matrixGrid;
-    for (int c = 0; c <= m.lastColumn(); ++c)
-        g->setCellText(r, c, QString());
-    g->setCellText(r, m.improvementRatioColumn(), QStringLiteral("1"));
-    g->setCellText(r, m.salesPointColumn(), QStringLiteral("1.0"));
-    finish(Texts::opClearRow);
+    const auto test = [](const MatrixLayout& m, int r, int) {
+        return refusalOf(m.isCustomerRow(r), Texts::refuseClearRow);
+    };
+    runCommand(test, Texts::opClearRow, [](int r, int, const MatrixLayout& m) {
+        Grid* g = mw()->matrixGrid;
+        for (int c = 0; c <= m.lastColumn(); ++c)
+            g->setCellText(r, c, QString());
+        g->setCellText(r, m.improvementRatioColumn(), QStringLiteral("1"));
+        g->setCellText(r, m.salesPointColumn(), QStringLiteral("1.0"));
+    });
 }
 
 void onClearColumnCommand()
 {
-    MainWindow* w = mw();
-    CommandScope scope;
-    beforeTest(true);
-    const int c = g_selectedColumn;
-    const MatrixLayout m = currentLayout();
-    if (!m.isTechnicalColumn(c)) {
-        refuse(Texts::refuseClearColumn);
-        return;
-    }
-    BusyIndicator::begin();
-    FrozenWindow frozen;
-    CorrelationOverview::destroyIfOpen();
-    Grid* g = w->matrixGrid;
-    const int k = c - 6;
-    for (int r = 0; r < g->rowCount(); ++r)
-        g->setCellText(r, c, QString());
-    w->headerLabels[technicalLabel(k)]->setCaption(QString());
-    forEachRoofPair(g_roofBuiltForCount, [&](int i, RoofPair p) {
-        if (p.contains(k))
-            if (RoofCell* cell = RoofCells::cell(i))
-                cell->setState(CorrelationState::None);
+    const auto test = [](const MatrixLayout& m, int, int c) {
+        return refusalOf(m.isTechnicalColumn(c), Texts::refuseClearColumn);
+    };
+    runCommand(test, Texts::opClearColumn, [](int, int c, const MatrixLayout& m) {
+        MainWindow* w = mw();
+        CorrelationOverview::destroyIfOpen();
+        Grid* g = w->matrixGrid;
+        const int k = m.technicalOfColumn(c);
+        for (int r = 0; r < g->rowCount(); ++r)
+            g->setCellText(r, c, QString());
+        w->headerLabels[technicalLabel(k)]->setCaption(QString());
+        forEachRoofPair(g_roofBuiltForCount, [&](int i, RoofPair p) {
+            if (p.contains(k))
+                if (RoofCell* cell = RoofCells::cell(i))
+                    cell->setState(CorrelationState::None);
+        });
     });
-    finish(Texts::opClearColumn);
 }
 
 void onInsertColumnCommand()
 {
-    MainWindow* w = mw();
-    CommandScope scope;
-    beforeTest(true);
-    const QVector<MarkedPairRecord> records = takeMarkedPairs();
-    const int c = g_selectedColumn;
-    const MatrixLayout m = currentLayout();
-    if (!accepted(m.isTechnicalColumn(c), Texts::refuseInsertColumn, m.nT <= kMaxTechnicalCount - 1,
-                  Texts::refuseMoreColumns))
-        return;
-    BusyIndicator::begin();
-    FrozenWindow frozen;
-    Grid* g = w->matrixGrid;
-    const int nT = m.nT;
-    g->insertColumn(c);
-    const int lastRow = g->rowCount() - 1;
-    g->setRangeAlignment(0, c, lastRow, c, 2);
-    g->setColumnWidth(c, g_columnUnit);
-    g->mergeRange(kFirstHeaderBandRow, c, kLastHeaderBandRow, c);
-    g->setRangeFontHeight(0, c, lastRow, c, g->cellFontHeight(0, 0));
-    // The new direction cell looks like the others; the last column keeps its formats.
-    const int directionHeight = g->cellFontHeight(kDirectionRow, nT + 7);
-    g->setRangeFontFace(0, 7, lastRow, nT + 6, languageFace());
-    g->setRangeFontStyle(kDirectionRow, 7, kDirectionRow, nT + 6, 1);
-    g->setRangeFontHeight(kDirectionRow, 7, kDirectionRow, nT + 6, directionHeight);
-    g->setRangeTextColor(kDirectionRow, 7, kDirectionRow, nT + 6, kDirectionColor);
-    for (int r : {m.technicalAbsoluteWeightRow(), m.technicalRelativeWeightRow()}) {
-        g->setRangeBackground(r, c, r, c, g_theme.background);
-        g->setRangeReadOnly(r, c, r, c);
-    }
-    // The names move one label to the right; the new requirement's is empty.
-    Label* appearing = w->headerLabels[technicalLabel(nT + 1)];
-    setLeft(appearing, MatrixSheet::headerLabelLeft(technicalLabel(nT + 1)));
-    appearing->show();
-    for (int i = 1; i <= nT + 7 - c; ++i) {
-        Label* from = w->headerLabels[nT + 2 - i];
-        w->headerLabels[nT + 3 - i]->setCaption(from->caption());
-        from->setCaption(QString());
-    }
-    ++g_technicalCount;
-    rebuildForColumnCount(records);
-    finish(Texts::opInsertColumn);
-    CorrelationOverview::destroyIfOpen();
+    const auto test = [](const MatrixLayout& m, int, int c) {
+        return refusalOf(m.isTechnicalColumn(c), Texts::refuseInsertColumn, m.nT <= kMaxTechnicalCount - 1,
+                         &Texts::refuseMoreColumns);
+    };
+    const auto body = [](int, int c, const MatrixLayout& m) {
+        MainWindow* w = mw();
+        const QVector<MarkedPairRecord> records = takeMarkedPairs();
+        Grid* g = w->matrixGrid;
+        const MatrixLayout grown{m.nC, m.nT + 1, m.K};
+        g->insertColumn(c);
+        const int lastRow = m.lastRow();
+        g->setRangeAlignment(0, c, lastRow, c, 2);
+        g->setColumnWidth(c, g_columnUnit);
+        g->mergeRange(kFirstHeaderBandRow, c, kLastHeaderBandRow, c);
+        g->setRangeFontHeight(0, c, lastRow, c, g->cellFontHeight(0, 0));
+        // The new direction cell looks like the others; the last column, which
+        // moved right, keeps its formats and gives the direction height.
+        const int directionHeight = g->cellFontHeight(kDirectionRow, grown.lastTechnicalColumn());
+        const int first = m.firstTechnicalColumn(), last = m.lastTechnicalColumn();
+        g->setRangeFontFace(0, first, lastRow, last, languageFace());
+        g->setRangeFontStyle(kDirectionRow, first, kDirectionRow, last, 1);
+        g->setRangeFontHeight(kDirectionRow, first, kDirectionRow, last, directionHeight);
+        g->setRangeTextColor(kDirectionRow, first, kDirectionRow, last, kDirectionColor);
+        for (int r : {m.technicalAbsoluteWeightRow(), m.technicalRelativeWeightRow()}) {
+            g->setRangeBackground(r, c, r, c, g_theme.background);
+            g->setRangeReadOnly(r, c, r, c);
+        }
+        // The names move one label to the right; the new requirement's is empty.
+        Label* appearing = w->headerLabels[technicalLabel(grown.nT)];
+        setLeft(appearing, MatrixSheet::headerLabelLeft(technicalLabel(grown.nT)));
+        appearing->show();
+        for (int k = grown.nT; k > m.technicalOfColumn(c); --k) {
+            Label* from = w->headerLabels[technicalLabel(k - 1)];
+            w->headerLabels[technicalLabel(k)]->setCaption(from->caption());
+            from->setCaption(QString());
+        }
+        ++g_technicalCount;
+        rebuildForColumnCount(records);
+    };
+    if (runCommand(test, Texts::opInsertColumn, body))
+        CorrelationOverview::destroyIfOpen();
 }
 
 void onDeleteColumnCommand()
 {
-    MainWindow* w = mw();
-    CommandScope scope;
-    beforeTest(true);
-    const QVector<MarkedPairRecord> records = takeMarkedPairs();
-    const int c = g_selectedColumn;
-    const MatrixLayout m = currentLayout();
-    if (!accepted(m.isTechnicalColumn(c), Texts::refuseDeleteColumn, m.nT >= kMinTechnicalCount + 1,
-                  Texts::refuseFewerColumns))
-        return;
-    BusyIndicator::begin();
-    FrozenWindow frozen;
-    const int nT = m.nT, k = c - 6;
-    w->matrixGrid->removeColumn(c);
-    for (int n = technicalLabel(k); n <= technicalLabel(nT - 1); ++n)
-        w->headerLabels[n]->setCaption(w->headerLabels[n + 1]->caption());
-    Label* last = w->headerLabels[technicalLabel(nT)];
-    last->setCaption(QString());
-    last->hide();
-    --g_technicalCount;
-    rebuildForColumnCount(records);
-    finish(Texts::opDeleteColumn);
-    CorrelationOverview::destroyIfOpen();
+    const auto test = [](const MatrixLayout& m, int, int c) {
+        return refusalOf(m.isTechnicalColumn(c), Texts::refuseDeleteColumn, m.nT >= kMinTechnicalCount + 1,
+                         &Texts::refuseFewerColumns);
+    };
+    const auto body = [](int, int c, const MatrixLayout& m) {
+        MainWindow* w = mw();
+        const QVector<MarkedPairRecord> records = takeMarkedPairs();
+        const int nT = m.nT, k = m.technicalOfColumn(c);
+        w->matrixGrid->removeColumn(c);
+        for (int i = k; i < nT; ++i)
+            w->headerLabels[technicalLabel(i)]->setCaption(w->headerLabels[technicalLabel(i + 1)]->caption());
+        Label* last = w->headerLabels[technicalLabel(nT)];
+        last->setCaption(QString());
+        last->hide();
+        --g_technicalCount;
+        rebuildForColumnCount(records);
+    };
+    if (runCommand(test, Texts::opDeleteColumn, body))
+        CorrelationOverview::destroyIfOpen();
 }
 
 void onClearCorrelationsCommand()

@@ -16,16 +16,18 @@ void clearMarks()
     w->menu(MenuId::MarkLastThree)->setChecked(false);
     const MatrixLayout m = currentLayout();
     Grid* g = w->matrixGrid;
+    auto setTextColor = [g](int r, int c, Colorref color) { g->setRangeTextColor(r, c, r, c, color); };
     for (int j = 1; j <= m.nC; ++j) {
-        g->setRangeTextColor(j + 6, 0, j + 6, 0, 0);
-        g->setRangeTextColor(j + 6, m.absoluteWeightColumn(), j + 6, m.absoluteWeightColumn(), g_theme.text);
-        g->setRangeTextColor(j + 6, m.relativeWeightColumn(), j + 6, m.relativeWeightColumn(), g_theme.text);
+        const int r = m.customerRow(j);
+        setTextColor(r, kRequirementTextColumn, 0);
+        setTextColor(r, m.absoluteWeightColumn(), g_theme.text);
+        setTextColor(r, m.relativeWeightColumn(), g_theme.text);
     }
     for (int k = 1; k <= m.nT; ++k) {
-        g->setRangeTextColor(m.nC + 7, k + 6, m.nC + 7, k + 6, g_theme.text);
-        g->setRangeTextColor(m.nC + 8, k + 6, m.nC + 8, k + 6, g_theme.text);
+        setTextColor(m.technicalAbsoluteWeightRow(), m.technicalColumn(k), g_theme.text);
+        setTextColor(m.technicalRelativeWeightRow(), m.technicalColumn(k), g_theme.text);
     }
-    for (int n = 2; n <= 21; ++n)
+    for (int n = kFirstTechnicalLabel; n <= kLastTechnicalLabel; ++n)
         w->headerLabels[n]->setTextColor(0);
 }
 

@@ -21,10 +21,9 @@ bool english()
     return UiLanguage::current() == Language::English;
 }
 
-QVector<QString>& partsOf(const Label* caption)
+QVector<QString>& partsOf(MainWindow* w, const Label* caption)
 {
-    return caption == MainWindow::instance()->technicalCornerCaption ? g_technicalCaptionParts
-                                                                      : g_customerCaptionParts;
+    return caption == w->technicalCornerCaption ? g_technicalCaptionParts : g_customerCaptionParts;
 }
 
 // Only the ASCII blank splits; a full-width blank is ordinary text. The text
@@ -43,7 +42,7 @@ QString captionFromAnswer(const QString& answer, QVector<QString>& parts)
 void install(MainWindow* w)
 {
     for (Label* caption : {w->technicalCornerCaption, w->customerCornerCaption}) {
-        QObject::connect(caption, &Label::doubleClicked, caption, [caption] { onDoubleClick(caption); });
+        QObject::connect(caption, &Label::doubleClicked, caption, [w, caption] { onDoubleClick(w, caption); });
         QObject::connect(caption, &Label::mouseMoved, caption, [caption] { onMouseMove(caption); });
     }
 }
@@ -53,16 +52,15 @@ void onMouseMove(Label* caption)
     BalloonTip::of(caption)->setText(kTip.text(english()));
 }
 
-void onDoubleClick(Label* caption)
+void onDoubleClick(MainWindow* w, Label* caption)
 {
-    MainWindow* w = MainWindow::instance();
     const QString old = caption->caption();
     QString initial = old;
     initial.replace(kLineBreak, QStringLiteral(" "));
     QString answer;
     if (dialogs().inputBox(kPrompt.text(english()), kTitle.text(english()), initial, dialogOwner(), &answer)) {
         caption->hide();
-        caption->setCaption(captionFromAnswer(answer, partsOf(caption)));
+        caption->setCaption(captionFromAnswer(answer, partsOf(w, caption)));
         if (caption->caption() != old)
             DocumentState::markModified();
         w->toolbarButtons[3]->setEnabled(true);

@@ -10,6 +10,6 @@ namespace CornerCaptions {
 void install(MainWindow* w);
 
 // caption is MainWindow::technicalCornerCaption or MainWindow::customerCornerCaption.
-void onDoubleClick(Label* caption);
+void onDoubleClick(MainWindow* w, Label* caption);
 void onMouseMove(Label* caption);
 }

@@ -29,19 +29,20 @@ QString textOf(const QByteArray& bytes)
     return ini::decodeAnsi(zero >= 0 ? bytes.left(zero) : bytes);
 }
 
-void refreshHeaderCaptions()
+void refreshHeaderCaptions(MainWindow* w)
 {
-    MainWindow* w = MainWindow::instance();
     const MatrixLayout m = currentLayout();
-    for (int n = 2; n <= m.nT + 1; ++n)
-        w->headerLabels[n]->setCaption(w->matrixGrid->cellText(1, m.headerLabelColumn(n)));
-    for (int n = 22; n <= 24 - m.K; ++n)
-        w->headerLabels[n]->setCaption(w->matrixGrid->cellText(1, m.headerLabelColumn(n)));
+    auto refresh = [&](int n) {
+        w->headerLabels[n]->setCaption(w->matrixGrid->cellText(kHeaderCaptionRow, m.headerLabelColumn(n)));
+    };
+    for (int k = 1; k <= m.nT; ++k)
+        refresh(technicalLabel(k));
+    for (int e = 1; e <= m.companyCount(); ++e)
+        refresh(m.companyLabel(e));
 }
 
-void copyItemStatesToToolbar()
+void copyItemStatesToToolbar(MainWindow* w)
 {
-    MainWindow* w = MainWindow::instance();
     w->toolbarButtons[4]->setEnabled(w->menu(MenuId::Redo)->isEnabled());
     w->toolbarButtons[5]->setEnabled(w->menu(MenuId::Undo)->isEnabled());
 }
@@ -164,28 +165,28 @@ void EditHistory::redoFromMenu()
     g_editHistory->redo();
 }
 
-void EditHistory::onUndoCommand()
+void EditHistory::onUndoCommand(MainWindow* w)
 {
     undoFromMenu();
-    refreshHeaderCaptions();
+    refreshHeaderCaptions(w);
     MatrixSheet::recalculate();
 }
 
-void EditHistory::onRedoCommand()
+void EditHistory::onRedoCommand(MainWindow* w)
 {
     redoFromMenu();
-    refreshHeaderCaptions();
+    refreshHeaderCaptions(w);
     MatrixSheet::recalculate();
 }
 
-void EditHistory::onToolbarUndo()
+void EditHistory::onToolbarUndo(MainWindow* w)
 {
-    onUndoCommand();
-    copyItemStatesToToolbar();
+    onUndoCommand(w);
+    copyItemStatesToToolbar(w);
 }
 
-void EditHistory::onToolbarRedo()
+void EditHistory::onToolbarRedo(MainWindow* w)
 {
-    onRedoCommand();
-    copyItemStatesToToolbar();
+    onRedoCommand(w);
+    copyItemStatesToToolbar(w);
 }

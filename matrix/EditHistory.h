@@ -3,6 +3,7 @@
 
 class Grid;
 class KeyedRecordStack;
+class MainWindow;
 class QAction;
 
 enum class UndoKind { CellEdit = 1 };
@@ -26,10 +27,11 @@ public:
 
     static void undoFromMenu();
     static void redoFromMenu();
-    static void onUndoCommand();
-    static void onRedoCommand();
-    static void onToolbarUndo();
-    static void onToolbarRedo();
+    // The commands, given the window whose header captions they refresh.
+    static void onUndoCommand(MainWindow* w);
+    static void onRedoCommand(MainWindow* w);
+    static void onToolbarUndo(MainWindow* w);
+    static void onToolbarRedo(MainWindow* w);
 
     Grid* grid = nullptr;
     KeyedRecordStack* undoStack = nullptr;

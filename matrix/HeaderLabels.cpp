@@ -32,12 +32,12 @@ bool english()
 
 void install(MainWindow* w)
 {
-    for (int n = 1; n <= 31; ++n) {
+    for (int n = kImportanceLabel; n <= kHeaderLabelCount; ++n) {
         Label* l = w->headerLabels[n];
         QObject::connect(l, &Label::mouseMoved, l, [n] { onMouseMove(n); });
-        if (n <= 29)
+        if (n <= kLastColumnLabel)
             QObject::connect(l, &Label::leftButtonDown, l, [n] { onLeftButtonDown(n); });
-        if (n >= 2 && n <= 24) {
+        if (n >= kFirstTechnicalLabel && n <= kLastEditableLabel) {
             QObject::connect(l, &Label::rightButtonDown, l, [n] { onRightButtonDown(n); });
             QObject::connect(l, &Label::doubleClicked, l, [n] { onDoubleClick(n); });
         }
@@ -52,7 +52,7 @@ void selectColumn(int n)
         w->markLines[i]->hide();
     w->matrixGrid->setFocus();
     const int c = currentLayout().headerLabelColumn(n);
-    w->matrixGrid->setCurrentCell(1, c);
+    w->matrixGrid->setCurrentCell(kHeaderCaptionRow, c);
     if (w->menu(MenuId::MarkColumn)->isChecked()) {
         MatrixSheet::showColumnMarkLines(c);
     } else {
@@ -75,7 +75,7 @@ void onMouseMove(int n)
     if (n == kImportanceLabel) {
         if (!caption.isEmpty())
             tip->setText(caption);
-    } else if (n <= 24) {
+    } else if (n <= kLastEditableLabel) {
         tip->setText(caption.isEmpty() ? kEmptyNameHint.text(english()) : caption);
     } else if (n <= kRelativeWeightLabel) {
         tip->setText(caption);
@@ -90,7 +90,7 @@ void onRightButtonDown(int n)
     MainWindow* w = MainWindow::instance();
     w->popup(MenuId::Edit)->popup(QCursor::pos());
     // The Edit menu's column commands act on the grid's current cell.
-    w->matrixGrid->setCurrentCell(1, currentLayout().headerLabelColumn(n));
+    w->matrixGrid->setCurrentCell(kHeaderCaptionRow, currentLayout().headerLabelColumn(n));
 }
 
 void onDoubleClick(int n)
@@ -99,9 +99,10 @@ void onDoubleClick(int n)
     Grid* g = w->matrixGrid;
     const MatrixLayout m = currentLayout();
     const bool company = n >= kCompetitorALabel;
-    const int e = n - 21;
-    const int headerColumn = company ? m.nT + 6 + e : n + 5;
-    const int nameRow = m.nC + 8 + e;
+    const int e = m.companyOfLabel(n);
+    // Row 1 of the label's column holds the caption; a company's name also stands in its evaluation row.
+    const int headerColumn = company ? m.competitorRatingColumn(e) : m.headerLabelColumn(n);
+    const int nameRow = m.companyNameRow(e);
 
     Label* label = w->headerLabels[n];
     const QString old = label->caption();

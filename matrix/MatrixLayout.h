@@ -8,15 +8,26 @@
 // The counts a sheet can hold.
 constexpr int kMinCustomerCount = 3, kMaxCustomerCount = 15;
 constexpr int kMinTechnicalCount = 3, kMaxTechnicalCount = 20;
+// What a missing count (0) becomes.
+constexpr int kDefaultCustomerCount = 15, kDefaultTechnicalCount = 20;
 
 constexpr int kDirectionRow = 0;
 constexpr int kHeaderCaptionRow = 1;
 constexpr int kFirstHeaderBandRow = 1, kLastHeaderBandRow = 6;
+constexpr int kHeaderBandRowCount = kLastHeaderBandRow - kFirstHeaderBandRow + 1;
 constexpr int kRequirementTextColumn = 0;
 constexpr int kFirstHiddenColumn = 1, kLastHiddenColumn = 5;
 constexpr int kImportanceColumn = 6;
+// Column 0 is six column units wide and the hidden columns none, so every
+// column c from the importance column on starts c units from the grid's left.
+constexpr int kRequirementTextColumnUnits = 6;
 
+// Header labels 1 .. 29 stand over one grid column each, 30 and 31 over the
+// evaluation captions; 2 .. 24 are renamed by double click.
 constexpr int kImportanceLabel = 1;
+constexpr int kFirstTechnicalLabel = 2, kLastTechnicalLabel = 21;
+constexpr int kLastEditableLabel = 24;
+constexpr int kLastColumnLabel = 29;
 constexpr int kCompetitorALabel = 22;
 constexpr int kCompetitorBLabel = 23;
 constexpr int kCustomerTargetLabel = 25;
@@ -47,6 +58,8 @@ struct MatrixLayout {
     // importance (6), the technical requirements, the ratings A, [B], own and
     // target, the improvement ratio, the sales point and the two weights.
     constexpr int technicalColumn(int k) const { return k + 6; }
+    // The technical requirement k of a technical column.
+    constexpr int technicalOfColumn(int c) const { return c - 6; }
     constexpr int firstTechnicalColumn() const { return 7; }
     constexpr int lastTechnicalColumn() const { return nT + 6; }
     constexpr int competitorRatingColumn(int e) const { return nT + 6 + e; }
@@ -81,6 +94,7 @@ struct MatrixLayout {
     // evaluation rows and in header labels 22 .. 24 - K.
     constexpr int companyCount() const { return 3 - K; }
     constexpr int companyLabel(int e) const { return 21 + e; }
+    constexpr int companyOfLabel(int n) const { return n - 21; }
     constexpr int lastCompanyLabel() const { return 24 - K; }
     constexpr int companyNameRow(int e) const { return evaluationRow(e); }
     constexpr int satisfactionIndexRow() const { return nC + 7; }
@@ -98,6 +112,7 @@ struct MatrixLayout {
     constexpr int positiveLegendLastColumn() const { return nT + 10 - K; }
     constexpr int negativeSymbolColumn() const { return nT + 11 - K; }
     constexpr int negativeLegendColumn() const { return nT + 12 - K; }
+    constexpr int negativeLegendLastColumn() const { return nT + 14 - K; }
 
     // Under the improvement ratios: the weight scale caption (two rows) and
     // the relationship legend, strength i = 1 (strong), 2, 3 (weak), with its
@@ -108,6 +123,10 @@ struct MatrixLayout {
     constexpr int relationshipSwatchColumn() const { return nT + 10 - K; }
     // The merged column between the evaluation captions and the swatches.
     constexpr int evaluationGapColumn() const { return nT + 9 - K; }
+    // The read-only block of the gap, the swatches and the legend ends at
+    // nT + 11 with either number of competitors: with one it reaches a column
+    // further into the merged legend texts.
+    constexpr int legendBlockLastColumn() const { return nT + 11; }
 
     // Regions: the rows and columns that hold a requirement (the row and
     // column commands act on these), and the cells of each kind of input.
@@ -180,6 +199,12 @@ constexpr int roofCellCount(int nT)
 }
 
 constexpr int kMaxRoofCells = roofCellCount(kMaxTechnicalCount);
+
+// The tag of roof cell m.
+constexpr int roofCellTag(int m)
+{
+    return 99 + m;
+}
 
 // Header label of technical requirement k; its caption is the requirement's name.
 constexpr int technicalLabel(int k)

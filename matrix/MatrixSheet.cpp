@@ -73,15 +73,17 @@ void setMarkLineFixedSizes()
 {
     MainWindow* w = mw();
     const int unit = g_columnUnit, row = g_rowHeight, top = gridTop();
+    // Sized for the largest grid; a click sets the lengths for the one shown.
+    const int width = kMaxGridColumns * unit, height = kMaxGridRows * row;
     auto& L = w->markLines;
-    L[1]->setGeometry(1, L[1]->y(), 35 * unit - 1, 1);
-    L[2]->setGeometry(1, L[2]->y(), 35 * unit - 1, 1);
+    L[1]->setGeometry(1, L[1]->y(), width - 1, 1);
+    L[2]->setGeometry(1, L[2]->y(), width - 1, 1);
     L[5]->setGeometry(2, L[5]->y(), 1, row + 1);
-    L[6]->setGeometry(35 * unit, L[6]->y(), 1, row + 1);
-    L[3]->setGeometry(L[3]->x(), top + 1, 1, 28 * row - 1);
-    L[4]->setGeometry(L[4]->x(), top + 1, 1, 28 * row - 1);
+    L[6]->setGeometry(width, L[6]->y(), 1, row + 1);
+    L[3]->setGeometry(L[3]->x(), top + 1, 1, height - 1);
+    L[4]->setGeometry(L[4]->x(), top + 1, 1, height - 1);
     L[7]->setGeometry(L[7]->x(), top + 1, unit + 1, 1);
-    L[8]->setGeometry(L[8]->x(), top + 28 * row, unit + 1, 1);
+    L[8]->setGeometry(L[8]->x(), top + height, unit + 1, 1);
 }
 
 void placeCornerCanvas(bool startup)
@@ -89,12 +91,13 @@ void placeCornerCanvas(bool startup)
     MainWindow* w = mw();
     Canvas* c = w->cornerCanvas;
     const double row = g_rowHeight, unit = g_columnUnit;
+    // The canvas covers column 0 of the header band, inside the grid lines.
     if (startup) {
         c->move(kGridLeft + 1, c->y());
-        setWidth(c, 6 * unit - 2);
+        setWidth(c, kRequirementTextColumnUnits * unit - 2);
     }
-    setTop(c, gridTop() + row + 1);
-    setHeight(c, 6 * row - 2);
+    setTop(c, gridTop() + kFirstHeaderBandRow * row + 1);
+    setHeight(c, kHeaderBandRowCount * row - 2);
     const double W = c->width(), Hc = c->height();
     c->setPenColor(g_theme.line);
     drawCornerDiagonals();
@@ -156,8 +159,8 @@ void placeGridFrameLines()
 {
     MainWindow* w = mw();
     const int top = gridTop();
-    w->gridFrameLines[0]->setGeometry(kGridLeft, top, 35 * g_columnUnit, 1);
-    w->gridFrameLines[1]->setGeometry(kGridLeft, top, 1, 28 * g_rowHeight);
+    w->gridFrameLines[0]->setGeometry(kGridLeft, top, kMaxGridColumns * g_columnUnit, 1);
+    w->gridFrameLines[1]->setGeometry(kGridLeft, top, 1, kMaxGridRows * g_rowHeight);
     for (ShapeBox* b : w->gridFrameLines)
         b->setLineColor(g_theme.line);
 }
@@ -167,27 +170,55 @@ int headerLabelLeft(int n)
     return kGridLeft + g_columnUnit * currentLayout().headerLabelColumn(n);
 }
 
+namespace {
+// The labels over the grid columns cover the header band below its first row line.
+int headerLabelTop()
+{
+    return gridTop() + kFirstHeaderBandRow * g_rowHeight + 1;
+}
+
+int headerLabelHeight()
+{
+    return std::max(0, kHeaderBandRowCount * g_rowHeight - 1);
+}
+}  // namespace
+
 void placeHeaderLabels()
 {
     MainWindow* w = mw();
-    for (int n = 1; n <= 29; ++n) {
+    for (int n = kImportanceLabel; n <= kLastColumnLabel; ++n) {
         Label* l = w->headerLabels[n];
-        l->setGeometry(l->x(), gridTop() + g_rowHeight + 1, l->width(), std::max(0, 6 * g_rowHeight - 1));
+        l->setGeometry(l->x(), headerLabelTop(), l->width(), headerLabelHeight());
     }
 }
 
 void placeHeaderLabelsAtStartup()
 {
     MainWindow* w = mw();
-    for (int n = 1; n <= 29; ++n) {
+    for (int n = kImportanceLabel; n <= kLastColumnLabel; ++n) {
         Label* l = w->headerLabels[n];
-        l->setGeometry(l->x(), gridTop() + g_rowHeight + 1, std::max(0, g_columnUnit - 1),
-                       std::max(0, 6 * g_rowHeight - 1));
+        l->setGeometry(l->x(), headerLabelTop(), std::max(0, g_columnUnit - 1), headerLabelHeight());
         l->setCaption(QString());
     }
-    w->headerLabels[1]->move(kGridLeft + 6 * g_columnUnit, w->headerLabels[1]->y());
-    for (int n = 30; n <= 31; ++n)
+    setLeft(w->headerLabels[kImportanceLabel], headerLabelLeft(kImportanceLabel));
+    for (int n : {kEvaluationCaptionLabel1, kEvaluationCaptionLabel2})
         setWidth(w->headerLabels[n], g_columnUnit / 2.0 - 1);
+}
+
+void placeHeaderLabelLefts()
+{
+    MainWindow* w = mw();
+    const MatrixLayout m = currentLayout();
+    setLeft(w->headerLabels[kImportanceLabel], headerLabelLeft(kImportanceLabel));
+    for (int k = 1; k <= m.nT; ++k)
+        setLeft(w->headerLabels[technicalLabel(k)], headerLabelLeft(technicalLabel(k)));
+    for (int e = 1; e <= m.companyCount(); ++e) {
+        Label* l = w->headerLabels[m.companyLabel(e)];
+        setLeft(l, headerLabelLeft(m.companyLabel(e)));
+        l->show();
+    }
+    for (int n = kCustomerTargetLabel; n <= kRelativeWeightLabel; ++n)
+        setLeft(w->headerLabels[n], headerLabelLeft(n));
 }
 
 void placeStatusArea()
@@ -212,20 +243,22 @@ void placeEvaluationCaptionLabels()
     MainWindow* w = mw();
     const MatrixLayout m = currentLayout();
     const double unit = g_columnUnit, row = g_rowHeight;
-    const double top = gridTop() + row * (m.nC + 9) + 2;
+    // Two half-width labels side by side over the merged caption column of the evaluation rows.
+    const double top = gridTop() + row * m.firstEvaluationRow() + 2;
     const double height = m.K == 0 ? 4 * row - 5 : 3 * row - 2;
-    Label* a = w->headerLabels[30];
-    Label* b = w->headerLabels[31];
-    a->setGeometry(truncToInt(kGridLeft + (m.nT + 8) * unit), truncToInt(top), a->width(), std::max(0, truncToInt(height)));
-    b->setGeometry(truncToInt(kGridLeft + (m.nT + 8.5) * unit - 1), truncToInt(top), b->width(),
-                   std::max(0, truncToInt(height)));
+    const double left = kGridLeft + m.evaluationCaptionColumn() * unit;
+    Label* a = w->headerLabels[kEvaluationCaptionLabel1];
+    Label* b = w->headerLabels[kEvaluationCaptionLabel2];
+    a->setGeometry(truncToInt(left), truncToInt(top), a->width(), std::max(0, truncToInt(height)));
+    b->setGeometry(truncToInt(left + unit / 2 - 1), truncToInt(top), b->width(), std::max(0, truncToInt(height)));
 }
 
 void placeRoofCanvas()
 {
     MainWindow* w = mw();
     Canvas* c = w->roofCanvas;
-    c->setGeometry(kGridLeft + 7 * g_columnUnit, 0, std::max(0, g_technicalCount * g_columnUnit), g_roofHeight);
+    const int left = kGridLeft + currentLayout().firstTechnicalColumn() * g_columnUnit;
+    c->setGeometry(left, 0, std::max(0, g_technicalCount * g_columnUnit), g_roofHeight);
     c->setBackColor(g_theme.background);
     c->setPenColor(g_theme.line);
 }
@@ -278,33 +311,41 @@ void moveRoofCells()
 {
     const int nT = g_technicalCount;
     const int built = g_roofBuiltForCount == nT ? roofCellCount(nT) : 0;
-    int m = 0;
-    for (int d = 1; d <= nT - 1; ++d) {
-        for (int a = 1; a <= nT - d; ++a) {
-            ++m;
-            Label* cell = m <= built && m < g_roofCells.size() ? g_roofCells[m].data() : nullptr;
-            if (!cell)
-                continue;
-            cell->setTag(99 + m);
-            placeRoofCell(cell, a, d);
-        }
-    }
+    forEachRoofPair(nT, [&](int m, RoofPair p) {
+        Label* cell = m <= built && m < g_roofCells.size() ? g_roofCells[m].data() : nullptr;
+        if (!cell)
+            return;
+        cell->setTag(roofCellTag(m));
+        placeRoofCell(cell, p.a, p.d);
+    });
 }
 
-void relayout()
+namespace {
+// The roof and grid heights and every row's height; the largest row height
+// offered follows the grid's new height.
+void sizeGridRows()
+{
+    MainWindow* w = mw();
+    Grid* g = w->matrixGrid;
+    setHeight(w->roofCanvas, g_roofHeight);
+    applyGridHeightRule();
+    g_maxRowHeight = floorToInt(double(g->height()) / std::max(1, currentLayout().gridRowCount()));
+    g->setRowHeight(-1, g_rowHeight);
+}
+}  // namespace
+
+void relayout(LayoutChange change)
 {
     MainWindow* w = mw();
     if (!w)
         return;
-    const MatrixLayout m = currentLayout();
-    Grid* g = w->matrixGrid;
     hideMarkLines();
-    setHeight(w->roofCanvas, g_roofHeight);
-    applyGridHeightRule();
-    g_maxRowHeight = floorToInt(double(g->height()) / std::max(1, m.gridRowCount()));
-    g->setRowHeight(-1, g_rowHeight);
-    processEvents();
+    if (change == LayoutChange::Heights) {
+        sizeGridRows();
+        processEvents();
+    }
 
+    // Hidden while the canvas under them is redrawn.
     Label* corner[3] = {w->technicalCornerCaption, w->customerCornerCaption, w->correlationCornerCaption};
     for (Label* l : corner)
         l->hide();
@@ -313,21 +354,22 @@ void relayout()
     placeMarkModeLegend();
     placeGridFrameLines();
     placeHeaderLabels();
-    setLeft(w->headerLabels[kImportanceLabel], headerLabelLeft(kImportanceLabel));
-    for (int n = 2; n <= m.nT + 1; ++n)
-        setLeft(w->headerLabels[n], headerLabelLeft(n));
-    for (int n = kCompetitorALabel; n <= 24 - m.K; ++n)
-        setLeft(w->headerLabels[n], headerLabelLeft(n));
-    for (int n = kCustomerTargetLabel; n <= kRelativeWeightLabel; ++n)
-        setLeft(w->headerLabels[n], headerLabelLeft(n));
-    g_dockedChartHeight = truncToInt(g_roofHeight / 2.0);
+    placeHeaderLabelLefts();
+
+    // The roof over the technical columns, and the charts right of it while docked.
+    if (change == LayoutChange::Heights)
+        g_dockedChartHeight = truncToInt(g_roofHeight / 2.0);
     placeRoofCanvas();
     if (chartsDocked())
         placeDockedCharts();
-
     w->roofCanvas->clear();
     drawRoofLattice();
-    moveRoofCells();
+    // A new count needs new roof cells; the cells of an unchanged one move.
+    if (change == LayoutChange::TechnicalCount)
+        RoofCells::rebuild();
+    else
+        moveRoofCells();
+
     placeEvaluationCaptionLabels();
     for (Label* l : corner)
         l->show();
@@ -338,25 +380,36 @@ void paintRegionBackgrounds(Colorref bg)
 {
     Grid* g = mw()->matrixGrid;
     const MatrixLayout m = currentLayout();
-    const int nC = m.nC, nT = m.nT, K = m.K, last = m.lastColumn();
-    const int bgRanges[][4] = {{0, 0, 1, 0},
-                               {1, 6, 1, 6},
-                               {0, nT + 7, 0, last},
-                               {1, nT + 10 - K, 1, last},
-                               {7, nT + 11 - K, nC + 6, nT + 11 - K},
-                               {7, nT + 13 - K, nC + 6, last},
-                               {nC + 7, nT + 11 - K, nC + 12 - K, nT + 11 - K},
-                               {nC + 9, nT + 9 - K, nC + 9, nT + 9 - K},
-                               {nC + 7, 0, nC + 8, nT + 6},
-                               {nC + 12 - K, 0, nC + 12 - K, 0},
-                               {nC + 12 - K, nT + 9 - K, nC + 12 - K, last}};
+    const int last = m.lastColumn();
+    const int lastCustomer = m.lastCustomerRow(), firstCustomer = m.firstCustomerRow();
+    const int bgRanges[][4] = {
+        // the title and the corner text
+        {kDirectionRow, kRequirementTextColumn, kHeaderCaptionRow, kRequirementTextColumn},
+        {kHeaderCaptionRow, kImportanceColumn, kHeaderCaptionRow, kImportanceColumn},
+        // the direction legend and the header band over the target and computed columns
+        {kDirectionRow, m.positiveSymbolColumn(), kDirectionRow, last},
+        {kHeaderCaptionRow, m.customerTargetColumn(), kHeaderCaptionRow, last},
+        // the computed columns of the customer rows
+        {firstCustomer, m.improvementRatioColumn(), lastCustomer, m.improvementRatioColumn()},
+        {firstCustomer, m.absoluteWeightColumn(), lastCustomer, last},
+        // the weight scale and the relationship legend
+        {m.weightScaleRow(), m.legendColumn(), m.lastRow(), m.legendColumn()},
+        {m.firstEvaluationRow(), m.evaluationGapColumn(), m.firstEvaluationRow(), m.evaluationGapColumn()},
+        // the two weight rows and the design targets' name and right end
+        {m.technicalAbsoluteWeightRow(), kRequirementTextColumn, m.technicalRelativeWeightRow(),
+         m.lastTechnicalColumn()},
+        {m.designTargetRow(), kRequirementTextColumn, m.designTargetRow(), kRequirementTextColumn},
+        {m.designTargetRow(), m.evaluationGapColumn(), m.designTargetRow(), last}};
     for (const auto& r : bgRanges)
         g->setRangeBackground(r[0], r[1], r[2], r[3], bg);
-    for (int r : {nC + 9, nC + 10, nC + 11 - K})
-        g->setRangeBackground(r, 0, r, 0, 0xFFFFFF);
-    g->setRangeBackground(nC + 9, nT + 10 - K, nC + 9, nT + 10 - K, kStrongRelationColor);
-    g->setRangeBackground(nC + 10, nT + 10 - K, nC + 10, nT + 10 - K, kModerateRelationColor);
-    g->setRangeBackground(nC + 11, nT + 10 - K, nC + 11, nT + 10 - K, kWeakRelationColor);
+    for (int e = 1; e <= m.companyCount(); ++e)
+        g->setRangeBackground(m.companyNameRow(e), kRequirementTextColumn, m.companyNameRow(e),
+                              kRequirementTextColumn, 0xFFFFFF);
+    const Colorref swatches[3] = {kStrongRelationColor, kModerateRelationColor, kWeakRelationColor};
+    for (int i = 1; i <= 3; ++i) {
+        const int r = m.relationshipLegendRow(i), c = m.relationshipSwatchColumn();
+        g->setRangeBackground(r, c, r, c, swatches[i - 1]);
+    }
 }
 
 void showColumnMarkLines(int c)
@@ -386,26 +439,26 @@ void hideMarkLines()
         w->markLines[i]->hide();
 }
 
-void buildLayout()
+namespace {
+// Missing counts take the defaults; counts only a damaged document can bring
+// are held to what the sheet can hold.
+void takeUsableCounts()
 {
-    MainWindow* w = mw();
-    if (!w)
-        return;
-    // 1. Missing counts take the defaults; counts only a damaged document can
-    // bring are held to what the sheet can hold.
     if (g_technicalCount == 0)
-        g_technicalCount = 20;
+        g_technicalCount = kDefaultTechnicalCount;
     if (g_customerCount == 0)
-        g_customerCount = 15;
+        g_customerCount = kDefaultCustomerCount;
     g_technicalCount = std::clamp(g_technicalCount, 1, kMaxTechnicalCount);
     g_customerCount = std::clamp(g_customerCount, 1, kMaxCustomerCount);
     if (g_singleCompetitor != 0 && g_singleCompetitor != 1)
         g_singleCompetitor = 0;
-    const MatrixLayout m = currentLayout();
-    const int nC = m.nC, nT = m.nT, K = m.K;
-    Grid* g = w->matrixGrid;
+}
 
-    // 2-5
+// The document being replaced goes: its quick input, figures, marks, open
+// editor and cells.
+void forgetTheDocument(const MatrixLayout& m)
+{
+    Grid* g = mw()->matrixGrid;
     QuickInputDialog::destroyIfOpen();
     // The figures of the document being replaced must not show as Old data.
     g_currentFigures = ComparisonFigures();
@@ -416,177 +469,255 @@ void buildLayout()
     g->reset();
     g->setRowCount(m.gridRowCount());
     g->setColumnCount(m.gridColumnCount());
-    setHeight(w->roofCanvas, g_roofHeight);
-    applyGridHeightRule();
-    g_maxRowHeight = floorToInt(double(g->height()) / g->rowCount());
-    g->setRowHeight(-1, g_rowHeight);
-    g->setColumnWidth(-1, floorToInt(g->width() / 35.0));
+}
 
-    // 6-9
+// The corner canvas, frame lines, mark-mode legend and header label tops, and
+// the docked charts' heights.
+void placeOverTheGrid()
+{
+    MainWindow* w = mw();
     placeCornerCanvas(false);
     placeRoofFrameLines();
     placeMarkModeLegend();
     placeGridFrameLines();
     placeHeaderLabels();
-    const bool docked = chartsDocked();
-    if (docked) {
+    if (chartsDocked()) {
         const int h = truncToInt(w->roofCanvas->height() / 2.0);
         setHeight(w->customerChart, h);
         w->customerChart->move(w->customerChart->x(), 0);
         setHeight(w->technicalChart, h);
         w->technicalChart->move(w->technicalChart->x(), h);
     }
+}
 
-    // 10-11
-    placeRoofCanvas();
-    w->roofCanvas->clear();
-    for (int n = 2; n <= 21; ++n) {
+// Every technical and company label starts empty; those of the current counts
+// show, in vertical text, over their columns.
+void resetRequirementLabels(const MatrixLayout& m)
+{
+    MainWindow* w = mw();
+    for (int n = kFirstTechnicalLabel; n <= kLastTechnicalLabel; ++n) {
         w->headerLabels[n]->setCaption(QString());
         w->headerLabels[n]->hide();
     }
-    for (int n = 2; n <= nT + 1; ++n) {
-        Label* l = w->headerLabels[n];
+    for (int k = 1; k <= m.nT; ++k) {
+        Label* l = w->headerLabels[technicalLabel(k)];
         l->setFontAngle(900);
-        setLeft(l, headerLabelLeft(n));
+        setLeft(l, headerLabelLeft(technicalLabel(k)));
         l->show();
     }
-    for (int n = 22; n <= 24; ++n) {
+    for (int n = kCompetitorALabel; n <= kLastEditableLabel; ++n) {
         w->headerLabels[n]->setCaption(QString());
         w->headerLabels[n]->hide();
     }
-    for (int n = 22; n <= 24 - K; ++n) {
-        setLeft(w->headerLabels[n], headerLabelLeft(n));
-        w->headerLabels[n]->show();
+    for (int e = 1; e <= m.companyCount(); ++e) {
+        setLeft(w->headerLabels[m.companyLabel(e)], headerLabelLeft(m.companyLabel(e)));
+        w->headerLabels[m.companyLabel(e)]->show();
     }
+}
 
-    // 12-13
-    drawRoofLattice();
-    RoofCells::rebuild();
+// The fixed texts, formats and template values of a new sheet; where two
+// groups touch a cell the later one wins.
+void writeFixedCells(const MatrixLayout& m)
+{
+    MainWindow* w = mw();
+    Grid* g = w->matrixGrid;
+    const int nT = m.nT, last = m.lastColumn();
+    const int firstCustomer = m.firstCustomerRow(), lastCustomer = m.lastCustomerRow();
+    const int weightRow = m.technicalAbsoluteWeightRow(), relativeRow = m.technicalRelativeWeightRow();
+    const int firstEvaluation = m.firstEvaluationRow(), lastRow = m.lastRow();
 
-    // 14. Fixed texts, formats and template values; a later write wins.
-    const int last = m.lastColumn();
-    g->mergeRange(0, 0, 0, 6);
-    g->setColumnWidth(0, 6 * g_columnUnit);
-    for (int c = 1; c <= 5; ++c)
+    // Column widths; the header band is merged per column, its caption copies white.
+    g->mergeRange(kDirectionRow, kRequirementTextColumn, kDirectionRow, kImportanceColumn);
+    g->setColumnWidth(kRequirementTextColumn, kRequirementTextColumnUnits * g_columnUnit);
+    for (int c = kFirstHiddenColumn; c <= kLastHiddenColumn; ++c)
         g->setColumnWidth(c, 0);
-    for (int c = 6; c <= last; ++c) {
-        g->mergeRange(1, c, 6, c);
-        g->setRangeTextColor(1, c, 6, c, 0xFFFFFF);
+    for (int c = kImportanceColumn; c <= last; ++c) {
+        g->mergeRange(kFirstHeaderBandRow, c, kLastHeaderBandRow, c);
+        g->setRangeTextColor(kFirstHeaderBandRow, c, kLastHeaderBandRow, c, 0xFFFFFF);
     }
-    g->setRangeAlignment(0, 6, 0, nT + 6, 2);
-    for (auto [c1, c2] : {std::pair{7, nT + 6}, std::pair{nT + 7, nT + 7}, std::pair{nT + 11 - K, nT + 11 - K}}) {
-        g->setRangeTextColor(0, c1, 0, c2, kDirectionColor);
-        g->setRangeFontStyle(0, c1, 0, c2, 1);
+
+    // The direction row: the directions and the "+" and "-" in bold direction colour.
+    g->setRangeAlignment(kDirectionRow, kImportanceColumn, kDirectionRow, m.lastTechnicalColumn(), 2);
+    for (auto [c1, c2] : {std::pair{m.firstTechnicalColumn(), m.lastTechnicalColumn()},
+                          std::pair{m.positiveSymbolColumn(), m.positiveSymbolColumn()},
+                          std::pair{m.negativeSymbolColumn(), m.negativeSymbolColumn()}}) {
+        g->setRangeTextColor(kDirectionRow, c1, kDirectionRow, c2, kDirectionColor);
+        g->setRangeFontStyle(kDirectionRow, c1, kDirectionRow, c2, 1);
     }
-    g->setRangeAlignment(0, nT + 7, 0, nT + 7, 2);
-    g->setRangeAlignment(0, nT + 11 - K, 0, nT + 11 - K, 2);
+    g->setRangeAlignment(kDirectionRow, m.positiveSymbolColumn(), kDirectionRow, m.positiveSymbolColumn(), 2);
+    g->setRangeAlignment(kDirectionRow, m.negativeSymbolColumn(), kDirectionRow, m.negativeSymbolColumn(), 2);
+
+    // Titles, legends and computed cells in the theme's text colour.
     const Colorref text = g_theme.text;
-    const int textRanges[][4] = {{0, 0, 0, 0},
-                                 {0, nT + 8, 0, nT + 8},
-                                 {0, nT + 12 - K, 0, nT + 12 - K},
-                                 {nC + 7, 0, nC + 8, 0},
-                                 {nC + 12 - K, 0, nC + 12 - K, 0},
-                                 {nC + 7, nT + 7, nC + 8, nT + 10 - K},
-                                 {nC + 9, nT + 7, nC + 12 - K, nT + 7},
-                                 {7, nT + 11 - K, nC + 6, nT + 11 - K},
-                                 {7, nT + 13 - K, nC + 6, nT + 14 - K},
-                                 {nC + 7, nT + 11 - K, nC + 12 - K, nT + 11 - K}};
+    const int textRanges[][4] = {
+        {kDirectionRow, kRequirementTextColumn, kDirectionRow, kRequirementTextColumn},
+        {kDirectionRow, m.positiveLegendColumn(), kDirectionRow, m.positiveLegendColumn()},
+        {kDirectionRow, m.negativeLegendColumn(), kDirectionRow, m.negativeLegendColumn()},
+        {weightRow, kRequirementTextColumn, relativeRow, kRequirementTextColumn},
+        {m.designTargetRow(), kRequirementTextColumn, m.designTargetRow(), kRequirementTextColumn},
+        {m.satisfactionIndexRow(), m.firstRatingColumn(), m.satisfactionCaptionRow(), m.lastRatingColumn()},
+        {firstEvaluation, m.evaluationIndexColumn(), lastRow, m.evaluationIndexColumn()},
+        {firstCustomer, m.improvementRatioColumn(), lastCustomer, m.improvementRatioColumn()},
+        {firstCustomer, m.absoluteWeightColumn(), lastCustomer, m.relativeWeightColumn()},
+        {m.weightScaleRow(), m.legendColumn(), lastRow, m.legendColumn()}};
     for (const auto& r : textRanges)
         g->setRangeTextColor(r[0], r[1], r[2], r[3], text);
+
+    // Template values: zero weights, ratio 1 and sales point 1.0.
     for (int k = 1; k <= nT; ++k) {
-        g->setCellText(nC + 7, k + 6, "0");
-        g->setCellText(nC + 8, k + 6, "0");
+        g->setCellText(weightRow, m.technicalColumn(k), "0");
+        g->setCellText(relativeRow, m.technicalColumn(k), "0");
     }
-    for (int j = 1; j <= nC; ++j) {
-        g->setCellText(j + 6, m.improvementRatioColumn(), "1");
-        g->setCellText(j + 6, m.salesPointColumn(), "1.0");
-        g->setCellText(j + 6, m.absoluteWeightColumn(), "0");
-        g->setCellText(j + 6, m.relativeWeightColumn(), "0");
+    for (int j = 1; j <= m.nC; ++j) {
+        g->setCellText(m.customerRow(j), m.improvementRatioColumn(), "1");
+        g->setCellText(m.customerRow(j), m.salesPointColumn(), "1.0");
+        g->setCellText(m.customerRow(j), m.absoluteWeightColumn(), "0");
+        g->setCellText(m.customerRow(j), m.relativeWeightColumn(), "0");
     }
-    for (int n = 25; n <= 29; ++n)
+    for (int n = kCustomerTargetLabel; n <= kRelativeWeightLabel; ++n)
         setLeft(w->headerLabels[n], headerLabelLeft(n));
-    g->setRangeReadOnly(0, 0, 1, 0);
-    g->setRangeReadOnly(nC + 7, 0, nC + 8, last);
-    g->mergeRange(nC + 7, 6, nC + 12 - K, 6);
-    g->setRangeReadOnly(nC + 7, 6, nC + 12 - K, 6);
-    g->setRangeReadOnly(nC + 8, nT + 7, nC + 8, nT + 7);
-    g->setRangeReadOnly(nC + 12 - K, 0, nC + 12 - K, 0);
-    g->mergeRange(nC + 8, nT + 7, nC + 8, nT + 10 - K);
-    g->setRangeBackground(nC + 7, nT + 7, nC + 8, nT + 10 - K, kSatisfactionIndexColor);
-    g->setRangeReadOnly(nC + 7, nT + 7, nC + 8, nT + 10 - K);
-    g->mergeRange(nC + 9, nT + 9 - K, nC + 12 - K, nT + 9 - K);
-    g->mergeRange(nC + 7, nT + 11 - K, nC + 8, nT + 14 - K);
-    g->setRangeWordWrap(nC + 7, nT + 11 - K, nC + 8, nT + 14 - K, true);
-    for (int e = 1; e <= 4 - K; ++e) {
-        g->setCellText(nC + 7, nT + 6 + e, "0");
-        g->setCellText(nC + 8 + e, nT + 7, "0");
-        g->mergeRange(nC + 8 + e, nT + 11 - K, nC + 8 + e, nT + 14 - K);
-    }
-    g->mergeRange(nC + 9, nT + 8, nC + 12 - K, nT + 8);
-    g->setRangeBackground(nC + 9, nT + 7, nC + 12 - K, nT + 8, kEvaluationIndexColor);
-    g->setRangeReadOnly(nC + 9, nT + 7, nC + 12 - K, nT + 8);
-    g->setCellText(nC + 7, 0, w->headerLabels[28]->caption());
-    g->setCellText(nC + 8, 0, w->headerLabels[29]->caption());
-    g->setRangeAlignment(7, 6, nC + 6, last, 2);
-    g->setRangeAlignment(nC + 7, 7, nC + 8, nT + 10 - K, 2);
-    g->setRangeAlignment(nC + 9, 7, nC + 12 - K, nT + 7, 2);
-    g->setRangeReadOnly(0, nT + 7, 0, last);
-    g->setRangeReadOnly(7, nT + 11 - K, nC + 7, nT + 11 - K);
-    g->setRangeReadOnly(nC + 12 - K, 0, nC + 12 - K, 0);
-    g->setRangeReadOnly(7, nT + 13 - K, nC + 6, nT + 14 - K);
-    g->setRangeReadOnly(nC + 9, nT + 9 - K, nC + 12 - K, nT + 11);
 
-    // 15
-    placeEvaluationCaptionLabels();
-    if (K == 0) {
-        g->mergeRange(0, nT + 8, 0, nT + 10);
-        g->mergeRange(0, nT + 12, 0, nT + 14);
-    } else {
-        g->mergeRange(0, nT + 8, 0, nT + 9);
-        g->mergeRange(0, nT + 11, 0, nT + 13);
-    }
+    // Read-only titles and weight rows; the satisfaction indices and their
+    // caption; the merged gap column and the weight scale.
+    g->setRangeReadOnly(kDirectionRow, kRequirementTextColumn, kHeaderCaptionRow, kRequirementTextColumn);
+    g->setRangeReadOnly(weightRow, kRequirementTextColumn, relativeRow, last);
+    g->mergeRange(weightRow, kImportanceColumn, lastRow, kImportanceColumn);
+    g->setRangeReadOnly(weightRow, kImportanceColumn, lastRow, kImportanceColumn);
+    g->setRangeReadOnly(m.satisfactionCaptionRow(), m.satisfactionCaptionColumn(), m.satisfactionCaptionRow(),
+                        m.satisfactionCaptionColumn());
+    g->setRangeReadOnly(m.designTargetRow(), kRequirementTextColumn, m.designTargetRow(), kRequirementTextColumn);
+    g->mergeRange(m.satisfactionCaptionRow(), m.satisfactionCaptionColumn(), m.satisfactionCaptionRow(),
+                  m.lastRatingColumn());
+    g->setRangeBackground(m.satisfactionIndexRow(), m.firstRatingColumn(), m.satisfactionCaptionRow(),
+                          m.lastRatingColumn(), kSatisfactionIndexColor);
+    g->setRangeReadOnly(m.satisfactionIndexRow(), m.firstRatingColumn(), m.satisfactionCaptionRow(),
+                        m.lastRatingColumn());
+    g->mergeRange(firstEvaluation, m.evaluationGapColumn(), lastRow, m.evaluationGapColumn());
+    g->mergeRange(m.weightScaleRow(), m.legendColumn(), m.weightScaleLastRow(), last);
+    g->setRangeWordWrap(m.weightScaleRow(), m.legendColumn(), m.weightScaleLastRow(), last, true);
 
-    // 16. The stored font preset; a custom size stays.
+    // The index cells start at zero; each evaluation row's legend text is merged.
+    for (int e = 1; e <= m.slotCount(); ++e) {
+        g->setCellText(m.satisfactionIndexRow(), m.satisfactionIndexColumn(e), "0");
+        g->setCellText(m.evaluationIndexRow(e), m.evaluationIndexColumn(), "0");
+        g->mergeRange(m.evaluationRow(e), m.legendColumn(), m.evaluationRow(e), last);
+    }
+    // The evaluation indices and their caption column.
+    g->mergeRange(firstEvaluation, m.evaluationCaptionColumn(), lastRow, m.evaluationCaptionColumn());
+    g->setRangeBackground(firstEvaluation, m.evaluationIndexColumn(), lastRow, m.evaluationCaptionColumn(),
+                          kEvaluationIndexColor);
+    g->setRangeReadOnly(firstEvaluation, m.evaluationIndexColumn(), lastRow, m.evaluationCaptionColumn());
+
+    // The weight rows are named after the weight columns' labels.
+    g->setCellText(weightRow, kRequirementTextColumn, w->headerLabels[kAbsoluteWeightLabel]->caption());
+    g->setCellText(relativeRow, kRequirementTextColumn, w->headerLabels[kRelativeWeightLabel]->caption());
+
+    // Centred input and computed cells.
+    g->setRangeAlignment(firstCustomer, kImportanceColumn, lastCustomer, last, 2);
+    g->setRangeAlignment(weightRow, m.firstTechnicalColumn(), relativeRow, m.lastRatingColumn(), 2);
+    g->setRangeAlignment(firstEvaluation, m.firstTechnicalColumn(), lastRow, m.evaluationIndexColumn(), 2);
+
+    // Read-only legends and computed columns.
+    g->setRangeReadOnly(kDirectionRow, m.positiveSymbolColumn(), kDirectionRow, last);
+    g->setRangeReadOnly(firstCustomer, m.improvementRatioColumn(), weightRow, m.improvementRatioColumn());
+    g->setRangeReadOnly(m.designTargetRow(), kRequirementTextColumn, m.designTargetRow(), kRequirementTextColumn);
+    g->setRangeReadOnly(firstCustomer, m.absoluteWeightColumn(), lastCustomer, m.relativeWeightColumn());
+    g->setRangeReadOnly(firstEvaluation, m.evaluationGapColumn(), lastRow, m.legendBlockLastColumn());
+}
+
+// The "+" and "-" legend texts are merged up to the next symbol and to the last column.
+void mergeDirectionLegends(const MatrixLayout& m)
+{
+    Grid* g = mw()->matrixGrid;
+    g->mergeRange(kDirectionRow, m.positiveLegendColumn(), kDirectionRow, m.positiveLegendLastColumn());
+    g->mergeRange(kDirectionRow, m.negativeLegendColumn(), kDirectionRow, m.negativeLegendLastColumn());
+}
+
+// The stored font preset runs again; a custom size stays.
+void applyStoredFontPreset()
+{
     const QString fonts = readSetting("Fonts");
     if (fonts.isEmpty())
         UiFont::onFontPresetCommand(2);
     else if (fonts.size() == 1 && fonts[0] >= '1' && fonts[0] <= '5')
         UiFont::onFontPresetCommand(fonts[0].unicode() - '0');
+}
 
-    // 17. Language texts.
+// The font face and the fixed texts of the checked language.
+void writeLanguageTexts(const MatrixLayout& m)
+{
+    MainWindow* w = mw();
+    Grid* g = w->matrixGrid;
     const bool chinese = w->menu(MenuId::LanguageChinese)->isChecked();
     const bool en = !chinese;
-    g->setRangeFontFace(0, 0, m.gridRowCount() - 1, last, chinese ? kChineseFontFace : kEnglishFontFace);
-    g->setCellText(0, 0, Texts::directionTitle.text(en));
-    g->setCellText(0, nT + 7, "+");
-    g->setCellText(0, nT + 8, Texts::positiveLegend.text(en));
-    g->setCellText(0, nT + 11 - K, "-");
-    g->setCellText(0, nT + 12 - K, Texts::negativeLegend.text(en));
-    g->setCellText(nC + 7, nT + 11 - K, Texts::weightScale.text(en));
-    g->setCellText(nC + 12 - K, 0, Texts::designTargets.text(en));
-    g->setCellText(nC + 8, nT + 7, Texts::customerSatisfaction.text(en));
-    g->setCellText(nC + 9, nT + 11 - K, Texts::strongRelationship.text(en));
-    g->setCellText(nC + 10, nT + 11 - K, Texts::moderateRelationship.text(en));
-    g->setCellText(nC + 11, nT + 11 - K, Texts::weakRelationship.text(en));
+    g->setRangeFontFace(0, 0, m.lastRow(), m.lastColumn(), chinese ? kChineseFontFace : kEnglishFontFace);
+    g->setCellText(kDirectionRow, kRequirementTextColumn, Texts::directionTitle.text(en));
+    g->setCellText(kDirectionRow, m.positiveSymbolColumn(), "+");
+    g->setCellText(kDirectionRow, m.positiveLegendColumn(), Texts::positiveLegend.text(en));
+    g->setCellText(kDirectionRow, m.negativeSymbolColumn(), "-");
+    g->setCellText(kDirectionRow, m.negativeLegendColumn(), Texts::negativeLegend.text(en));
+    g->setCellText(m.weightScaleRow(), m.legendColumn(), Texts::weightScale.text(en));
+    g->setCellText(m.designTargetRow(), kRequirementTextColumn, Texts::designTargets.text(en));
+    g->setCellText(m.satisfactionCaptionRow(), m.satisfactionCaptionColumn(), Texts::customerSatisfaction.text(en));
+    const BilingualText* legends[3] = {&Texts::strongRelationship, &Texts::moderateRelationship,
+                                       &Texts::weakRelationship};
+    for (int i = 1; i <= 3; ++i)
+        g->setCellText(m.relationshipLegendRow(i), m.legendColumn(), legends[i - 1]->text(en));
+}
 
-    // 18-19
-    UiFont::applyFontSize();
-    const Colorref bg = g_theme.background;
-    paintRegionBackgrounds(bg);
-    g->setOutsideBackground(bg);
-
-    // 20-21
-    if (docked)
-        placeDockedCharts();
+// Both charts get one empty category per slot; the technical chart is titled
+// after the evaluation caption labels.
+void resetCharts(const MatrixLayout& m)
+{
+    MainWindow* w = mw();
     for (LineChart* chart : {w->customerChart, w->technicalChart}) {
-        chart->setCategoryCount(4 - K);
-        for (int i = 0; i < 4 - K; ++i) {
+        chart->setCategoryCount(m.slotCount());
+        for (int i = 0; i < m.slotCount(); ++i) {
             chart->setCurrentCategory(i);
             chart->setCategoryLabel(QString());
             chart->setCategoryValue(0);
         }
     }
-    const QString a = w->headerLabels[30]->caption(), b = w->headerLabels[31]->caption();
+    const QString a = w->headerLabels[kEvaluationCaptionLabel1]->caption();
+    const QString b = w->headerLabels[kEvaluationCaptionLabel2]->caption();
     w->technicalChart->setTitle(w->menu(MenuId::LanguageEnglish)->isChecked() ? a + " " + b : a + b);
+}
+}  // namespace
+
+void buildLayout()
+{
+    MainWindow* w = mw();
+    if (!w)
+        return;
+    takeUsableCounts();
+    const MatrixLayout m = currentLayout();
+    Grid* g = w->matrixGrid;
+
+    forgetTheDocument(m);
+    sizeGridRows();
+    g->setColumnWidth(-1, floorToInt(g->width() / double(kMaxGridColumns)));
+    placeOverTheGrid();
+    // Docked or not is decided once: the charts' heights above and their places at the end.
+    const bool docked = chartsDocked();
+
+    placeRoofCanvas();
+    w->roofCanvas->clear();
+    resetRequirementLabels(m);
+    drawRoofLattice();
+    RoofCells::rebuild();
+
+    writeFixedCells(m);
+    placeEvaluationCaptionLabels();
+    mergeDirectionLegends(m);
+    applyStoredFontPreset();
+    writeLanguageTexts(m);
+    UiFont::applyFontSize();
+    const Colorref bg = g_theme.background;
+    paintRegionBackgrounds(bg);
+    g->setOutsideBackground(bg);
+
+    if (docked)
+        placeDockedCharts();
+    resetCharts(m);
 }
 }  // namespace MatrixSheet

@@ -7,6 +7,10 @@ class Label;
 // Building the sheet and the placement rules that the column and height
 // commands apply again.
 namespace MatrixSheet {
+// What changed before relayout: the roof or row height, or the number of
+// technical requirements (the column commands).
+enum class LayoutChange { Heights, TechnicalCount };
+
 void buildLayout();
 void hideMarkLines();
 // Frames grid column c with the four column mark lines.
@@ -23,6 +27,8 @@ void placeMarkModeLegend();
 void placeGridFrameLines();
 void placeHeaderLabels();               // tops and heights of labels 1..29
 int headerLabelLeft(int n);
+// Lefts of the shown labels over the grid columns; the company labels show.
+void placeHeaderLabelLefts();
 void placeHeaderLabelsAtStartup();
 void placeStatusArea();
 void placeEvaluationCaptionLabels();
@@ -33,11 +39,13 @@ bool chartsDocked();
 void placeDockedCharts();
 // Moves the roof cells that exist to their centres; their states stay.
 void moveRoofCells();
-// Places the grid rows, corner canvas, frame lines, mark-mode legend, header
-// labels, docked charts, roof lattice and roof cells again by the layout rules
-// for the current counts and heights. Cell texts, captions and roof-cell
-// states stay; the charts stay where they are while zoomed.
-void relayout();
+// Places the corner canvas, frame lines, mark-mode legend, header labels,
+// docked charts, roof lattice and roof cells again by the layout rules for the
+// current counts and heights; after a height change the grid rows too. Cell
+// texts and captions stay; the roof cells keep their states after a height
+// change and are made anew for a new technical count. The charts stay where
+// they are while zoomed.
+void relayout(LayoutChange change);
 // Title, computed and legend cells in the theme background, name cells white, the legend swatches.
 void paintRegionBackgrounds(Colorref bg);
 }

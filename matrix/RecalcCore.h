@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include "matrix/MatrixLayout.h"
 #include "platform/Colorref.h"
 
 // The validation and recalculation of the matrix without any window: the UI
@@ -13,7 +14,7 @@ struct RecalcInput {
     int nC = 15, nT = 20, K = 0;          // counts; rows = nC+13-K, columns = nT+15-K
     int rowCount = 0, columnCount = 0;
     QVector<QString> cells;               // rowCount*columnCount texts, row-major
-    QString labelCaptions[32];            // header label captions, index 1..31 (0 unused)
+    QString labelCaptions[kHeaderLabelCount + 1];  // header label captions, index 1..31 (0 unused)
     bool companyNamesFromHeaders = true;
     bool english = false;                 // UiLanguage::current is English
     bool showCharts = true;               // View > Display chart checked

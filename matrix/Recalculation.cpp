@@ -30,7 +30,7 @@ RecalcInput takeSnapshot()
     for (int r = 0; r < in.rowCount; ++r)
         for (int c = 0; c < in.columnCount; ++c)
             in.cells[r * in.columnCount + c] = g->cellText(r, c);
-    for (int n = 1; n <= 31; ++n)
+    for (int n = 1; n <= kHeaderLabelCount; ++n)
         in.labelCaptions[n] = w->headerLabels[n]->caption();
     in.companyNamesFromHeaders = g_companyNamesFromHeaders;
     in.english = UiLanguage::current() == Language::English;

@@ -26,24 +26,20 @@ void rebuild()
             g_roofCells[m] = nullptr;
         }
     }
-    int m = 0;
-    for (int d = 1; d <= nT - 1; ++d) {
-        for (int a = 1; a <= nT - d; ++a) {
-            ++m;
-            RoofCell* cell = reuse ? g_roofCells[m].data() : new RoofCell(*w->roofCellTemplate, w->roofCanvas);
-            if (reuse) {
-                // As a new copy would be: the template's look never changes, so
-                // only the state and the pointer can differ from it.
-                cell->setState(CorrelationState::None);
-                cell->setCursor(w->roofCellTemplate->cursor());
-            }
-            cell->setTag(99 + m);
-            MatrixSheet::placeRoofCell(cell, a, d);
-            CorrelationRoof::attach(cell);
-            cell->show();
-            g_roofCells[m] = cell;
+    forEachRoofPair(nT, [&](int m, RoofPair p) {
+        RoofCell* cell = reuse ? g_roofCells[m].data() : new RoofCell(*w->roofCellTemplate, w->roofCanvas);
+        if (reuse) {
+            // As a new copy would be: the template's look never changes, so
+            // only the state and the pointer can differ from it.
+            cell->setState(CorrelationState::None);
+            cell->setCursor(w->roofCellTemplate->cursor());
         }
-    }
+        cell->setTag(roofCellTag(m));
+        MatrixSheet::placeRoofCell(cell, p.a, p.d);
+        CorrelationRoof::attach(cell);
+        cell->show();
+        g_roofCells[m] = cell;
+    });
     g_roofBuiltForCount = nT;
 }
 

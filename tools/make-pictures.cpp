@@ -99,7 +99,7 @@ QImage renderGuide(bool english, int width, int height)
     w->updateNoticeTimer->stop();
     QApplication::processEvents();
     randomSource().setFixedSeed(kExampleSeed);
-    ExampleGenerator::generate();
+    ExampleGenerator::generate(w);
     QApplication::processEvents();
     QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QPainter p(&image);

@@ -62,7 +62,7 @@ void savedExample(MainWindowFixture& f, int nC, int nT, int K, const QString& pa
 {
     f.rebuild(nC, nT, K);
     randomSource().setFixedSeed(std::uint32_t(nC * 100 + nT));
-    ExampleGenerator::generate();
+    ExampleGenerator::generate(f.window);
     randomSource().setFixedSeed(std::nullopt);
     g_documentPath = path;
     QVERIFY(FileCommands::onSaveCommand());

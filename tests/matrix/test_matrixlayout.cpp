@@ -158,11 +158,16 @@ private slots:
         QTest::addColumn<int>("K");
         QTest::addColumn<QVector<int>>("expected");
         // ratio, legend, swatch, gap, + legend end, - symbol, - legend,
-        // satisfaction caption row, weight scale row, legend row 3, own label, own name row
-        QTest::newRow("15 x 20 K=0") << 15 << 20 << 0 << QVector<int>{31, 31, 30, 29, 30, 31, 32, 23, 22, 26, 24, 26};
-        QTest::newRow("15 x 20 K=1") << 15 << 20 << 1 << QVector<int>{30, 30, 29, 28, 29, 30, 31, 23, 22, 26, 23, 25};
-        QTest::newRow("3 x 3 K=0") << 3 << 3 << 0 << QVector<int>{14, 14, 13, 12, 13, 14, 15, 11, 10, 14, 24, 14};
-        QTest::newRow("3 x 3 K=1") << 3 << 3 << 1 << QVector<int>{13, 13, 12, 11, 12, 13, 14, 11, 10, 14, 23, 13};
+        // satisfaction caption row, weight scale row, legend row 3, own label, own name row,
+        // weight scale last row, - legend end, read-only legend block end
+        QTest::newRow("15 x 20 K=0") << 15 << 20 << 0
+                                     << QVector<int>{31, 31, 30, 29, 30, 31, 32, 23, 22, 26, 24, 26, 23, 34, 31};
+        QTest::newRow("15 x 20 K=1") << 15 << 20 << 1
+                                     << QVector<int>{30, 30, 29, 28, 29, 30, 31, 23, 22, 26, 23, 25, 23, 33, 31};
+        QTest::newRow("3 x 3 K=0") << 3 << 3 << 0
+                                   << QVector<int>{14, 14, 13, 12, 13, 14, 15, 11, 10, 14, 24, 14, 11, 17, 14};
+        QTest::newRow("3 x 3 K=1") << 3 << 3 << 1
+                                   << QVector<int>{13, 13, 12, 11, 12, 13, 14, 11, 10, 14, 23, 13, 11, 16, 14};
     }
     void specialCells()
     {
@@ -175,10 +180,16 @@ private slots:
                                   m.evaluationGapColumn(), m.positiveLegendLastColumn(), m.negativeSymbolColumn(),
                                   m.negativeLegendColumn(), m.satisfactionCaptionRow(), m.weightScaleRow(),
                                   m.relationshipLegendRow(3), m.companyLabel(m.companyCount()),
-                                  m.companyNameRow(m.companyCount())};
+                                  m.companyNameRow(m.companyCount()), m.weightScaleLastRow(),
+                                  m.negativeLegendLastColumn(), m.legendBlockLastColumn()};
         QCOMPARE(actual, expected);
         QCOMPARE(m.lastCompanyLabel(), m.companyLabel(m.companyCount()));
         QCOMPARE(m.companyNameRow(m.companyCount()), m.ownEvaluationRow());
+        // The inverse rules give back the requirement and the company.
+        for (int k = 1; k <= nT; ++k)
+            QCOMPARE(m.technicalOfColumn(m.technicalColumn(k)), k);
+        for (int e = 1; e <= m.companyCount(); ++e)
+            QCOMPARE(m.companyOfLabel(m.companyLabel(e)), e);
     }
 
     // Cells beside the regions that the language, font and theme passes write.
@@ -216,6 +227,8 @@ private slots:
         QCOMPARE(kMaxGridRows, 28);
         QCOMPARE(kMaxGridColumns, 35);
         QCOMPARE(kMaxRoofCells, 190);
+        QCOMPARE(technicalLabel(kMaxTechnicalCount), kLastTechnicalLabel);
+        QCOMPARE(kLargestLayout.lastCompanyLabel(), kLastEditableLabel);
         QCOMPARE(kHeaderLabelCount, 31);
     }
 
@@ -228,6 +241,8 @@ private slots:
         QCOMPARE(roofCellIndex(3, 2, 1), 2);
         QCOMPARE(roofCellIndex(3, 1, 2), 3);
         QCOMPARE(roofCellCount(1), 0);
+        QCOMPARE(roofCellTag(1), 100);
+        QCOMPARE(roofCellTag(190), 289);
         // Every pair gets a distinct number from 1 to the count, in loop order.
         for (int nT = 2; nT <= 20; ++nT) {
             int expected = 0;
