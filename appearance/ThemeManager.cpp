@@ -232,8 +232,8 @@ void applyTheme()
         {m.firstEvaluationRow(), kImportanceColumn, m.lastRow(), kImportanceColumn},
         {m.firstEvaluationRow(), m.evaluationIndexColumn(), m.lastRow(), m.evaluationIndexColumn()},
         // The relationship legend as the sheet has always coloured it: down to
-        // the own evaluation row, and across to the two-competitor legend column.
-        {m.relationshipLegendRow(1), legend, m.ownEvaluationRow(), m.withTwoCompetitors().legendColumn()},
+        // the own evaluation row, and across to the end of the legend block.
+        {m.relationshipLegendRow(1), legend, m.ownEvaluationRow(), m.legendBlockLastColumn()},
         {m.technicalAbsoluteWeightRow(), title, m.technicalRelativeWeightRow(), m.lastColumn()},
         {designTargets, title, designTargets, title},
         {designTargets, legend, designTargets, legend}};

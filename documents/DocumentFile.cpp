@@ -57,7 +57,7 @@ QString descriptionText(const QPlainTextEdit* box)
 
 QString correlationCode(int m)
 {
-    return QString::number(99 + m) + correlationLetter(RoofCells::state(m));
+    return QString::number(roofCellTag(m)) + correlationLetter(RoofCells::state(m));
 }
 
 // A stored integer: an empty value, and a value that reads as 0 (what a

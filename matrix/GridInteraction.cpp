@@ -35,9 +35,8 @@ void showRowMarkLines(MainWindow* w, int r)
     const int line1Top = top + r * h;
     // In the corner cell the lines frame the whole header band.
     const bool corner = r == kFirstHeaderBandRow && g->currentColumn() == kRequirementTextColumn;
-    const int bandRows = kLastHeaderBandRow - kFirstHeaderBandRow + 1;
     const int line2Top = corner ? top + (kLastHeaderBandRow + 1) * h : top + (r + 1) * h;
-    const int endHeight = corner ? bandRows * lastHeight + 1 : lastHeight + 1;
+    const int endHeight = corner ? kHeaderBandRowCount * lastHeight + 1 : lastHeight + 1;
     const int width = g_columnUnit * g->columnCount();
     L[1]->setGeometry(L[1]->x(), line1Top, width, 1);
     L[2]->setGeometry(L[2]->x(), line2Top, width, 1);
@@ -68,8 +67,7 @@ void setHints(MainWindow* w, int r, int c)
     BalloonTip* tip = w->balloonTip;
     Grid* g = w->matrixGrid;
     const QRect cell(g_columnUnit * c, g_rowHeight * r, g_columnUnit, g_rowHeight);
-    // A name cell is as wide as the columns left of the importances.
-    const QRect nameCell(g_columnUnit * c, g_rowHeight * r, kImportanceColumn * g_columnUnit, g_rowHeight);
+    const QRect nameCell(g_columnUnit * c, g_rowHeight * r, kRequirementTextColumnUnits * g_columnUnit, g_rowHeight);
     if (m.isImportanceCell(r, c))
         tip->setText("(0-10]", cell);
     if (m.isRelationshipCell(r, c)) {

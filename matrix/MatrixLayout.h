@@ -164,9 +164,6 @@ struct MatrixLayout {
     // The design-target row takes the background from the swatch column on;
     // with one competitor that row holds the weak swatch, so from the legend on.
     constexpr int designTargetLegendColumn() const { return K == 0 ? relationshipSwatchColumn() : legendColumn(); }
-    // The same counts with two competitors: some ranges keep their ends from
-    // that sheet whatever K is.
-    constexpr MatrixLayout withTwoCompetitors() const { return MatrixLayout{nC, nT, 0}; }
 
     // The grid column of header label n.
     constexpr int headerLabelColumn(int n) const

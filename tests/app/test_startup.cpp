@@ -474,6 +474,8 @@ private slots:
         w->descriptionBox->show();
         w->descriptionBox->setFocus();
         QTest::keyClick(w->descriptionBox, Qt::Key_A);
+        // Already modified: the next mark still enables the Save button again.
+        w->toolbarButtons[3]->setEnabled(false);
         QTest::keyClick(w->descriptionBox, Qt::Key_B);
         QVERIFY(w->windowTitle().endsWith(QStringLiteral("未命名.zmt*")));
         QVERIFY(!w->windowTitle().endsWith("**"));

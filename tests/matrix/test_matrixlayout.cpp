@@ -199,11 +199,11 @@ private slots:
         QTest::addColumn<int>("nT");
         QTest::addColumn<int>("K");
         QTest::addColumn<QVector<int>>("expected");
-        // weight scale last row, design-target legend column, two-competitor legend column
-        QTest::newRow("15 x 20 K=0") << 15 << 20 << 0 << QVector<int>{23, 30, 31};
-        QTest::newRow("15 x 20 K=1") << 15 << 20 << 1 << QVector<int>{23, 30, 31};
-        QTest::newRow("3 x 3 K=0") << 3 << 3 << 0 << QVector<int>{11, 13, 14};
-        QTest::newRow("3 x 3 K=1") << 3 << 3 << 1 << QVector<int>{11, 13, 14};
+        // weight scale last row, design-target legend column
+        QTest::newRow("15 x 20 K=0") << 15 << 20 << 0 << QVector<int>{23, 30};
+        QTest::newRow("15 x 20 K=1") << 15 << 20 << 1 << QVector<int>{23, 30};
+        QTest::newRow("3 x 3 K=0") << 3 << 3 << 0 << QVector<int>{11, 13};
+        QTest::newRow("3 x 3 K=1") << 3 << 3 << 1 << QVector<int>{11, 13};
     }
     void sideCells()
     {
@@ -212,14 +212,12 @@ private slots:
         QFETCH(int, K);
         QFETCH(QVector<int>, expected);
         const MatrixLayout m{nC, nT, K};
-        const QVector<int> actual{m.weightScaleLastRow(), m.designTargetLegendColumn(),
-                                  m.withTwoCompetitors().legendColumn()};
+        const QVector<int> actual{m.weightScaleLastRow(), m.designTargetLegendColumn()};
         QCOMPARE(actual, expected);
         // The background band of the design-target row never covers a swatch.
         for (int i = 1; i <= 3; ++i)
             if (m.relationshipLegendRow(i) == m.designTargetRow())
                 QVERIFY(m.designTargetLegendColumn() > m.relationshipSwatchColumn());
-        QCOMPARE(m.withTwoCompetitors().gridRowCount(), nC + 13);
     }
 
     void largestSheet()

@@ -9,6 +9,12 @@
 #include <QLineEdit>
 #include <QtTest>
 
+namespace {
+// Whether the program-wide arrays are made: a second start, as a restart or
+// from a second fixture, frees the first ones instead of dropping them.
+bool g_globalsMade = false;
+}  // namespace
+
 MainWindowFixture::MainWindowFixture(int screenWidth, int screenHeight)
 {
     setProgramDirectory(m_dir.path());
@@ -23,6 +29,7 @@ MainWindowFixture::~MainWindowFixture()
     delete window;
     window = nullptr;
     Program::releaseGlobals();
+    g_globalsMade = false;
     resetProgramState();
     setDialogService(nullptr);
     setFixedUptime(-1);
@@ -47,7 +54,10 @@ MainWindow* MainWindowFixture::start()
     setFixedDateTime(now);
     Program::initPlatform();
     resetProgramState();
+    if (g_globalsMade)
+        Program::releaseGlobals();
     Program::initGlobals();
+    g_globalsMade = true;
     window = Program::loadStartupWindow(true);
     QApplication::processEvents();
     return window;
