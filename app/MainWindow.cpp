@@ -313,7 +313,7 @@ void MainWindow::createControls()
     for (Label* l : {technicalCornerCaption, customerCornerCaption, correlationCornerCaption})
         l->setTransparent(true);
 
-    for (int n = 1; n <= 31; ++n) {
+    for (int n = 1; n <= kHeaderLabelCount; ++n) {
         auto* l = new Label(client, n);
         l->setCentred(true);
         headerLabels[n] = l;
@@ -413,7 +413,7 @@ void prepareGridAndMenus(MainWindow* w)
     g_editHistory->bind(w->matrixGrid, g_initialUndoStack, g_initialRedoStack, w->menu(MenuId::Undo),
                         w->menu(MenuId::Redo));
     MatrixSheet::hideMarkLines();
-    w->matrixGrid->setRangeBackground(0, 0, 28, 35, 0xFFFFFF);
+    w->matrixGrid->setRangeBackground(0, 0, kMaxGridRows, kMaxGridColumns, 0xFFFFFF);
     setTaskbarWindow(w);
     hideTaskbar();
     w->menu(MenuId::ShowCharts)->setChecked(true);
@@ -461,7 +461,7 @@ void placeFixedControls(MainWindow* w)
     MatrixSheet::placeStatusArea();
     for (Label* l : w->markModeCaptions)
         l->setFontSize(8);
-    for (int n = 1; n <= 31; ++n) {
+    for (int n = 1; n <= kHeaderLabelCount; ++n) {
         w->headerLabels[n]->setFontAngle(900);
         w->headerLabels[n]->show();
     }
