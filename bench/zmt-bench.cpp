@@ -44,7 +44,9 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -61,7 +63,13 @@ public:
     bool notify(QObject* receiver, QEvent* event) override
     {
         const bool frame = event->type() == QEvent::UpdateRequest && receiver->isWidgetType();
+        // Paint events are sent one widget at a time, never nested, so their
+        // times add up by class.
+        const bool paint = paintTimes && event->type() == QEvent::Paint;
+        const qint64 paintStart = paint ? clock.nsecsElapsed() : 0;
         const bool result = QApplication::notify(receiver, event);
+        if (paint)
+            (*paintTimes)[receiver->metaObject()->className()] += clock.nsecsElapsed() - paintStart;
         if (frame) {
             ++frames;
             lastFrameEnd = clock.nsecsElapsed();
@@ -71,11 +79,34 @@ public:
     QElapsedTimer clock;
     qint64 lastFrameEnd = 0;
     int frames = 0;
+    // With --paints: the time spent painting each widget class, in ns.
+    std::map<std::string, qint64>* paintTimes = nullptr;
 };
 
 BenchApplication* benchApp()
 {
     return static_cast<BenchApplication*>(QCoreApplication::instance());
+}
+
+bool g_withPaints = false;
+std::map<std::string, qint64> g_paints;
+
+// Collects paint times while a timed command runs, with --paints.
+void collectPaints(bool on)
+{
+    benchApp()->paintTimes = on && g_withPaints ? &g_paints : nullptr;
+}
+
+// Prints the paint time of each widget class per timed run.
+void printPaints(int runs)
+{
+    qint64 total = 0;
+    for (const auto& [name, ns] : g_paints) {
+        std::printf("paint\t%s\t%.3f\n", name.c_str(), ns / 1e6 / runs);
+        total += ns;
+    }
+    if (g_withPaints)
+        std::printf("paint\tall\t%.3f\n", total / 1e6 / runs);
 }
 
 // Runs the event loop until two turns in a row paint nothing; returns the
@@ -218,8 +249,11 @@ double timeOpen(const QString& file)
 {
     g_dialogs->fileAnswers.push_back(file);
     const qint64 start = benchApp()->clock.nsecsElapsed();
+    collectPaints(true);
     FileCommands::openWithDialog();
-    return settle(start);
+    const double t = settle(start);
+    collectPaints(false);
+    return t;
 }
 
 // One full repaint of the main window as it stands. (Qt paints nothing for a
@@ -303,6 +337,7 @@ int runOpen(const QString& file, bool withDump, int runs)
     std::printf("time\trepaint\t%.3f\n", r);
     std::printf("time\tparse\t%.3f\n", p);
     std::printf("ratio\topen\t%.2f\n", r + p > 0 ? o / (r + p) : 0.0);
+    printPaints(runs);
     return 0;
 }
 
@@ -393,6 +428,7 @@ int runEdit(int runs)
         const QString typed = i % 2 ? "2" : "4";
         const QString before = g->cellText(row, watched);
         const qint64 start = benchApp()->clock.nsecsElapsed();
+        collectPaints(true);
         QElapsedTimer t;
         t.start();
         if (!g->beginEdit(row, kImportanceColumn, QString(), true) || !g->activeEditor()) {
@@ -412,6 +448,7 @@ int runEdit(int runs)
             QApplication::processEvents();
         }
         times.push_back(settle(start));
+        collectPaints(false);
         if (i == 0)
             changed = changedCells(g, lookBefore, cellLooks(g));
     }
@@ -427,6 +464,7 @@ int runEdit(int runs)
     std::printf("time\tedit\t%.3f\n", e);
     std::printf("time\tchanged-cells\t%.3f\n", r);
     std::printf("ratio\tedit\t%.2f\n", r > 0 ? e / r : 0.0);
+    printPaints(runs);
     return 0;
 }
 
@@ -769,9 +807,9 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: zmt-bench startup [--new-process] [--runs N]\n"
-                 "       zmt-bench open FILE [--dump] [--runs N]\n"
+                 "       zmt-bench open FILE [--dump] [--paints] [--runs N]\n"
                  "       zmt-bench save FILE [--runs N]\n"
-                 "       zmt-bench edit [--runs N]\n"
+                 "       zmt-bench edit [--paints] [--runs N]\n"
                  "       zmt-bench repaint [--runs N]\n"
                  "       zmt-bench language [--runs N]\n"
                  "       zmt-bench theme [--runs N]\n"
@@ -811,6 +849,8 @@ int main(int argc, char** argv)
             withDump = true;
         else if (std::strcmp(argv[i], "--new-process") == 0)
             newProcess = true;
+        else if (std::strcmp(argv[i], "--paints") == 0)
+            g_withPaints = true;
         else if (file.isEmpty() && argv[i][0] != '-')
             file = QDir::cleanPath(caller.absoluteFilePath(QString::fromLocal8Bit(argv[i])));
         else
@@ -818,7 +858,8 @@ int main(int argc, char** argv)
     }
     const bool needsFile = std::strcmp(command, "open") == 0 || std::strcmp(command, "save") == 0;
     if (needsFile != !file.isEmpty() || (withDump && std::strcmp(command, "open") != 0)
-        || (newProcess && std::strcmp(command, "startup") != 0))
+        || (newProcess && std::strcmp(command, "startup") != 0)
+        || (g_withPaints && std::strcmp(command, "open") != 0 && std::strcmp(command, "edit") != 0))
         return usage();
     if (std::strcmp(command, "startup") == 0)
         return newProcess ? runStartupNewProcess(runs) : runStartup(runs);
