@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QUrl>
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <atomic>
 #include <list>
 #include <memory>
@@ -15,11 +16,53 @@ std::mutex g_timeoutsMutex;
 NetTimeouts g_timeouts;
 std::atomic<bool> g_abort{false};
 
-void initCurlOnce()
+// libcurl brings some thirty libraries (TLS, Kerberos, LDAP, SSH) whose
+// loading would add to every start-up; it is loaded on the first request.
+struct Curl {
+    CURLcode (*globalInit)(long) = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easyPerform)(CURL*) = nullptr;
+    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+    void (*easyCleanup)(CURL*) = nullptr;
+    const char* (*easyStrerror)(CURLcode) = nullptr;
+    curl_slist* (*slistAppend)(curl_slist*, const char*) = nullptr;
+    void (*slistFreeAll)(curl_slist*) = nullptr;
+    bool usable = false;
+};
+
+template <typename F>
+bool resolve(void* library, const char* name, F& f)
 {
-    static std::once_flag once;
-    // Never cleaned up: a worker abandoned at exit may still hold a handle.
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
+    f = reinterpret_cast<F>(dlsym(library, name));
+    return f != nullptr;
+}
+
+Curl loadCurl()
+{
+    Curl c;
+    // Never unloaded: a worker abandoned at exit may still be inside it.
+    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!lib)
+        return c;
+    c.usable = resolve(lib, "curl_global_init", c.globalInit) && resolve(lib, "curl_easy_init", c.easyInit)
+               && resolve(lib, "curl_easy_setopt", c.easySetopt) && resolve(lib, "curl_easy_perform", c.easyPerform)
+               && resolve(lib, "curl_easy_getinfo", c.easyGetinfo)
+               && resolve(lib, "curl_easy_cleanup", c.easyCleanup)
+               && resolve(lib, "curl_easy_strerror", c.easyStrerror)
+               && resolve(lib, "curl_slist_append", c.slistAppend)
+               && resolve(lib, "curl_slist_free_all", c.slistFreeAll);
+    // Never cleaned up either, for the same reason.
+    if (c.usable)
+        c.usable = c.globalInit(CURL_GLOBAL_ALL) == CURLE_OK;
+    return c;
+}
+
+// Loaded once, by whichever thread asks first; unusable when the library is missing.
+const Curl& curl()
+{
+    static const Curl c = loadCurl();
+    return c;
 }
 
 int onProgress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
@@ -32,26 +75,27 @@ struct Easy {
     char error[CURL_ERROR_SIZE] = {};
     Easy()
     {
-        initCurlOnce();
-        h = curl_easy_init();
+        if (!curl().usable)
+            return;
+        h = curl().easyInit();
         if (!h)
             return;
-        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
-        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(netTimeouts().connectMs));
+        curl().easySetopt(h, CURLOPT_NOSIGNAL, 1L);
+        curl().easySetopt(h, CURLOPT_ERRORBUFFER, error);
+        curl().easySetopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl().easySetopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
+        curl().easySetopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(netTimeouts().connectMs));
     }
     ~Easy()
     {
         if (h)
-            curl_easy_cleanup(h);
+            curl().easyCleanup(h);
     }
     Easy(const Easy&) = delete;
     Easy& operator=(const Easy&) = delete;
     QString errorText(CURLcode rc) const
     {
-        return error[0] ? QString::fromUtf8(error) : QString::fromUtf8(curl_easy_strerror(rc));
+        return error[0] ? QString::fromUtf8(error) : QString::fromUtf8(curl().easyStrerror(rc));
     }
 };
 
@@ -166,16 +210,16 @@ void setSmtpOptions(Easy& e, const SmtpAccount& a, QByteArray& url, QByteArray& 
     user = a.user.toUtf8();
     pass = a.password.toUtf8();
     ca = a.caFile.toLocal8Bit();
-    curl_easy_setopt(e.h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(e.h, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(e.h, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    curl_easy_setopt(e.h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e.h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl().easySetopt(e.h, CURLOPT_URL, url.constData());
+    curl().easySetopt(e.h, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl().easySetopt(e.h, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl().easySetopt(e.h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl().easySetopt(e.h, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!ca.isEmpty())
-        curl_easy_setopt(e.h, CURLOPT_CAINFO, ca.constData());
-    curl_easy_setopt(e.h, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(e.h, CURLOPT_PASSWORD, pass.constData());
-    curl_easy_setopt(e.h, CURLOPT_TIMEOUT_MS, long(netTimeouts().mailTotalMs));
+        curl().easySetopt(e.h, CURLOPT_CAINFO, ca.constData());
+    curl().easySetopt(e.h, CURLOPT_USERNAME, user.constData());
+    curl().easySetopt(e.h, CURLOPT_PASSWORD, pass.constData());
+    curl().easySetopt(e.h, CURLOPT_TIMEOUT_MS, long(netTimeouts().mailTotalMs));
 }
 
 struct Payload {
@@ -227,20 +271,20 @@ HttpResult httpGetResult(const QString& url)
         return result;
     const QByteArray u = QUrl(url).toEncoded();
     BodySink sink;
-    curl_easy_setopt(e.h, CURLOPT_URL, u.constData());
-    curl_easy_setopt(e.h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e.h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e.h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e.h, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(e.h, CURLOPT_TIMEOUT_MS, long(netTimeouts().httpTotalMs));
-    curl_easy_setopt(e.h, CURLOPT_USERAGENT, "ZMT");
-    curl_easy_setopt(e.h, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(e.h, CURLOPT_WRITEDATA, &sink);
-    const CURLcode rc = curl_easy_perform(e.h);
+    curl().easySetopt(e.h, CURLOPT_URL, u.constData());
+    curl().easySetopt(e.h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easySetopt(e.h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl().easySetopt(e.h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easySetopt(e.h, CURLOPT_MAXREDIRS, 3L);
+    curl().easySetopt(e.h, CURLOPT_TIMEOUT_MS, long(netTimeouts().httpTotalMs));
+    curl().easySetopt(e.h, CURLOPT_USERAGENT, "ZMT");
+    curl().easySetopt(e.h, CURLOPT_WRITEFUNCTION, onBody);
+    curl().easySetopt(e.h, CURLOPT_WRITEDATA, &sink);
+    const CURLcode rc = curl().easyPerform(e.h);
     if (rc != CURLE_OK && !(rc == CURLE_WRITE_ERROR && sink.full))
         return result;
     long status = 0;
-    curl_easy_getinfo(e.h, CURLINFO_RESPONSE_CODE, &status);
+    curl().easyGetinfo(e.h, CURLINFO_RESPONSE_CODE, &status);
     result.answered = true;
     result.status = int(status);
     result.body = sink.body;
@@ -296,8 +340,8 @@ bool SmtpClient::connect(const SmtpAccount& account)
         return false;
     QByteArray url, user, pass, ca;
     setSmtpOptions(e, account, url, user, pass, ca);
-    curl_easy_setopt(e.h, CURLOPT_CONNECT_ONLY, 1L);
-    m_connected = curl_easy_perform(e.h) == CURLE_OK;
+    curl().easySetopt(e.h, CURLOPT_CONNECT_ONLY, 1L);
+    m_connected = curl().easyPerform(e.h) == CURLE_OK;
     pass.fill('\0');
     return m_connected;
 }
@@ -314,15 +358,15 @@ QString SmtpClient::sendMail(const QString& subject, const QString& body, const 
     setSmtpOptions(e, m_account, url, user, pass, ca);
     const QByteArray from = "<" + bareAddress(sender).toUtf8() + ">";
     const QByteArray to = "<" + bareAddress(recipient).toUtf8() + ">";
-    curl_easy_setopt(e.h, CURLOPT_MAIL_FROM, from.constData());
-    curl_slist* rcpt = curl_slist_append(nullptr, to.constData());
-    curl_easy_setopt(e.h, CURLOPT_MAIL_RCPT, rcpt);
+    curl().easySetopt(e.h, CURLOPT_MAIL_FROM, from.constData());
+    curl_slist* rcpt = curl().slistAppend(nullptr, to.constData());
+    curl().easySetopt(e.h, CURLOPT_MAIL_RCPT, rcpt);
     Payload payload{composeMessage(subject, body, recipient, sender)};
-    curl_easy_setopt(e.h, CURLOPT_READFUNCTION, onPayload);
-    curl_easy_setopt(e.h, CURLOPT_READDATA, &payload);
-    curl_easy_setopt(e.h, CURLOPT_UPLOAD, 1L);
-    const CURLcode rc = curl_easy_perform(e.h);
-    curl_slist_free_all(rcpt);
+    curl().easySetopt(e.h, CURLOPT_READFUNCTION, onPayload);
+    curl().easySetopt(e.h, CURLOPT_READDATA, &payload);
+    curl().easySetopt(e.h, CURLOPT_UPLOAD, 1L);
+    const CURLcode rc = curl().easyPerform(e.h);
+    curl().slistFreeAll(rcpt);
     pass.fill('\0');
     return rc == CURLE_OK ? QString() : e.errorText(rc);
 }
