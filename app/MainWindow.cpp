@@ -273,7 +273,7 @@ void MainWindow::createControls()
                                             QStyle::SP_ArrowBack};
     for (int i = 1; i <= 5; ++i) {
         auto* b = new QToolButton(toolbar);
-        b->setIcon(style()->standardIcon(icons[i - 1]));
+        b->setIcon(smallStandardIcon(icons[i - 1], style()));
         b->setAutoRaise(true);
         b->setGeometry((i - 1) * 25 + 2, 1, 24, 24);
         toolbarButtons[i] = b;

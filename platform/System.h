@@ -1,4 +1,6 @@
 #pragma once
+#include <QIcon>
+#include <QStyle>
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -41,6 +43,10 @@ void setVisualStyle(int style);
 int visualStyle();
 // Gives the standard controls of a newly made window the current style.
 void applyVisualStyle(QWidget* root);
+
+// The style's standard icon at the small sizes a tool button shows. Reading
+// only those (not the large ones too) saves a noticeable part of start-up.
+QIcon smallStandardIcon(QStyle::StandardPixmap which, const QStyle* style);
 
 // Runs queued window work without letting user input in, so that no second
 // command can start in the middle of one.
