@@ -265,8 +265,10 @@ void switchTo(Language language)
     Grid* g = w->matrixGrid;
     // The Language items and the caption follow the state.
     languageState().set(language);
-    refillDescription(w, en);
+    // Faces before the description: its text laid out in the old face would
+    // load a fallback font for nothing.
     relabelToolbarAndMenuFaces(w, en, face);
+    refillDescription(w, en);
     relabelStatusBar(en);
     closeSecondaryWindows();
     relabelAutosaveStrip(w, en, face);
