@@ -152,10 +152,12 @@ int runStartup(int runs)
             setProgramDirectory(dir.path());
             QElapsedTimer t;
             t.start();
+            collectPaints(true);
             Program::initGlobals();
             MainWindow* w = Program::loadStartupWindow(false);
             waitForFrame(w);
             app.push_back(t.nsecsElapsed() / 1e6);
+            collectPaints(false);
             delete w;
             Program::releaseGlobals();
             resetProgramState();
@@ -165,6 +167,7 @@ int runStartup(int runs)
     std::printf("time\tstartup\t%.3f\n", s);
     std::printf("time\tbaseline\t%.3f\n", b);
     std::printf("ratio\tstartup\t%.2f\n", b > 0 ? s / b : 0.0);
+    printPaints(runs);
     return 0;
 }
 
@@ -806,7 +809,7 @@ int runTheme(int runs)
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: zmt-bench startup [--new-process] [--runs N]\n"
+                 "usage: zmt-bench startup [--new-process | --paints] [--runs N]\n"
                  "       zmt-bench open FILE [--dump] [--paints] [--runs N]\n"
                  "       zmt-bench save FILE [--runs N]\n"
                  "       zmt-bench edit [--paints] [--runs N]\n"
@@ -859,7 +862,8 @@ int main(int argc, char** argv)
     const bool needsFile = std::strcmp(command, "open") == 0 || std::strcmp(command, "save") == 0;
     if (needsFile != !file.isEmpty() || (withDump && std::strcmp(command, "open") != 0)
         || (newProcess && std::strcmp(command, "startup") != 0)
-        || (g_withPaints && std::strcmp(command, "open") != 0 && std::strcmp(command, "edit") != 0))
+        || (g_withPaints && std::strcmp(command, "open") != 0 && std::strcmp(command, "edit") != 0
+            && !(std::strcmp(command, "startup") == 0 && !newProcess)))
         return usage();
     if (std::strcmp(command, "startup") == 0)
         return newProcess ? runStartupNewProcess(runs) : runStartup(runs);
