@@ -298,9 +298,8 @@ void CompareWindow::onCompareCommand()
 
 CompareWindow::FileCounts CompareWindow::readCounts(const ini::IniFile& file)
 {
-    const QString section = QStringLiteral("ZMT6");
     auto count = [&](const char* key, int fallback) {
-        const QString text = file.value(section, QLatin1String(key));
+        const QString text = file.value(DocumentFile::kCountsSection, QLatin1String(key));
         return text.isEmpty() ? fallback : truncToInt(toNumber(text));
     };
     return {count("Qtyt", 20), count("Qtyc", 15), count("Qtyo", 0)};

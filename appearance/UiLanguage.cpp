@@ -108,7 +108,8 @@ namespace {
 // The document's stored description, or the language's template.
 void refillDescription(MainWindow* w, bool en)
 {
-    const QString description = DocumentFile::decodeLineBreaks(documentValue(QStringLiteral("Title"), "Content"));
+    const QString description =
+        DocumentFile::decodeLineBreaks(documentValue(DocumentFile::kTitleSection, DocumentFile::kContentKey));
     // Text typed since the box was last filled stays (the document tracks typing since then).
     if (!w->descriptionBox->document()->isModified()) {
         w->descriptionBox->blockSignals(true);
@@ -211,8 +212,9 @@ void relabelHeaderLabels(MainWindow* w, bool en, const QString& face)
 // The two corner captions as the document's file has them, or the defaults.
 void refillCornerCaptions(MainWindow* w, bool en)
 {
-    const QString tech = DocumentFile::decodeLineBreaks(documentValue("Table", "Content1"));
-    const QString cust = DocumentFile::decodeLineBreaks(documentValue("Table", "Content2"));
+    using DocumentFile::kTableSection;
+    const QString tech = DocumentFile::decodeLineBreaks(documentValue(kTableSection, QStringLiteral("Content1")));
+    const QString cust = DocumentFile::decodeLineBreaks(documentValue(kTableSection, QStringLiteral("Content2")));
     if (untouched(w->technicalCornerCaption->caption(), tech, Texts::technicalCornerDefault))
         w->technicalCornerCaption->setCaption(tech.isEmpty() ? Texts::technicalCornerDefault.text(en) : tech);
     if (untouched(w->customerCornerCaption->caption(), cust, Texts::customerCornerDefault))

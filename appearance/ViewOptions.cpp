@@ -34,9 +34,11 @@ void refreshDescription(MainWindow* w)
     QPlainTextEdit* box = w->descriptionBox;
     if (box->document()->isModified())
         return;
-    const QString stored = g_documentPath.isEmpty()
-                               ? QString()
-                               : DocumentFile::decodeLineBreaks(ini::readValue(g_documentPath, "Title", "Content"));
+    const QString stored =
+        g_documentPath.isEmpty()
+            ? QString()
+            : DocumentFile::decodeLineBreaks(
+                  ini::readValue(g_documentPath, DocumentFile::kTitleSection, DocumentFile::kContentKey));
     if (!stored.isEmpty()) {
         box->setPlainText(stored);
         return;

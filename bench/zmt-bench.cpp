@@ -10,6 +10,7 @@
 #include "app/Program.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiLanguage.h"
+#include "documents/DocumentKeys.h"
 #include "documents/FileCommands.h"
 #include "documents/StartPage.h"
 #include "matrix/MatrixLayout.h"
@@ -512,7 +513,7 @@ int runIniParse(int runs)
     }
     constexpr int kRepeats = 50;  // a sample is the mean of this many, each well under a millisecond
     std::vector<double> read, parse, lookup;
-    const QString section = QStringLiteral("矩阵规划(ZMT)");
+    const QString section = DocumentFile::kMainSection;
     QStringList keys;
     {
         ini::IniFile file;

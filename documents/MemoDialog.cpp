@@ -18,7 +18,6 @@
 namespace {
 
 const QString kMemoSection = QStringLiteral("Memo");
-const QString kContentKey = QStringLiteral("Content");
 // Far above any document with a memo a person writes, but a bound on memory.
 constexpr qint64 kMaxFileBytes = qint64(64) << 20;
 
@@ -97,7 +96,7 @@ QString MemoDialog::readMemo(const QString& path)
     ini::IniFile file;
     if (!file.load(path, kMaxFileBytes))
         return QString();
-    return DocumentFile::decodeLineBreaks(file.value(kMemoSection, kContentKey));
+    return DocumentFile::decodeLineBreaks(file.value(kMemoSection, DocumentFile::kContentKey));
 }
 
 bool MemoDialog::writeMemo(const QString& path, const QString& memo, QString* error)
@@ -118,6 +117,6 @@ bool MemoDialog::writeMemo(const QString& path, const QString& memo, QString* er
     ini::IniFile file;
     if (!file.load(path, kMaxFileBytes))
         return fail(Texts::memoFileUnreadable);
-    file.setValue(kMemoSection, kContentKey, DocumentFile::encodeLineBreaks(memo));
+    file.setValue(kMemoSection, DocumentFile::kContentKey, DocumentFile::encodeLineBreaks(memo));
     return file.saveAtomic(path, error);
 }
