@@ -17,6 +17,7 @@
 #include "appearance/UiTexts.h"
 #include "documents/DocumentFile.h"
 #include "matrix/MatrixLayout.h"
+#include "matrix/RecalcCore.h"
 #include "platform/Grid.h"
 #include "platform/Ini.h"
 #include "platform/Label.h"
@@ -93,9 +94,9 @@ void refillCharts()
     }
     LineChart* tc = w->technicalChart;
     tc->setCategoryCount(n);
-    const QString a = w->headerLabels[kEvaluationCaptionLabel1]->caption();
-    const QString b = w->headerLabels[kEvaluationCaptionLabel2]->caption();
-    tc->setTitle(current() == Language::English ? a + " " + b : a + b);
+    tc->setTitle(joinedEvaluationCaption(w->headerLabels[kEvaluationCaptionLabel1]->caption(),
+                                         w->headerLabels[kEvaluationCaptionLabel2]->caption(),
+                                         current() == Language::English));
     for (int e = 1; e <= n; ++e) {
         tc->setCurrentCategory(e - 1);
         tc->setCategoryLabel(g->cellText(m.evaluationRow(e), kRequirementTextColumn));

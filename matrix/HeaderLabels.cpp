@@ -9,6 +9,7 @@
 #include "matrix/EditHistory.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
+#include "matrix/RecalcCore.h"
 #include "platform/BalloonTip.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -80,8 +81,8 @@ void onMouseMove(int n)
     } else if (n <= kRelativeWeightLabel) {
         tip->setText(caption);
     } else {
-        tip->setText(w->headerLabels[kEvaluationCaptionLabel1]->caption() + (english() ? " " : "")
-                     + w->headerLabels[kEvaluationCaptionLabel2]->caption());
+        tip->setText(joinedEvaluationCaption(w->headerLabels[kEvaluationCaptionLabel1]->caption(),
+                                             w->headerLabels[kEvaluationCaptionLabel2]->caption(), english()));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "documents/QuickInputDialog.h"
 #include "matrix/AnalysisMarks.h"
 #include "matrix/MatrixLayout.h"
+#include "matrix/RecalcCore.h"
 #include "matrix/RoofCells.h"
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
@@ -678,9 +679,9 @@ void resetCharts(const MatrixLayout& m)
             chart->setCategoryValue(0);
         }
     }
-    const QString a = w->headerLabels[kEvaluationCaptionLabel1]->caption();
-    const QString b = w->headerLabels[kEvaluationCaptionLabel2]->caption();
-    w->technicalChart->setTitle(w->menu(MenuId::LanguageEnglish)->isChecked() ? a + " " + b : a + b);
+    w->technicalChart->setTitle(joinedEvaluationCaption(w->headerLabels[kEvaluationCaptionLabel1]->caption(),
+                                                        w->headerLabels[kEvaluationCaptionLabel2]->caption(),
+                                                        w->menu(MenuId::LanguageEnglish)->isChecked()));
 }
 }  // namespace
 

@@ -6,6 +6,11 @@
 #include "matrix/MatrixLayout.h"
 #include "platform/NumberText.h"
 
+QString joinedEvaluationCaption(const QString& first, const QString& second, bool english)
+{
+    return english ? first + u' ' + second : first + second;
+}
+
 QString RecalcInput::cell(int r, int c) const
 {
     if (r < 0 || c < 0 || r >= rowCount || c >= columnCount)
@@ -350,7 +355,7 @@ private:
 
         RecalcEffect& technical = add(RecalcEffect::SetChart);
         technical.chart = 1;
-        technical.text = captions_[kEvaluationCaptionLabel1] + (in_.english ? QStringLiteral(" ") : QString()) + captions_[kEvaluationCaptionLabel2];
+        technical.text = joinedEvaluationCaption(captions_[kEvaluationCaptionLabel1], captions_[kEvaluationCaptionLabel2], in_.english);
         technical.categoryLabels.reserve(slots_);
         technical.categoryValues.reserve(slots_);
         for (int i = 0; i < slots_; ++i) {

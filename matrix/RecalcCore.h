@@ -22,6 +22,10 @@ struct RecalcInput {
     QString cell(int r, int c) const;     // "" outside
 };
 
+// The two evaluation caption labels as one text (the technical chart's title
+// and the caption's tip): a space between them in English.
+QString joinedEvaluationCaption(const QString& first, const QString& second, bool english);
+
 // Indices times 100 of the compared parties, as the comparison window reads them.
 struct ComparisonFigures {
     float customerA = 0, customerB = 0, customerOwn = 0, customerTarget = 0,
