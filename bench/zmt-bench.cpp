@@ -271,6 +271,15 @@ double timeFullRepaint(MainWindow* w)
     return t.nsecsElapsed() / 1e6;
 }
 
+// A command's median beside the full repaint measured in the same run.
+int printBesideRepaint(const char* name, double command, double repaint)
+{
+    std::printf("time\t%s\t%.3f\n", name, command);
+    std::printf("time\trepaint\t%.3f\n", repaint);
+    std::printf("ratio\t%s/repaint\t%.2f\n", name, repaint > 0 ? command / repaint : 0.0);
+    return 0;
+}
+
 void runRepaintReference(MainWindow* w, int runs, std::vector<double>* out)
 {
     settle(benchApp()->clock.nsecsElapsed());
@@ -613,11 +622,7 @@ int runWindowCommand(const char* name, int runs, const std::function<void(int)>&
         }
     }
     runRepaintReference(session.window, runs, &repaints);
-    const double t = median(times), r = median(repaints);
-    std::printf("time\t%s\t%.3f\n", name, t);
-    std::printf("time\trepaint\t%.3f\n", r);
-    std::printf("ratio\t%s/repaint\t%.2f\n", name, r > 0 ? t / r : 0.0);
-    return 0;
+    return printBesideRepaint(name, median(times), median(repaints));
 }
 
 int runFontSize(int runs)
@@ -693,12 +698,7 @@ int runColumnCommand(bool insert, int runs)
         std::fprintf(stderr, "zmt-bench: the column commands did not run as expected\n");
         return 1;
     }
-    const char* name = insert ? "insert-column" : "delete-column";
-    const double c = median(times), r = median(repaints);
-    std::printf("time\t%s\t%.3f\n", name, c);
-    std::printf("time\trepaint\t%.3f\n", r);
-    std::printf("ratio\t%s/repaint\t%.2f\n", name, r > 0 ? c / r : 0.0);
-    return 0;
+    return printBesideRepaint(insert ? "insert-column" : "delete-column", median(times), median(repaints));
 }
 
 // One left click on a roof cell, alternately in Positive and Negative mode so
@@ -731,11 +731,7 @@ int runMarkRoof(int runs)
             return 1;
         }
     }
-    const double c = median(times), r = median(repaints);
-    std::printf("time\tmark-roof\t%.3f\n", c);
-    std::printf("time\trepaint\t%.3f\n", r);
-    std::printf("ratio\tmark-roof/repaint\t%.2f\n", r > 0 ? c / r : 0.0);
-    return 0;
+    return printBesideRepaint("mark-roof", median(times), median(repaints));
 }
 
 // The full document saved to a file, so that the switch reads its texts back
@@ -776,13 +772,9 @@ int runLanguage(int runs)
     all.insert(all.end(), toChinese.begin(), toChinese.end());
     std::vector<double> repaints;
     runRepaintReference(session.window, runs, &repaints);
-    const double l = median(all), r = median(repaints);
     std::printf("time\tlanguage-en\t%.3f\n", median(toEnglish));
     std::printf("time\tlanguage-zh\t%.3f\n", median(toChinese));
-    std::printf("time\tlanguage\t%.3f\n", l);
-    std::printf("time\trepaint\t%.3f\n", r);
-    std::printf("ratio\tlanguage/repaint\t%.2f\n", r > 0 ? l / r : 0.0);
-    return 0;
+    return printBesideRepaint("language", median(all), median(repaints));
 }
 
 // One preset theme applied to a full document (Blue and Grey in turn), to its painted frame.
@@ -800,11 +792,7 @@ int runTheme(int runs)
     }
     std::vector<double> repaints;
     runRepaintReference(session.window, runs, &repaints);
-    const double t = median(times), r = median(repaints);
-    std::printf("time\ttheme\t%.3f\n", t);
-    std::printf("time\trepaint\t%.3f\n", r);
-    std::printf("ratio\ttheme/repaint\t%.2f\n", r > 0 ? t / r : 0.0);
-    return 0;
+    return printBesideRepaint("theme", median(times), median(repaints));
 }
 
 int usage()

@@ -189,8 +189,10 @@ QIcon smallStandardIcon(QStyle::StandardPixmap which, const QStyle* style)
     case QStyle::SP_ArrowBack: name = QGuiApplication::isRightToLeft() ? "right" : "left"; break;
     default: break;
     }
-    const QString base = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(QLatin1String(name ? name : ""));
-    if (!name || !QIcon::themeName().isEmpty() || !QFile::exists(base.arg(16)) || !QFile::exists(base.arg(32)))
+    if (!name || !QIcon::themeName().isEmpty())
+        return style->standardIcon(which);
+    const QString base = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(QLatin1String(name));
+    if (!QFile::exists(base.arg(16)) || !QFile::exists(base.arg(32)))
         return style->standardIcon(which);
     QIcon icon;
     icon.addFile(base.arg(16), QSize(16, 16));
