@@ -26,8 +26,6 @@
 namespace {
 
 const QString kFilter = QStringLiteral("ZMT文件(*.zmt)|*.zmt");
-// A document is a few kilobytes; a larger file is not one.
-constexpr qint64 kMaxFileBytes = qint64(8) << 20;
 constexpr Colorref kCustomerOldColor = 0x00FF00, kTechnicalOldColor = 0x00FFFF, kNewColor = 0x0000FF;
 
 bool isEnglish()
@@ -235,7 +233,7 @@ void ComparisonWindow::compareWith(const QString& path)
 {
     const bool en = isEnglish();
     ini::IniFile file;
-    if (!QFileInfo(path).isFile() || !file.load(path, kMaxFileBytes)) {
+    if (!QFileInfo(path).isFile() || !file.load(path, DocumentFile::kMaxDocumentBytes)) {
         dialogs().messageBox(Texts::compareUnreadable.text(en) + path, Texts::titleInfo.text(en), MessageStyle::Error,
                              this);
         return;

@@ -180,6 +180,11 @@ inline constexpr BilingualText lastSaveManualWord{"手动", "Manual"};
 inline constexpr BilingualText lastSaveAutosaveWord{"自动", "Autosave"};
 inline constexpr BilingualText documentRefused{"无法打开该文件：它不是ZMT文件，或者已经损坏。\r\n",
                                                "The file cannot be opened: it is not a ZMT document, or it is damaged.\r\n"};
+// %1: the size limit of a document in MB.
+inline constexpr BilingualText documentTooLarge{"无法打开该文件：它超过了文档的大小上限（%1 MB）。\r\n",
+                                                "The file cannot be opened: it exceeds the size limit of a document (%1 MB).\r\n"};
+inline constexpr BilingualText documentWouldBeTooLarge{"文档将超过大小上限（%1 MB）。",
+                                                       "The document would exceed the size limit (%1 MB)."};
 inline constexpr BilingualText folderInTheWay{"同名的文件夹已存在。", "A folder has this name."};
 inline constexpr BilingualText unreadableTarget{"现有文件无法读取。", "The existing file cannot be read."};
 inline constexpr BilingualText notAFileTarget{"同名的对象不是普通文件。", "Something that is not a regular file has this name."};

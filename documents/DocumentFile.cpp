@@ -21,11 +21,8 @@
 namespace DocumentFile {
 namespace {
 
-// A real document is a few kilobytes; anything this large is not one, and
-// reading it whole would only exhaust memory.
-constexpr qint64 kMaxDocumentBytes = qint64(8) << 20;
-
 constexpr const BilingualText& kRefusedText = Texts::documentRefused;
+static_assert(kMaxDocumentBytes % (qint64(1) << 20) == 0, "the messages state the limit in whole MB");
 
 constexpr const BilingualText& kFolderInTheWay = Texts::folderInTheWay;
 constexpr const BilingualText& kUnreadableTarget = Texts::unreadableTarget;
@@ -98,11 +95,15 @@ bool write(QString* error)
     // A FIFO or a device in the way is refused before it is opened: reading
     // it could wait forever, and replacing it is not what the user meant.
     const QFileInfo target(path);
-    if (target.exists() && (!target.isFile() || !file.load(path, kMaxDocumentBytes)))
+    if (target.exists() && (!target.isFile() || !file.load(path, kMaxDocumentBytes))) {
+        // Its keys would stay in the new file, which would be too large as well.
+        if (target.isFile() && isTooLarge(path))
+            return fail(error, tooLargeToSave(english));
         return fail(error, (target.isDir()     ? kFolderInTheWay
                             : target.isFile() ? kUnreadableTarget
                                               : kNotAFileTarget)
                                .text(english));
+    }
     BusyScope busy(w);
     const MatrixLayout m = currentLayout();
     const int nC = m.nC, nT = m.nT, K = m.K;
@@ -157,7 +158,7 @@ bool write(QString* error)
     for (int i = 1; i <= roofCellCount(nT); ++i)
         set(key("CORR", i), correlationCode(i));
     file.setValue(kTitleSection, kContentKey, encodeLineBreaks(descriptionText(w->descriptionBox)));
-    return file.saveAtomic(path, error);
+    return saveFile(file, path, error);
 }
 
 bool read(QString* error)
@@ -171,7 +172,8 @@ bool read(QString* error)
     ini::IniFile file;
     // A missing file reads as the defaults; one that is there must be readable.
     if (info.exists() && (!info.isFile() || !file.load(path, kMaxDocumentBytes)))
-        return fail(error, kRefusedText.text(english) + path);
+        return fail(error, (info.isFile() && isTooLarge(path) ? tooLargeToOpen(english) : kRefusedText.text(english))
+                               + path);
 
     // Counts the sheet cannot hold refuse the file before anything changes;
     // heights are held to their ranges.
@@ -302,6 +304,33 @@ bool read(QString* error)
 
     w->descriptionBox->setPlainText(decodeLineBreaks(file.value(kTitleSection, kContentKey)));
     return true;
+}
+
+bool saveFile(const ini::IniFile& file, const QString& path, QString* error)
+{
+    const QByteArray bytes = file.toBytes();
+    if (bytes.size() > kMaxDocumentBytes)
+        return fail(error, tooLargeToSave(UiLanguage::current() == Language::English));
+    QString why;
+    const bool saved = ini::writeFileAtomic(path, bytes, &why);
+    if (error)
+        *error = why;
+    return saved;
+}
+
+bool isTooLarge(const QString& path)
+{
+    return QFileInfo(path).size() > kMaxDocumentBytes;
+}
+
+QString tooLargeToSave(bool english)
+{
+    return Texts::documentWouldBeTooLarge.text(english).arg(kMaxDocumentBytes >> 20);
+}
+
+QString tooLargeToOpen(bool english)
+{
+    return Texts::documentTooLarge.text(english).arg(kMaxDocumentBytes >> 20);
 }
 
 }  // namespace DocumentFile

@@ -2,6 +2,10 @@
 #include "documents/DocumentKeys.h"
 #include <QString>
 
+namespace ini {
+class IniFile;
+}
+
 // The ".zmt" document: an INI file in GB18030 with CR LF line ends. The grid,
 // the header labels, the corner captions, the roof cells' colours, the mode
 // boxes and the description box hold the open document; these functions move
@@ -21,5 +25,17 @@ bool write(QString* error = nullptr);
 // open document stays as it was, and error holds the message to show in the
 // current language. Does not recalculate.
 bool read(QString* error = nullptr);
+
+// Every writer of a document file saves through here, so that nothing is
+// written that a reader would refuse: the bytes as they would go to disk are
+// held to kMaxDocumentBytes first. false, with the reason, when they would
+// pass it or the write fails; the old file then stays as it was.
+bool saveFile(const ini::IniFile& file, const QString& path, QString* error);
+
+// Whether the file at path is past kMaxDocumentBytes, and the reasons that
+// say so: for a save that is refused, and for a file that is not opened.
+bool isTooLarge(const QString& path);
+QString tooLargeToSave(bool english);
+QString tooLargeToOpen(bool english);
 
 }  // namespace DocumentFile

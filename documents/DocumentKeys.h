@@ -12,6 +12,12 @@ inline const QString kTitleSection = QStringLiteral("Title");
 inline const QString kContentKey = QStringLiteral("Content");
 inline const QString kLineBreakEscape = QStringLiteral("#hhf");
 
+// The largest document file, counted in the bytes written (GB18030). A real
+// document is a few kilobytes; the bound keeps a stray huge file out of
+// memory. Every reader and every writer holds to this one figure, so nothing
+// the program saves is refused when it is opened again.
+inline constexpr qint64 kMaxDocumentBytes = qint64(8) << 20;
+
 // A numbered key: key("TCA", 3) is "TCA3".
 QString key(const char* name, int index);
 

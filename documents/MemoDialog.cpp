@@ -18,8 +18,6 @@
 namespace {
 
 const QString kMemoSection = QStringLiteral("Memo");
-// Far above any document with a memo a person writes, but a bound on memory.
-constexpr qint64 kMaxFileBytes = qint64(64) << 20;
 
 bool isEnglish()
 {
@@ -94,7 +92,7 @@ void MemoDialog::onMemoCommand()
 QString MemoDialog::readMemo(const QString& path)
 {
     ini::IniFile file;
-    if (!file.load(path, kMaxFileBytes))
+    if (!file.load(path, DocumentFile::kMaxDocumentBytes))
         return QString();
     return DocumentFile::decodeLineBreaks(file.value(kMemoSection, DocumentFile::kContentKey));
 }
@@ -102,21 +100,22 @@ QString MemoDialog::readMemo(const QString& path)
 bool MemoDialog::writeMemo(const QString& path, const QString& memo, QString* error)
 {
     const bool en = isEnglish();
-    auto fail = [&](const BilingualText& why) {
+    auto fail = [&](const QString& why) {
         if (error)
-            *error = why.text(en);
+            *error = why;
         return false;
     };
     const QFileInfo info(path);
     if (!info.isFile())
-        return fail(Texts::memoFileMissing);
+        return fail(Texts::memoFileMissing.text(en));
     // The owner's write bit counts too: a file marked read-only stays as it is
     // even for a user whom the system would let write it.
     if (!info.isWritable() || !info.permission(QFileDevice::WriteOwner))
-        return fail(Texts::memoFileReadOnly);
+        return fail(Texts::memoFileReadOnly.text(en));
     ini::IniFile file;
-    if (!file.load(path, kMaxFileBytes))
-        return fail(Texts::memoFileUnreadable);
+    if (!file.load(path, DocumentFile::kMaxDocumentBytes))
+        return fail(DocumentFile::isTooLarge(path) ? DocumentFile::tooLargeToSave(en)
+                                                   : Texts::memoFileUnreadable.text(en));
     file.setValue(kMemoSection, DocumentFile::kContentKey, DocumentFile::encodeLineBreaks(memo));
-    return file.saveAtomic(path, error);
+    return DocumentFile::saveFile(file, path, error);
 }

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/Status.h"
 #include "documents/Autosave.h"
+#include "documents/DocumentKeys.h"
 #include "documents/FileCommands.h"
 #include "matrix/EditHistory.h"
 #include "platform/Grid.h"
@@ -53,6 +54,15 @@ void modifiedTitledDocument(MainWindow* w, const QString& path)
     QVERIFY(FileCommands::onSaveCommand());
     w->matrixGrid->setCellText(7, 0, "edited");
     DocumentState::markModified();
+}
+
+// The document file at path, which has no memo yet, grown by one to bytes.
+void growTo(const QString& path, qint64 bytes)
+{
+    // "[Memo]", "Content=" and their line ends.
+    const qint64 room = bytes - QFileInfo(path).size() - 18;
+    QVERIFY(ini::writeValue(path, "Memo", "Content", QString(room, u'x')));
+    QCOMPARE(QFileInfo(path).size(), bytes);
 }
 
 }  // namespace
@@ -224,6 +234,105 @@ private slots:
         // No temporary file is left beside it.
         QCOMPARE(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{"doc.zmt", "filler"}));
+    }
+
+    // A save whose file would pass the size bound writes nothing, says why
+    // and leaves the document unsaved.
+    void saveOverTheSizeBoundIsRefused_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("grow");
+        QTest::newRow("Save, one character more") << "save" << 0;
+        QTest::newRow("Save as over the document, one character more") << "save as" << 0;
+        QTest::newRow("autosave, one character more, three ticks") << "autosave" << 0;
+        QTest::newRow("Save over a file already past the bound") << "save" << 1;
+    }
+    void saveOverTheSizeBoundIsRefused()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, grow);
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        const QString path = f.dir() + "/doc.zmt";
+        g_documentPath = path;
+        QVERIFY(FileCommands::onSaveCommand());
+        growTo(path, DocumentFile::kMaxDocumentBytes + grow);
+        if (!grow)
+            w->matrixGrid->setCellText(7, 0, "x");
+        DocumentState::markModified();
+        const QByteArray before = readAll(path);
+        const QString caption = w->windowTitle();
+        const QString lastSave = w->statusBar->text(2);
+        f.dialogs->shown.clear();
+        if (how == "save as") {
+            f.dialogs->fileAnswers.push_back(path);
+            w->menu(MenuId::SaveAs)->trigger();
+        } else if (how == "save") {
+            w->toolbarButtons[3]->click();
+        } else {
+            // As a failing autosave is: once, not at every tick.
+            for (int i = 0; i < 3; ++i)
+                Autosave::onTick(w);
+        }
+
+        QCOMPARE(f.dialogs->messageTexts(),
+                 QStringList{QStringLiteral("保存失败，文件没有写入：\r\n") + path
+                             + QStringLiteral("\r\n文档将超过大小上限（8 MB）。")});
+        QCOMPARE(f.dialogs->shown.last().style, MessageStyle::Error);
+        QCOMPARE(f.dialogs->shown.last().title, QStringLiteral("信息："));
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(QDir(f.dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"config.ini", "doc.zmt"}));
+        QVERIFY(DocumentState::isModified());
+        QCOMPARE(w->windowTitle(), caption);
+        QVERIFY(w->toolbarButtons[3]->isEnabled());
+        QCOMPARE(w->statusBar->text(2), lastSave);
+        QCOMPARE(g_documentPath, path);
+        QCOMPARE(w->matrixGrid->cellText(7, 0), grow ? QString() : QStringLiteral("x"));
+    }
+
+    // A file past the bound is refused as too large, not as damaged.
+    void openAtTheSizeBound_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("over");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("at the bound") << false << 0 << QString();
+        QTest::newRow("one byte over") << false << 1 << QStringLiteral("无法打开该文件：它超过了文档的大小上限（8 MB）。\r\n");
+        QTest::newRow("one byte over, English")
+            << true << 1 << QStringLiteral("The file cannot be opened: it exceeds the size limit of a document (8 MB).\r\n");
+    }
+    void openAtTheSizeBound()
+    {
+        QFETCH(bool, english);
+        QFETCH(int, over);
+        QFETCH(QString, message);
+        MainWindowFixture f;
+        f.setSetting("Lan", english ? "EN" : "CN");
+        MainWindow* w = f.start();
+        const QString big = f.dir() + "/big.zmt", mine = f.dir() + "/mine.zmt";
+        w->matrixGrid->setCellText(7, 0, "big");
+        g_documentPath = big;
+        QVERIFY(FileCommands::onSaveCommand());
+        growTo(big, DocumentFile::kMaxDocumentBytes + over);
+        w->matrixGrid->setCellText(7, 0, "mine");
+        g_documentPath = mine;
+        QVERIFY(FileCommands::onSaveCommand());
+        f.dialogs->shown.clear();
+        f.dialogs->fileAnswers.push_back(big);
+        w->menu(MenuId::Open)->trigger();
+
+        if (message.isEmpty()) {
+            QCOMPARE(kinds(f.dialogs), QStringList{"open"});
+            QCOMPARE(g_documentPath, big);
+            QCOMPARE(w->matrixGrid->cellText(7, 0), QStringLiteral("big"));
+            return;
+        }
+        QCOMPARE(f.dialogs->messageTexts(), QStringList{message + big});
+        QCOMPARE(f.dialogs->shown.last().title, english ? QStringLiteral("Message:") : QStringLiteral("信息："));
+        QCOMPARE(f.dialogs->shown.last().style, MessageStyle::Error);
+        QCOMPARE(g_documentPath, mine);
+        QCOMPARE(w->matrixGrid->cellText(7, 0), QStringLiteral("mine"));
     }
 
     void openThroughTheDialog()

@@ -1,3 +1,4 @@
+#include "analysis/CompareWindow.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -10,6 +11,7 @@
 #include "support/MainWindowFixture.h"
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,6 +36,20 @@ MemoWindow* openMemo(MainWindow* w)
 {
     w->menu(MenuId::Memo)->trigger();
     return MemoDialog::window();
+}
+
+// A memo that takes exactly n bytes in the file (line breaks escaped,
+// GB18030): lines of one character; an odd byte left by a two-byte
+// character is an 'x'.
+QString memoOfBytes(qint64 n, QChar fill)
+{
+    const qint64 width = ini::encodeAnsi(QString(fill)).size();
+    const QString line = QString(64, fill) + u'\n';
+    const qint64 lineBytes = 64 * width + DocumentFile::kLineBreakEscape.size();
+    QString memo;
+    for (; n >= 2 * lineBytes; n -= lineBytes)
+        memo += line;
+    return memo + QString(n / width, fill) + QString(n % width, u'x');
 }
 
 }  // namespace
@@ -113,6 +129,58 @@ private slots:
         QCOMPARE(MemoDialog::readMemo(path), QString(text).replace("\n", "\r\n"));
     }
 
+    // The bound counts the bytes of the file as written, not characters.
+    void memoAtTheSizeBound_data()
+    {
+        QTest::addColumn<QChar>("fill");
+        QTest::addColumn<int>("over");
+        QTest::newRow("ASCII, the file at the bound") << QChar(u'x') << 0;
+        QTest::newRow("Chinese, the file at the bound") << QChar(u'备') << 0;
+        QTest::newRow("ASCII, one byte over") << QChar(u'x') << 1;
+        QTest::newRow("Chinese, one byte over") << QChar(u'备') << 1;
+    }
+    void memoAtTheSizeBound()
+    {
+        QFETCH(QChar, fill);
+        QFETCH(int, over);
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        const QString path = f.dir() + "/doc.zmt";
+        saveDocumentAt(path);
+        const QByteArray before = readAll(path);
+        // "[Memo]", "Content=" and their line ends.
+        const qint64 room = DocumentFile::kMaxDocumentBytes - before.size() - 18;
+        const QString text = memoOfBytes(room + over, fill);
+        MemoWindow* memo = openMemo(w);
+        memo->memoBox->setPlainText(text);
+        f.dialogs->shown.clear();
+        memo->onSaveClicked();
+
+        if (over) {
+            QCOMPARE(f.dialogs->messageTexts(),
+                     QStringList{QStringLiteral("备忘保存失败，文件没有写入：\r\n") + path
+                                 + QStringLiteral("\r\n文档将超过大小上限（8 MB）。")});
+            QCOMPARE(f.dialogs->shown.last().style, MessageStyle::Error);
+            QCOMPARE(readAll(path), before);
+            QVERIFY(!DocumentState::isModified());
+            QCOMPARE(memo->memoBox->toPlainText(), text);
+            return;
+        }
+        QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("备忘保存成功！")});
+        QCOMPARE(QFileInfo(path).size(), DocumentFile::kMaxDocumentBytes);
+        // Every reader takes the file, and the document saves into it again.
+        QVERIFY(FileCommands::onSaveCommand());
+        QCOMPARE(QFileInfo(path).size(), DocumentFile::kMaxDocumentBytes);
+        QVERIFY(FileCommands::openDocument(path));
+        w->menu(MenuId::Compare)->trigger();
+        f.dialogs->fileAnswers.push_back(path);
+        QTest::mouseClick(CompareWindow::window()->openOtherButton, Qt::LeftButton);
+        QCOMPARE(CompareWindow::window()->otherFileLabel->text(), QStringLiteral("[当前文件：doc.zmt]"));
+        QCOMPARE(f.dialogs->messageTexts(), (QStringList{QStringLiteral("备忘保存成功！"), QStringLiteral("保存成功！")}));
+        MemoDialog::destroyIfOpen();
+        QCOMPARE(openMemo(w)->memoBox->toPlainText(), text);
+    }
+
     void theMemoBelongsToTheFileItCameFrom()
     {
         MainWindowFixture f;
@@ -167,6 +235,19 @@ private slots:
         QVERIFY(f.dialogs->messageTexts().last().startsWith(QStringLiteral("备忘保存失败")));
         QCOMPARE(readAll(locked), bytes);
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner);
+        MemoDialog::destroyIfOpen();
+
+        // Grown past the size bound since: refused as too large, not as unreadable.
+        const QString big = f.dir() + "/big.zmt";
+        saveDocumentAt(big);
+        QVERIFY(ini::writeValue(big, "Title", "Content", QString(DocumentFile::kMaxDocumentBytes, u'x')));
+        const QByteArray bigBytes = readAll(big);
+        memo = openMemo(w);
+        memo->memoBox->setPlainText("x");
+        memo->onSaveClicked();
+        QCOMPARE(f.dialogs->messageTexts().last(), QStringLiteral("备忘保存失败，文件没有写入：\r\n") + big
+                                                       + QStringLiteral("\r\n文档将超过大小上限（8 MB）。"));
+        QCOMPARE(readAll(big), bigBytes);
     }
 
     void theLanguageSwitchClosesIt()
