@@ -389,7 +389,8 @@ private slots:
         Session s;
         StartPage* p = StartPage::create();
         QVERIFY(p);
-        const int client = s.w->clientHeight();
+        // The rows of every sheet end where the grid does.
+        const int bottom = s.w->matrixGrid->geometry().bottom() + 1;
         const struct {
             QString count;
             int heldTo;
@@ -399,7 +400,7 @@ private slots:
             p->customerCountBox->setText(c.count);
             s.w->menu(MenuId::RoofHeightUp)->trigger();
             QCOMPARE(p->rowHeightCaption->caption(),
-                     QStringLiteral("表格行高（15-%1）").arg((client - 160) / (c.heldTo + 13)));
+                     QStringLiteral("表格行高（15-%1）").arg((bottom - 160) / (c.heldTo + 13)));
             QCOMPARE(p->currentHeightsLabel->caption(),
                      QStringLiteral("当前屋顶高度：%1\r\n当前行高：%2").arg(g_roofHeight).arg(g_rowHeight));
         }
