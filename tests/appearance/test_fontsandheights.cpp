@@ -319,6 +319,10 @@ private slots:
             {MenuId::RoofHeightCustom, "100", 100, 15},
             {MenuId::RoofHeightDown, {}, 100, 15},  // the steps down stop at 100 and 15
             {MenuId::RowHeightDown, {}, 100, 15},
+            {MenuId::RoofHeightCustom, "105", 105, 15},  // a step that would pass the bound ends on it
+            {MenuId::RoofHeightDown, {}, 100, 15},
+            {MenuId::RowHeightCustom, "16", 100, 16},
+            {MenuId::RowHeightDown, {}, 100, 15},
             {MenuId::RowHeightCustom, "21.7", 100, 21},
         };
         for (const auto& step : steps) {
