@@ -6,6 +6,7 @@
 #include "appearance/UiTexts.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/Ini.h"
 #include "platform/Label.h"
 #include "platform/System.h"
 #include "platform/WidgetColors.h"
@@ -74,11 +75,14 @@ void QuickInputWindow::onEnterClicked()
     }
     const MatrixLayout m = currentLayout();
     Grid* g = w->matrixGrid;
+    // A pasted name may hold line breaks, which the file keeps as blanks: the
+    // sheet shows the name as it will be saved.
+    auto entered = [](const QLineEdit* box) { return ini::lineBreaksToBlanks(box->text()); };
     for (int j = 1; j <= customerNameBoxes.size(); ++j)
-        g->setCellText(m.customerRow(j), kRequirementTextColumn, customerNameBoxes[j - 1]->text());
+        g->setCellText(m.customerRow(j), kRequirementTextColumn, entered(customerNameBoxes[j - 1]));
     // The label and the caption cell keep the same name, as every other way of naming does.
     for (int k = 1; k <= technicalNameBoxes.size(); ++k) {
-        const QString name = technicalNameBoxes[k - 1]->text();
+        const QString name = entered(technicalNameBoxes[k - 1]);
         w->headerLabels[technicalLabel(k)]->setCaption(name);
         g->setCellText(kHeaderCaptionRow, m.technicalColumn(k), name);
     }

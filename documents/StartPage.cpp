@@ -198,7 +198,7 @@ void StartPage::rewriteRowHeightCaption()
     // A count box holding no count of the page's range counts as its nearest end.
     const double customers = std::clamp(toNumber(p->customerCountBox->text()), double(kMinCustomerCount),
                                         double(kMaxCustomerCount));
-    const int limit = rowHeightLimit(w->clientHeight(), toNumber(p->roofHeightBox->text()), customers, 13);
+    const int limit = rowHeightLimit(toNumber(p->roofHeightBox->text()), customers, 13);
     if (limit >= 0)
         p->setRowHeightCaption(limit, english(), RowCaptionForm::Boxes);
 }
@@ -221,12 +221,10 @@ void StartPage::relistDocuments(const QString& pattern)
         p->setListPattern(pattern);
 }
 
-int StartPage::rowHeightLimit(int clientHeight, double roof, double customers, int extraRows)
+int StartPage::rowHeightLimit(double roof, double customers, int extraRows)
 {
-    const double divisor = customers + extraRows;
-    if (divisor < 1 - kTolerance)
-        return -1;
-    return std::max(0, floorToInt((clientHeight - roof) / divisor));
+    // The sheet's own rule, so that the sheet built at the limit shows its last row.
+    return MatrixSheet::maxRowHeightFor(roof, customers + extraRows);
 }
 
 StartPage::StartPage(QWidget* owner)
@@ -452,7 +450,7 @@ void StartPage::onCustomerCountChanged()
     // A count the sheet cannot hold (typed half-way, or not at all) gives no limit.
     const bool countFits = customers >= kMinCustomerCount - kTolerance && customers <= kMaxCustomerCount + kTolerance;
     if (w && (one || two) && countFits) {
-        const int limit = rowHeightLimit(w->clientHeight(), toNumber(roofHeightBox->text()), customers, one ? 12 : 13);
+        const int limit = rowHeightLimit(toNumber(roofHeightBox->text()), customers, one ? 12 : 13);
         if (limit >= 0) {
             setRowHeightCaption(limit, english(), RowCaptionForm::Boxes);
             g_maxRowHeight = limit;
@@ -517,7 +515,7 @@ void StartPage::onGenerateClicked()
         return refuse(T::customerCount.text(en));
     if (!wholeNumberIn(roofHeightBox->text(), kMinRoofHeight, kMaxRoofHeight, &roof))
         return refuse(T::roofHeight.text(en));
-    const int limit = rowHeightLimit(w->clientHeight(), roof, nC, single ? 12 : 13);
+    const int limit = rowHeightLimit(roof, nC, single ? 12 : 13);
     if (!wholeNumberIn(rowHeightBox->text(), kMinRowHeight, limit, &row)) {
         const QString n = QString::number(limit);
         return refuse(en ? "Row Height (15-" + n + ")" : QStringLiteral("表格行高（15-") + n + QStringLiteral("）"));

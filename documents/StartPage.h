@@ -89,9 +89,10 @@ public:
     QString selectedName() const;
     bool isShrunk() const;
 
-    // The largest row height for the given box values; -1 when none can be
-    // computed (a divisor of 0 or less).
-    static int rowHeightLimit(int clientHeight, double roof, double customers, int extraRows);
+    // The largest row height for the given box values at which the sheet's
+    // last row ends above the status bar; -1 when none can be computed (a
+    // divisor below 1).
+    static int rowHeightLimit(double roof, double customers, int extraRows);
 
     // Event handlers.
     void onCreated(bool duringStartup);

@@ -58,9 +58,24 @@ void setWidth(QWidget* w, double width)
 }
 }  // namespace
 
+namespace {
+// The grid ends here whatever the roof height; the status area begins 2 pixels below.
+int gridBottom()
+{
+    return screenHeight() - systemMetric(SM_CYCAPTION) - systemMetric(SM_CYFRAME) - kStatusBarHeight - 15;
+}
+}  // namespace
+
 int gridHeightFor(int roofHeight)
 {
-    return screenHeight() - roofHeight - systemMetric(SM_CYCAPTION) - systemMetric(SM_CYFRAME) - kStatusBarHeight - 15;
+    return gridBottom() - roofHeight;
+}
+
+int maxRowHeightFor(double roofHeight, double rows)
+{
+    if (rows < 1 - kValueTolerance)
+        return -1;
+    return std::max(0, floorToInt((gridBottom() - roofHeight) / rows));
 }
 
 void applyGridHeightRule()
@@ -330,7 +345,7 @@ void sizeGridRows()
     Grid* g = w->matrixGrid;
     setHeight(w->roofCanvas, g_roofHeight);
     applyGridHeightRule();
-    g_maxRowHeight = floorToInt(double(g->height()) / std::max(1, currentLayout().gridRowCount()));
+    g_maxRowHeight = maxRowHeightFor(g->y(), std::max(1, currentLayout().gridRowCount()));
     g->setRowHeight(-1, g_rowHeight);
 }
 }  // namespace

@@ -17,6 +17,9 @@ void hideMarkLines();
 void showColumnMarkLines(int c);
 
 int gridHeightFor(int roofHeight);
+// The largest row height at which that many rows under a roof of that height
+// end inside the grid, above the status bar; -1 for less than one row.
+int maxRowHeightFor(double roofHeight, double rows);
 void applyGridHeightRule();
 void setMarkLineFixedSizes();
 void placeCornerCanvas(bool startup);

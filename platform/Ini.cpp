@@ -65,8 +65,7 @@ QString readableValue(const char* raw, qsizetype size, int equals)
 // The text to write so that readableValue gives back exactly `value`.
 QString writableValue(const QString& value)
 {
-    QString v = value;
-    v.replace(u'\r', u' ').replace(u'\n', u' ');
+    QString v = lineBreaksToBlanks(value);
     if (!v.isEmpty() && (isBlank(v.front()) || isBlank(v.back()) || quotedAtBothEnds(v)))
         v = u'"' + v + u'"';
     return v;
@@ -75,6 +74,8 @@ QString writableValue(const QString& value)
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 
 }  // namespace
+
+QString lineBreaksToBlanks(QString value) { return value.replace(u'\r', u' ').replace(u'\n', u' '); }
 
 QByteArray encodeAnsi(const QString& text) { return gb18030::encode(text); }
 

@@ -12,6 +12,10 @@ namespace ini {
 QByteArray encodeAnsi(const QString& text);   // GB18030; an unencodable character becomes '?'
 QString decodeAnsi(const QByteArray& bytes);  // GB18030; an invalid byte becomes U+FFFD
 
+// A value as a key line holds it: every CR and every LF, which would split
+// the line, becomes one blank (so CR LF becomes two).
+QString lineBreaksToBlanks(QString value);
+
 // What tells one version of a file from another without reading it.
 struct FileStamp {
     qint64 device = -1, inode = -1, size = -1, mtimeNs = -1, ctimeNs = -1;

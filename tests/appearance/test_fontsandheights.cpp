@@ -319,6 +319,10 @@ private slots:
             {MenuId::RoofHeightCustom, "100", 100, 15},
             {MenuId::RoofHeightDown, {}, 100, 15},  // the steps down stop at 100 and 15
             {MenuId::RowHeightDown, {}, 100, 15},
+            {MenuId::RoofHeightCustom, "105", 105, 15},  // a step that would pass the bound ends on it
+            {MenuId::RoofHeightDown, {}, 100, 15},
+            {MenuId::RowHeightCustom, "16", 100, 16},
+            {MenuId::RowHeightDown, {}, 100, 15},
             {MenuId::RowHeightCustom, "21.7", 100, 21},
         };
         for (const auto& step : steps) {
@@ -389,7 +393,8 @@ private slots:
         Session s;
         StartPage* p = StartPage::create();
         QVERIFY(p);
-        const int client = s.w->clientHeight();
+        // The rows of every sheet end where the grid does.
+        const int bottom = s.w->matrixGrid->geometry().bottom() + 1;
         const struct {
             QString count;
             int heldTo;
@@ -399,7 +404,7 @@ private slots:
             p->customerCountBox->setText(c.count);
             s.w->menu(MenuId::RoofHeightUp)->trigger();
             QCOMPARE(p->rowHeightCaption->caption(),
-                     QStringLiteral("表格行高（15-%1）").arg((client - 160) / (c.heldTo + 13)));
+                     QStringLiteral("表格行高（15-%1）").arg((bottom - 160) / (c.heldTo + 13)));
             QCOMPARE(p->currentHeightsLabel->caption(),
                      QStringLiteral("当前屋顶高度：%1\r\n当前行高：%2").arg(g_roofHeight).arg(g_rowHeight));
         }

@@ -1,6 +1,7 @@
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "documents/DocumentFile.h"
 #include "documents/FileCommands.h"
 #include "documents/QuickInputDialog.h"
 #include "platform/Grid.h"
@@ -8,6 +9,8 @@
 #include "platform/System.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +83,9 @@ private slots:
         MainWindowFixture f;
         MainWindow* w = f.start();
         QuickInputWindow* q = openQuickInput(w);
+        QVERIFY(q);
+        QCOMPARE(q->customerNameBoxes.size(), 15);
+        QCOMPARE(q->technicalNameBoxes.size(), 20);
         fillAll(q);
         q->technicalNameBoxes[19]->clear();
         QTest::mouseClick(q->enterButton, Qt::LeftButton);
@@ -99,6 +105,9 @@ private slots:
         MainWindow* w = f.start();
         f.rebuild(4, 6, 1);
         QuickInputWindow* q = openQuickInput(w);
+        QVERIFY(q);
+        QCOMPARE(q->customerNameBoxes.size(), 4);
+        QCOMPARE(q->technicalNameBoxes.size(), 6);
         fillAll(q);
         q->customerNameBoxes[1]->setText(" ");  // blanks count as a name
         QTest::mouseClick(q->enterButton, Qt::LeftButton);
@@ -126,11 +135,59 @@ private slots:
         QCOMPARE(f.dialogs->messageTexts().last(), QStringLiteral("是否保存修改？"));
     }
 
+    // A pasted name with line breaks is entered as the file will hold it,
+    // so reopening the saved document shows the same names.
+    void lineBreaksBecomeBlanks_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("entered");
+        QTest::newRow("CR LF") << "Front\r\nwheel" << "Front  wheel";
+        QTest::newRow("LF") << "Front\nwheel" << "Front wheel";
+        QTest::newRow("CR") << "Front\rwheel" << "Front wheel";
+        QTest::newRow("at both ends") << "\r\nFront wheel\n" << "  Front wheel ";
+        QTest::newRow("only a break") << "\n" << " ";
+    }
+    void lineBreaksBecomeBlanks()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, entered);
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        f.rebuild(3, 3, 0);
+        QuickInputWindow* q = openQuickInput(w);
+        QVERIFY(q);
+        QCOMPARE(q->customerNameBoxes.size(), 3);
+        QCOMPARE(q->technicalNameBoxes.size(), 3);
+        fillAll(q);
+        for (QLineEdit* box : {q->customerNameBoxes[1], q->technicalNameBoxes[2]}) {
+            box->clear();
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(box->text(), pasted);
+        }
+        QTest::mouseClick(q->enterButton, Qt::LeftButton);
+        QTRY_VERIFY(!QuickInputDialog::isOpen());
+        auto names = [&] {
+            return QStringList{f.cell(8, 0), w->headerLabels[4]->caption(), f.cell(1, 9)};
+        };
+        const QStringList shown{entered, entered, entered};
+        QCOMPARE(names(), shown);
+
+        const QString path = f.dir() + "/names.zmt";
+        g_saveTargetPath = path;
+        QVERIFY(DocumentFile::write());
+        QVERIFY(FileCommands::openDocument(path));
+        QCOMPARE(names(), shown);
+        QCOMPARE(f.cell(7, 0), QStringLiteral("客户1"));
+    }
+
     void closedByTheCommandsThatChangeTheSheet()
     {
         MainWindowFixture f;
         MainWindow* w = f.start();
         QuickInputWindow* q = openQuickInput(w);
+        QVERIFY(q);
+        QCOMPARE(q->customerNameBoxes.size(), 15);
         q->customerNameBoxes[0]->setText("kept");
         w->menu(MenuId::QuickInput)->trigger();
         QCOMPARE(QuickInputDialog::window(), q);  // a second command raises the open window

@@ -57,13 +57,17 @@ void doubleClick(StartPage* p, const QString& name)
     QTest::mouseDClick(vp, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-// Makes the main window's client area exactly this high.
-void setClientHeight(MainWindow* w, int height)
+// Where the grid, and so every sheet's last row, must end.
+int gridBottom(const MainWindow* w)
 {
-    w->showNormal();
-    w->resize(w->width(), height + (w->height() - w->clientHeight()));
-    QApplication::processEvents();
-    QCOMPARE(w->clientHeight(), height);
+    return w->matrixGrid->geometry().bottom() + 1;
+}
+
+// The screen of a window whose grid ends at that height: caption, frame,
+// status bar and margin lie below it.
+constexpr int screenForGridBottom(int bottom)
+{
+    return bottom + 24 + 4 + 22 + 15;
 }
 
 StartPage* newPage(MainWindow* w)
@@ -103,7 +107,7 @@ private slots:
         QCOMPARE(p->rowHeightBox->text(), QStringLiteral("17"));
         QVERIFY(p->twoCompetitorsRadio->isChecked());
         QCOMPARE(p->generateButton->text(), QStringLiteral("生成ZMT模板"));
-        const int limit = (w->clientHeight() - 160) / 19;
+        const int limit = (gridBottom(w) - 160) / 19;
         QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("表格行高（15-%1）").arg(limit));
 
         p->hideButton->click();
@@ -142,7 +146,7 @@ private slots:
         QCOMPARE(g_technicalCount, 20);
         QCOMPARE(p->generateButton->text(), QStringLiteral("Generate ZMT Template"));
         QCOMPARE(p->rowHeightCaption->caption(),
-                 QStringLiteral("Row Height (15-%1）").arg((w->clientHeight() - 160) / 19));
+                 QStringLiteral("Row Height (15-%1）").arg((gridBottom(w) - 160) / 19));
         QCOMPARE(p->currentHeightsLabel->caption(),
                  QStringLiteral("Current Roof Height: 160\r\nCurrent Row Height: %1").arg(g_rowHeight));
         QVERIFY(p->palette().color(QPalette::Window) == toQColor(g_theme.background));
@@ -161,7 +165,7 @@ private slots:
 
     void rowLimitFollowsTheBoxes_data()
     {
-        QTest::addColumn<int>("client");
+        QTest::addColumn<int>("bottom");
         QTest::addColumn<bool>("oneCompetitor");
         QTest::addColumn<int>("limit");
         QTest::addColumn<QString>("rowBox");
@@ -172,14 +176,14 @@ private slots:
     }
     void rowLimitFollowsTheBoxes()
     {
-        QFETCH(int, client);
+        QFETCH(int, bottom);
         QFETCH(bool, oneCompetitor);
         QFETCH(int, limit);
         QFETCH(QString, rowBox);
-        MainWindowFixture f;
+        MainWindowFixture f(1920, screenForGridBottom(bottom));
         MainWindow* w = f.start();
         StartPage* p = newPage(w);
-        setClientHeight(w, client);
+        QCOMPARE(gridBottom(w), bottom);
         (oneCompetitor ? p->oneCompetitorRadio : p->twoCompetitorsRadio)->click();
         p->customerCountBox->setText("7");
         p->customerCountBox->setText("6");
@@ -200,6 +204,66 @@ private slots:
         p->technicalCountBox->setText("3");
         p->technicalCountBox->stepBy(-1);
         QCOMPARE(p->technicalCountBox->text(), QStringLiteral("3"));
+    }
+
+    // The largest row height the page offers is one at which the sheet it
+    // builds ends inside the grid, above the status bar: the design targets
+    // and the evaluation captions show. One more is refused.
+    void rowLimitKeepsTheLastRowAboveTheStatusBar_data()
+    {
+        QTest::addColumn<int>("nC");
+        QTest::addColumn<int>("nT");
+        QTest::addColumn<bool>("oneCompetitor");
+        QTest::addColumn<int>("roof");
+        QTest::newRow("15 x 20, two competitors, roof 250") << 15 << 20 << false << 250;
+        QTest::newRow("15 x 20, one competitor, roof 160") << 15 << 20 << true << 160;
+        QTest::newRow("3 x 3, one competitor, roof 100") << 3 << 3 << true << 100;
+        QTest::newRow("9 x 14, two competitors, roof 200") << 9 << 14 << false << 200;
+    }
+    void rowLimitKeepsTheLastRowAboveTheStatusBar()
+    {
+        QFETCH(int, nC);
+        QFETCH(int, nT);
+        QFETCH(bool, oneCompetitor);
+        QFETCH(int, roof);
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        StartPage* p = newPage(w);
+        (oneCompetitor ? p->oneCompetitorRadio : p->twoCompetitorsRadio)->click();
+        p->technicalCountBox->setText(QString::number(nT));
+        p->customerCountBox->setText(QString::number(nC));
+        p->roofHeightBox->setText(QString::number(roof));
+        const int limit = g_maxRowHeight;
+        const QString caption = QStringLiteral("表格行高（15-%1）").arg(limit);
+        QCOMPARE(p->rowHeightCaption->caption(), caption);
+
+        const int rowBefore = g_rowHeight;
+        p->rowHeightBox->setText(QString::number(limit + 1));
+        p->generateButton->click();
+        QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("请输入有效的整数：") + caption});
+        QCOMPARE(g_rowHeight, rowBefore);
+        QCOMPARE(g_roofHeight, 160);
+
+        p->rowHeightBox->setText(QString::number(limit));
+        p->generateButton->click();
+        QCOMPARE(f.dialogs->shown.size(), 1);
+        QCOMPARE(g_customerCount, nC);
+        QCOMPARE(g_technicalCount, nT);
+        QCOMPARE(g_singleCompetitor, oneCompetitor ? 1 : 0);
+        QCOMPARE(g_roofHeight, roof);
+        QCOMPARE(g_rowHeight, limit);
+        const Grid* g = w->matrixGrid;
+        const int statusTop = w->statusBar->y();
+        QVERIFY(g->geometry().bottom() < statusTop);
+        const int designTargets = nC + 12 - (oneCompetitor ? 1 : 0);
+        QCOMPARE(g->rowCount(), designTargets + 1);
+        const QRect last = g->cellRect(designTargets, 0);
+        QVERIFY2(g->rect().contains(last),
+                 qPrintable(QStringLiteral("last row ends at %1 of %2").arg(last.bottom()).arg(g->height())));
+        for (int n : {30, 31})
+            QVERIFY(w->headerLabels[n]->geometry().bottom() < statusTop);
+        // A row more would reach past the grid.
+        QVERIFY(g->y() + (designTargets + 1) * (limit + 1) > g->geometry().bottom() + 1);
     }
 
     void roofBoxWrapsAround_data()
@@ -297,10 +361,9 @@ private slots:
         QFETCH(QString, customers);
         QFETCH(QString, row);
         QFETCH(QString, field);
-        MainWindowFixture f;
+        MainWindowFixture f(1920, screenForGridBottom(700));
         MainWindow* w = f.start();
         StartPage* p = newPage(w);
-        setClientHeight(w, 700);
         DocumentState::markModified();
         const QString caption = w->windowTitle();
         p->technicalCountBox->setText(technical);
