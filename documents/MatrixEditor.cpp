@@ -64,46 +64,37 @@ private:
     QWidget* m_client;
 };
 
-// A marked pair of the roof before a column command, by the names of its two
-// technical requirements; an unmarked pair has no letter and no names.
-struct MarkedPairRecord {
+// A marked pair of the roof before a column command, by the numbers of its two
+// technical requirements. Names need not be unique or given, so they cannot
+// find the pair again.
+struct MarkedPair {
     CorrelationState state = CorrelationState::None;
-    QString first, second;
+    int first = 0, second = 0;
 };
 
-QString technicalName(int k)
+QVector<MarkedPair> takeMarkedPairs()
 {
-    return mw()->headerLabels[technicalLabel(k)]->caption();
+    QVector<MarkedPair> marks;
+    forEachRoofPair(g_roofBuiltForCount, [&](int m, RoofPair p) {
+        const CorrelationState state = RoofCells::state(m);
+        if (state != CorrelationState::None)
+            marks << MarkedPair{state, p.a, p.a + p.d};
+    });
+    return marks;
 }
 
-QVector<MarkedPairRecord> takeMarkedPairs()
+// Each mark goes back to its own pair: renumber(k) is the number that
+// requirement k has after the command, 0 when it was deleted.
+template <typename Renumber>
+void putMarksBack(const QVector<MarkedPair>& marks, Renumber renumber)
 {
-    QVector<MarkedPairRecord> records;
-    forEachRoofPair(g_roofBuiltForCount, [&](int m, RoofPair p) {
-        MarkedPairRecord r;
-        r.state = RoofCells::state(m);
-        if (r.state != CorrelationState::None) {
-            r.first = technicalName(p.a);
-            r.second = technicalName(p.a + p.d);
-        }
-        records << r;
-    });
-    return records;
-}
-
-// Every new pair whose two names equal a marked record's takes its state;
-// of several such records the last in roof order decides.
-void putMarksBack(const QVector<MarkedPairRecord>& records)
-{
-    forEachRoofPair(g_roofBuiltForCount, [&](int m, RoofPair p) {
-        RoofCell* cell = RoofCells::cell(m);
-        if (!cell)
-            return;
-        const QString a = technicalName(p.a), b = technicalName(p.a + p.d);
-        for (const MarkedPairRecord& r : records)
-            if (r.state != CorrelationState::None && r.first == a && r.second == b)
-                cell->setState(r.state);
-    });
+    for (const MarkedPair& p : marks) {
+        const int a = renumber(p.first), b = renumber(p.second);
+        if (a == 0 || b == 0)
+            continue;
+        if (RoofCell* cell = RoofCells::cell(roofCellIndex(g_roofBuiltForCount, a, b - a)))
+            cell->setState(p.state);
+    }
 }
 
 // The steps every row and column command takes before it looks at the current cell.
@@ -199,11 +190,12 @@ void setLeft(QWidget* widget, int left)
 }
 
 // Everything whose place depends on nT, after Insert or Delete 1 column; the
-// marked pairs come back by their names.
-void rebuildForColumnCount(const QVector<MarkedPairRecord>& records)
+// marked pairs come back to their requirements.
+template <typename Renumber>
+void rebuildForColumnCount(const QVector<MarkedPair>& marks, Renumber renumber)
 {
     MatrixSheet::relayout(MatrixSheet::LayoutChange::TechnicalCount);
-    putMarksBack(records);
+    putMarksBack(marks, renumber);
     processEvents();
 }
 
@@ -307,7 +299,7 @@ void onInsertColumnCommand()
     };
     const auto body = [](int, int c, const MatrixLayout& m) {
         MainWindow* w = mw();
-        const QVector<MarkedPairRecord> records = takeMarkedPairs();
+        const QVector<MarkedPair> marks = takeMarkedPairs();
         Grid* g = w->matrixGrid;
         const MatrixLayout grown{m.nC, m.nT + 1, m.K};
         g->insertColumn(c);
@@ -338,7 +330,8 @@ void onInsertColumnCommand()
             from->setCaption(QString());
         }
         ++g_technicalCount;
-        rebuildForColumnCount(records);
+        const int inserted = m.technicalOfColumn(c);
+        rebuildForColumnCount(marks, [inserted](int k) { return k < inserted ? k : k + 1; });
     };
     if (runCommand(test, Texts::opInsertColumn, body))
         CorrelationOverview::destroyIfOpen();
@@ -352,7 +345,7 @@ void onDeleteColumnCommand()
     };
     const auto body = [](int, int c, const MatrixLayout& m) {
         MainWindow* w = mw();
-        const QVector<MarkedPairRecord> records = takeMarkedPairs();
+        const QVector<MarkedPair> marks = takeMarkedPairs();
         const int nT = m.nT, k = m.technicalOfColumn(c);
         w->matrixGrid->removeColumn(c);
         for (int i = k; i < nT; ++i)
@@ -361,7 +354,7 @@ void onDeleteColumnCommand()
         last->setCaption(QString());
         last->hide();
         --g_technicalCount;
-        rebuildForColumnCount(records);
+        rebuildForColumnCount(marks, [k](int i) { return i < k ? i : i == k ? 0 : i - 1; });
     };
     if (runCommand(test, Texts::opDeleteColumn, body))
         CorrelationOverview::destroyIfOpen();

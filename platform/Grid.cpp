@@ -6,6 +6,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -130,6 +132,8 @@ Grid::Grid(QWidget* parent) : QWidget(parent)
     m_editor->hide();
     m_editor->installEventFilter(this);
     recomputeEdges();
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
 }
 
 int Grid::rowCount() const { return m_rows; }
@@ -951,14 +955,44 @@ bool Grid::isInside(const QWidget* w) const
 void Grid::focusInEvent(QFocusEvent* event)
 {
     event->accept();
+    m_focusWithMenu = false;
 }
 
 void Grid::focusOutEvent(QFocusEvent* event)
 {
     event->accept();
-    // A popup (menu) leaves the grid where it was; its own editor taking the focus is no loss.
-    if (event->reason() == Qt::PopupFocusReason || isInside(QApplication::focusWidget()))
+    onFocusOut(event);
+}
+
+// On Windows a menu takes no focus: a popup or the menu bar's keyboard mode
+// leaves the grid as it was, and so does its own editor taking the focus.
+void Grid::onFocusOut(const QFocusEvent* event)
+{
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason) {
+        m_focusWithMenu = true;
         return;
+    }
+    if (isInside(QApplication::focusWidget()))
+        return;
+    loseFocus();
+}
+
+// The menu bar keeps the focus after its menu is closed with Escape; when it
+// hands the focus on to another control or window, the grid has lost it.
+void Grid::onFocusChanged(QWidget* now)
+{
+    if (!m_focusWithMenu || isInside(now))
+        return;
+    if (now && (qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now->window())))
+        return;
+    if (!now && qobject_cast<QMenu*>(QApplication::activeWindow()))
+        return;  // some platforms activate the menu's own window
+    loseFocus();
+}
+
+void Grid::loseFocus()
+{
+    m_focusWithMenu = false;
     commitEdit();
     emit focusLost();
 }
@@ -991,14 +1025,12 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    case QEvent::FocusOut: {
-        auto* focus = static_cast<QFocusEvent*>(event);
-        if (focus->reason() == Qt::PopupFocusReason || isInside(QApplication::focusWidget()))
-            break;
-        commitEdit();
-        emit focusLost();
+    case QEvent::FocusIn:
+        m_focusWithMenu = false;
         break;
-    }
+    case QEvent::FocusOut:
+        onFocusOut(static_cast<QFocusEvent*>(event));
+        break;
     default:
         break;
     }

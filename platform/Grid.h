@@ -139,6 +139,9 @@ private:
     void endEdit(bool keepText);
     void placeEditor();
     bool isInside(const QWidget* w) const;
+    void onFocusOut(const QFocusEvent* event);
+    void onFocusChanged(QWidget* now);
+    void loseFocus();
 
     int m_rows = 0;
     int m_columns = 0;
@@ -165,6 +168,7 @@ private:
     QString m_editorStartText;                 // what the editor was given
     bool m_editorHoldsCellText = false;        // given the cell's own text: unchanged, the cell keeps its exact text
     bool m_forwardingKey = false;
+    bool m_focusWithMenu = false;              // a menu holds the focus the grid had
     std::vector<unsigned> m_drawnStamp;        // per cell: the paint that last drew it
     unsigned m_paintStamp = 0;
 

@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(again, original);
     }
 
-    void columnCommandsKeepMarksByNames_data()
+    void columnCommandsKeepEachMarkWithItsPair_data()
     {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("marked");  // "a b P|N"
@@ -231,18 +231,23 @@ private slots:
         QTest::newRow("delete the last requirement")
             << six << QStringList{"5 6 P", "1 5 N"} << del << 6 << QStringList{"10:A*E=Y"};
         // Requirements 2 and 5 share a name; the new one goes before 6.
-        QTest::newRow("duplicate names, both positive")
+        QTest::newRow("duplicate names, a mark is not copied")
             << QStringList{"A", "X", "C", "D", "X", "F"} << QStringList{"1 2 P"} << ins << 6
-            << QStringList{"1:A*X=B", "16:A*X=B"};
-        QTest::newRow("duplicate names, the later record decides")
+            << QStringList{"1:A*X=B"};
+        QTest::newRow("duplicate names, a later mark does not overwrite")
             << QStringList{"A", "X", "C", "D", "X", "F"} << QStringList{"1 2 P", "1 5 N"} << ins << 6
-            << QStringList{"1:A*X=Y", "16:A*X=Y"};
+            << QStringList{"1:A*X=B", "16:A*X=Y"};
+        QTest::newRow("duplicate names, delete")
+            << QStringList{"A", "X", "C", "X", "E", "F"} << QStringList{"1 2 P"} << del << 3
+            << QStringList{"1:A*X=B"};
         // Requirement 2 has no name; the new requirement 3 has none either.
         QTest::newRow("an empty second name")
-            << QStringList{"A", "", "C", "D", "E", "F"} << QStringList{"1 2 P"} << ins << 3
-            << QStringList{"1:A*=B", "7:A*=B"};
+            << QStringList{"A", "", "C", "D", "E", "F"} << QStringList{"1 2 P"} << ins << 3 << QStringList{"1:A*=B"};
+        QTest::newRow("no names, delete")
+            << QStringList{"", "", "", "", "", ""} << QStringList{"2 3 P", "4 6 N"} << del << 1
+            << QStringList{"1:*=B", "7:*=Y"};
     }
-    void columnCommandsKeepMarksByNames()
+    void columnCommandsKeepEachMarkWithItsPair()
     {
         QFETCH(QStringList, names);
         QFETCH(QStringList, marked);
@@ -261,6 +266,44 @@ private slots:
         QVERIFY(!overview);
         QCOMPARE(s.label(technicalLabel(g_technicalCount))->isVisible(), true);
         QCOMPARE(s.label(technicalLabel(g_technicalCount + 1))->isVisible(), false);
+    }
+
+    // The marks as the saved file holds them after Insert 1 column.
+    void insertedColumnSavesEachMarkWithItsPair_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QStringList>("expected");
+        // For nT = 6: distance 1 is 1..5, 2 is 6..9, 3 is 10..12, 4 is 13..14, 5 is 15.
+        QTest::newRow("a name twice") << QStringList{"A1", "B2", "C3", "D4", "B2"} << 4
+                                      << QStringList{"CORR1=100B", "CORR15=114Y"};
+        QTest::newRow("unnamed") << QStringList{"A1", "", "C3", "D4", ""} << 3
+                                 << QStringList{"CORR1=100B", "CORR15=114Y"};
+    }
+    void insertedColumnSavesEachMarkWithItsPair()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, k);
+        QFETCH(QStringList, expected);
+        Session s(5, 5, 0);
+        s.name(names);
+        s.mark(1, 2, CorrelationState::Positive);
+        s.mark(1, 5, CorrelationState::Negative);
+        s.run(MenuId::InsertColumn, 8, k + 6);
+        QCOMPARE(g_technicalCount, 6);
+        QStringList marks;
+        int unmarked = 0;
+        for (QByteArray line : s.save("marks.zmt").split('\n')) {
+            line = line.trimmed();
+            if (!line.startsWith("CORR"))
+                continue;
+            if (line.endsWith('D'))
+                ++unmarked;
+            else
+                marks << QString::fromLatin1(line);
+        }
+        QCOMPARE(marks, expected);
+        QCOMPARE(unmarked, 15 - 2);
     }
 
     void clearColumnResetsOnlyItsPairs()

@@ -13,6 +13,7 @@
 #include "support/MainWindowFixture.h"
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 #include <QtTest>
 
@@ -197,6 +198,71 @@ private slots:
         w->menu(MenuId::MarkColumn)->setChecked(false);
         f.clickCell(9, 9);
         QVERIFY(!rowLinesShown(w));
+        QVERIFY(!columnLinesShown(w));
+    }
+
+    // A menu takes no focus from the grid: opened and closed again, by its keys or as the Edit pop-up,
+    // and also while a cell is being edited, it leaves the frame; a click into another control does not.
+    void markLinesSurviveMenus()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        Grid* g = w->matrixGrid;
+        QMenu* view = w->popup(MenuId::View);
+        const auto activate = [w] {
+            // The offscreen platform leaves a closed menu's window active.
+            w->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+        };
+        const auto closeWithEscape = [](QMenu* menu) {
+            QTRY_VERIFY(menu->isVisible());
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(!menu->isVisible());
+            QApplication::processEvents();
+        };
+        activate();
+        f.clickCell(9, 9);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g));
+        QVERIFY(rowLinesShown(w) && columnLinesShown(w));
+
+        QTest::keyClick(w, Qt::Key_V, Qt::AltModifier);
+        closeWithEscape(view);
+        QVERIFY(rowLinesShown(w) && columnLinesShown(w));
+        activate();
+        QVERIFY(rowLinesShown(w) && columnLinesShown(w));
+
+        f.clickCell(9, 9, Qt::RightButton);
+        closeWithEscape(w->popup(MenuId::Edit));
+        QVERIFY(rowLinesShown(w) && columnLinesShown(w));
+        activate();
+
+        QTest::keyClicks(g, "3");
+        QVERIFY(g->activeEditor());
+        QTest::keyClick(g->activeEditor(), Qt::Key_V, Qt::AltModifier);
+        closeWithEscape(view);
+        activate();
+        QVERIFY(rowLinesShown(w) && columnLinesShown(w));
+        QVERIFY(g->isEditing());
+        QTest::keyClick(g->activeEditor(), Qt::Key_Return);
+        QCOMPARE(f.cell(9, 9), QStringLiteral("3"));
+
+        // View > Mark entire row chosen by its keys takes the row lines only.
+        QTest::keyClick(w, Qt::Key_V, Qt::AltModifier);
+        QTRY_VERIFY(view->isVisible());
+        QTest::keyClick(view, Qt::Key_H);
+        QTRY_VERIFY(!view->isVisible());
+        activate();
+        QVERIFY(!w->menu(MenuId::MarkRow)->isChecked());
+        QVERIFY(!w->markLines[1]->isVisible() && !w->markLines[2]->isVisible());
+        QVERIFY(columnLinesShown(w));
+
+        // The menu bar keeps the focus after Escape; a click from there into another control is a loss.
+        QTest::keyClick(w, Qt::Key_V, Qt::AltModifier);
+        closeWithEscape(view);
+        activate();
+        QVERIFY(columnLinesShown(w));
+        QTest::mouseClick(w->autosaveIntervalBox, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->autosaveIntervalBox));
         QVERIFY(!columnLinesShown(w));
     }
 
