@@ -43,9 +43,9 @@ int stepDown(int height, int step, int minimum)
 
 int maxRowHeight()
 {
-    MainWindow* w = MainWindow::instance();
+    // The sheet's own rule: the last row ends above the status bar.
     const int rows = std::max(1, currentLayout().gridRowCount());
-    return floorToInt(double(w->clientHeight() - w->roofCanvas->height()) / rows);
+    return MatrixSheet::maxRowHeightFor(MainWindow::instance()->roofCanvas->height(), rows);
 }
 
 namespace {

@@ -191,8 +191,7 @@ bool read(QString* error)
     };
     const int roof = std::clamp(height("Rh", kDefaultRoofHeight), kMinRoofHeight, kMaxRoofHeight);
     // The same largest row height the height commands offer.
-    const int maxRow =
-        std::max(kMinRowHeight, floorToInt(double(w->clientHeight() - roof) / m.gridRowCount()));
+    const int maxRow = std::max(kMinRowHeight, MatrixSheet::maxRowHeightFor(roof, m.gridRowCount()));
     const int row = std::clamp(height("Hg", kDefaultRowHeight), kMinRowHeight, maxRow);
 
     BusyScope busy(w);

@@ -181,7 +181,7 @@ void applyRowHeightLimit()
 {
     MainWindow* w = mw();
     const MatrixLayout m = currentLayout();
-    g_maxRowHeight = floorToInt(double(w->clientHeight() - w->roofCanvas->height()) / m.gridRowCount());
+    g_maxRowHeight = MatrixSheet::maxRowHeightFor(w->roofCanvas->height(), m.gridRowCount());
 }
 
 void setLeft(QWidget* widget, int left)

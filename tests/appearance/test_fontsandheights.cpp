@@ -9,9 +9,11 @@
 #include "platform/Label.h"
 #include "platform/LineChart.h"
 #include "platform/ShapeBox.h"
+#include "platform/StatusBar.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -351,7 +353,7 @@ private slots:
         Session s("EN");
         MainWindow* w = s.w;
         const int max = LayoutHeights::maxRowHeight();
-        QCOMPARE(max, (w->clientHeight() - 160) / 28);
+        QCOMPARE(max, (w->matrixGrid->geometry().bottom() + 1 - 160) / 28);
         const struct {
             MenuId item;
             QString typed;
@@ -383,9 +385,59 @@ private slots:
         // The row prompt names the maximum computed before it, below the current roof.
         s.answer("");
         w->menu(MenuId::RowHeightCustom)->trigger();
-        const int newMax = (w->clientHeight() - 250) / 28;
+        const int newMax = (w->matrixGrid->geometry().bottom() + 1 - 250) / 28;
         QCOMPARE(s.f.dialogs->shown[s.f.dialogs->shown.size() - 2].text,
                  QStringLiteral("Please enter the number [15-%1].\r\nCurrent row height: %2").arg(newMax).arg(max));
+    }
+
+    // Every way to the largest row height the program offers leaves the last
+    // row inside the grid, above the status bar.
+    void largestRowHeightKeepsTheLastRowVisible_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Customized at its maximum") << "custom";
+        QTest::newRow("Customized at its maximum under the highest roof") << "custom roof 250";
+        QTest::newRow("a document asking for more") << "document";
+        QTest::newRow("Customized after inserting a row") << "insert row";
+    }
+    void largestRowHeightKeepsTheLastRowVisible()
+    {
+        QFETCH(QString, way);
+        Session s("EN");
+        MainWindow* w = s.w;
+        if (way == "document") {
+            const QString path = s.f.dir() + "/tall.zmt";
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[ZMT6]\r\nQtyt=20\r\nQtyc=15\r\nQtyo=0\r\nRh=250\r\nHg=999\r\n");
+            file.close();
+            s.f.dialogs->fileAnswers.push_back(path);
+            w->menu(MenuId::Open)->trigger();
+            QCOMPARE(g_roofHeight, 250);
+        } else {
+            s.f.rebuild(way == "insert row" ? 14 : 15, 20, 0);
+            if (way == "custom roof 250") {
+                s.answer("250");
+                w->menu(MenuId::RoofHeightCustom)->trigger();
+                QCOMPARE(g_roofHeight, 250);
+            }
+            if (way == "insert row") {
+                s.f.clickCell(8, 0);
+                w->menu(MenuId::InsertRow)->trigger();
+                QCOMPARE(g_customerCount, 15);
+            }
+            const int max = LayoutHeights::maxRowHeight();
+            s.answer(QString::number(max));
+            w->menu(MenuId::RowHeightCustom)->trigger();
+            QCOMPARE(g_rowHeight, max);
+        }
+        const Grid* g = w->matrixGrid;
+        const int lastRow = currentLayout().gridRowCount() - 1;
+        const QRect last = g->cellRect(lastRow, 0);
+        QVERIFY2(g->rect().contains(last), qPrintable(QStringLiteral("row %1 of height %2 ends at %3 of %4")
+                                                          .arg(lastRow).arg(g_rowHeight).arg(last.bottom())
+                                                          .arg(g->height())));
+        QVERIFY(g->geometry().bottom() < w->statusBar->y());
     }
 
     void startPageTextsFollowTheHeights()

@@ -478,7 +478,7 @@ private slots:
         writeDocument(path, {"[ZMT6]", "Qtyt=3", "Qtyc=3", "Rh=" + rh, "Hg=" + hg});
         QVERIFY(open(path));
         if (row < 0)
-            row = (w->clientHeight() - roof) / 16;
+            row = (w->matrixGrid->geometry().bottom() + 1 - roof) / 16;
         QCOMPARE(g_roofHeight, roof);
         QCOMPARE(g_rowHeight, row);
         QCOMPARE(w->roofCanvas->height(), roof);
