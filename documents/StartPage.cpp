@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Status.h"
+#include "appearance/Preferences.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
 #include "documents/FileCommands.h"
@@ -441,7 +442,8 @@ void StartPage::setCurrentHeights(int roof, int row, bool en)
 
 void StartPage::onStartWithMainClicked()
 {
-    writeSetting(QStringLiteral("Start"), startWithMainBox->isChecked() ? kTrueText : kFalseText);
+    if (!Preferences::keep(QStringLiteral("Start"), startWithMainBox->isChecked() ? kTrueText : kFalseText))
+        Preferences::tellNotKept();
 }
 
 void StartPage::onCustomerCountChanged()
@@ -695,7 +697,8 @@ void StartPage::onSetDirectoryCommand()
     if (folder.isEmpty())
         return;
     setListFolder(folder);
-    writeSetting(QStringLiteral("Dir"), folder);
+    if (!Preferences::keep(QStringLiteral("Dir"), folder))
+        Preferences::tellNotKept();
 }
 
 void StartPage::onDocumentListRightButtonDown(const QPoint& globalPos)
