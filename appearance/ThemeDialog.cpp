@@ -166,6 +166,8 @@ void ThemeDialog::build()
     previewLabel = new Label(this);
     previewLabel->setGeometry(276 + 7, 160 + 3, 20, 16);
     previewLabel->setCaption(QStringLiteral("ZMT"));
+    // At 8 pt Arial the acronym is wider than the sample's 20 pixels.
+    previewLabel->setFontSize(english() ? 7 : 8);
     auto* sample = new Label(this);  // a white sample cell that no theme touches
     sample->setGeometry(309, 181, 21, 18);
 

@@ -378,6 +378,14 @@ void StartPage::relabel(bool en)
     for (QWidget* child : findChildren<QWidget*>())
         if (!qobject_cast<Label*>(child))
             child->setFont(f);
+    // "Default Template (15*20)" would fill its button edge to edge: the
+    // pair of buttons beside the list takes a point less in English.
+    if (en) {
+        QFont smaller = f;
+        smaller.setPointSize(kFontPoints - 1);
+        defaultTemplateButton->setFont(smaller);
+        openExistingButton->setFont(smaller);
+    }
     const BilingualText* captions[6] = {nullptr, &T::technicalCount, &T::customerCount, &T::competitors,
                                         &T::title, &T::roofHeight};
     for (int n = 1; n <= 5; ++n)
