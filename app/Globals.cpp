@@ -1,6 +1,7 @@
 #include "app/Globals.h"
 #include "app/LanguageState.h"
 #include "app/ModifiedState.h"
+#include "appearance/Preferences.h"
 #include "matrix/RoofCell.h"
 
 int g_customerCount = 0;
@@ -70,4 +71,5 @@ void resetProgramState()
     g_customerCaptionParts.clear();
     modifiedState().set(false);
     languageState().set(Language::Chinese);
+    Preferences::resetSession();
 }

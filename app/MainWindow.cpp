@@ -15,6 +15,7 @@
 #include "appearance/ThemeManager.h"
 #include "appearance/UiFont.h"
 #include "appearance/LayoutHeights.h"
+#include "appearance/Preferences.h"
 #include "appearance/Toolbar.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/ViewOptions.h"
@@ -527,6 +528,8 @@ void showStartPageIfAsked(MainWindow* w)
 
 void MainWindow::onCreated()
 {
+    // Start-up stores what it applies; only the user's own choices tell of a failure.
+    Preferences::Quiet quiet;
     setStartValues();
     prepareGridAndMenus(this);
     fitToScreen(this);

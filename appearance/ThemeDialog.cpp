@@ -1,6 +1,7 @@
 #include "appearance/ThemeDialog.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "appearance/Preferences.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
@@ -165,6 +166,8 @@ void ThemeDialog::build()
     previewLabel = new Label(this);
     previewLabel->setGeometry(276 + 7, 160 + 3, 20, 16);
     previewLabel->setCaption(QStringLiteral("ZMT"));
+    // At 8 pt Arial the acronym is wider than the sample's 20 pixels.
+    previewLabel->setFontSize(english() ? 7 : 8);
     auto* sample = new Label(this);  // a white sample cell that no theme touches
     sample->setGeometry(309, 181, 21, 18);
 
@@ -272,14 +275,19 @@ void ThemeDialog::onApplyClicked()
     const int selected = markLineStyleCombo->currentIndex();
     g_theme.markLineStyle = selected >= 0 && selected <= 2 ? selected + 1 : 3;
     setStayOnTop(true);
-    writeSetting("Theme", QStringLiteral("6"));
-    writeSetting("ThemeB", QString::number(g_theme.background));
-    writeSetting("ThemeL", QString::number(g_theme.line));
-    writeSetting("ThemeF", QString::number(g_theme.text));
-    writeSetting("ThemeM", QString::number(g_theme.markLine));
-    writeSetting("ThemeT", QString::number(g_theme.markLineStyle));
+    bool kept = Preferences::keep("Theme", QStringLiteral("6"));
+    kept &= Preferences::keep("ThemeB", QString::number(g_theme.background));
+    kept &= Preferences::keep("ThemeL", QString::number(g_theme.line));
+    kept &= Preferences::keep("ThemeF", QString::number(g_theme.text));
+    kept &= Preferences::keep("ThemeM", QString::number(g_theme.markLine));
+    kept &= Preferences::keep("ThemeT", QString::number(g_theme.markLineStyle));
     setOwnColors(g_theme.background, g_theme.text);
     ThemeManager::applyTheme();
+    if (!kept && Preferences::noticeDue()) {
+        // The message must not hide behind a window that stays on top.
+        setStayOnTop(false);
+        Preferences::tellNotKept();
+    }
 }
 
 void ThemeDialog::onCancelClicked()

@@ -1,5 +1,6 @@
 #include "appearance/ThemeManager.h"
 #include "app/ThemedWindow.h"
+#include "appearance/Preferences.h"
 #include "appearance/ThemeDialog.h"
 #include "platform/ColorConversion.h"
 #include "app/Globals.h"
@@ -116,8 +117,10 @@ void onThemePresetCommand(int themeId)
     radioCheckTheme(themeId);
     ThemeDialog::destroyIfOpen();
     usePreset(*p);
-    writeSetting("Theme", QString::number(themeId));
+    const bool kept = Preferences::keep("Theme", QString::number(themeId));
     applyTheme();
+    if (!kept)
+        Preferences::tellNotKept();
 }
 
 void applyStoredTheme()

@@ -1,6 +1,7 @@
 #include "appearance/UiFont.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "appearance/Preferences.h"
 #include "appearance/UiLanguage.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
@@ -46,7 +47,8 @@ void onFontPresetCommand(int code)
         w->menu(kPresetItems[i])->setEnabled(i != code - 1);
     }
     w->menu(MenuId::FontCustom)->setChecked(false);
-    writeSetting("Fonts", QString::number(code));
+    if (!Preferences::keep("Fonts", QString::number(code)))
+        Preferences::tellNotKept();
 }
 
 QString settingFor(int size)
@@ -75,7 +77,8 @@ void onFontCustomCommand()
     g_uiFontSize = truncToInt(v);
     applyFontSize();
     showCustomChecked(w);
-    writeSetting("Fonts", settingFor(g_uiFontSize));
+    if (!Preferences::keep("Fonts", settingFor(g_uiFontSize)))
+        Preferences::tellNotKept();
 }
 
 void applyStoredFontSize()

@@ -1,6 +1,7 @@
 #include "appearance/UiLanguage.h"
 #include "analysis/CompareWindow.h"
 #include "analysis/CorrelationOverview.h"
+#include "appearance/Preferences.h"
 #include "appearance/ThemeDialog.h"
 #include "documents/MemoDialog.h"
 #include "documents/QuickInputDialog.h"
@@ -23,7 +24,6 @@
 #include "platform/Label.h"
 #include "platform/LineChart.h"
 #include "platform/NumberText.h"
-#include "platform/Settings.h"
 #include "platform/ShapeBox.h"
 #include "platform/StatusBar.h"
 #include <QAction>
@@ -277,7 +277,7 @@ void switchTo(Language language)
     relabelAutosaveStrip(w, en, face);
     relabelDirectionRow(g, m, en);
     // The choice is stored at once; Qt's own dialog texts follow it.
-    writeSetting("Lan", en ? "EN" : "CN");
+    const bool kept = Preferences::keep("Lan", en ? "EN" : "CN");
     useQtTranslations(!en);
     // Drawn from the state, never from the old caption's text; start-up keeps
     // its language and so gets its first caption here.
@@ -291,5 +291,8 @@ void switchTo(Language language)
     w->customerChart->setFontFace(face);
     w->technicalChart->setFontFace(face);
     UiFont::applyFontSize();
+    // Told once the window speaks the new language.
+    if (!kept)
+        Preferences::tellNotKept();
 }
 }  // namespace UiLanguage

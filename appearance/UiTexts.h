@@ -190,6 +190,11 @@ inline constexpr BilingualText unreadableTarget{"现有文件无法读取。", "
 inline constexpr BilingualText notAFileTarget{"同名的对象不是普通文件。", "Something that is not a regular file has this name."};
 inline constexpr BilingualText autosaveIntervalError{"请输入一个数字：‘[1-15]’", "Please input a number: '[1-15]'"};
 inline constexpr BilingualText autosaveIntervalTip{"输入整数：1-15", "Please input an integer: 1-15"};
+
+// A preference that config.ini cannot keep: this text, the file and the reason, a line each.
+inline constexpr BilingualText preferenceNotKept{"设置无法保存，仅在本次运行中有效：",
+                                                 "The setting cannot be kept, it holds for this session only:"};
+inline constexpr BilingualText settingsFileTooLarge{"文件太大，不是设置文件。", "The file is too large for a settings file."};
 }  // namespace Texts
 
 // Start page.

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Status.h"
+#include "appearance/Preferences.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
 #include "documents/FileCommands.h"
@@ -375,6 +376,14 @@ void StartPage::relabel(bool en)
     for (QWidget* child : findChildren<QWidget*>())
         if (!qobject_cast<Label*>(child))
             child->setFont(f);
+    // "Default Template (15*20)" would fill its button edge to edge: the
+    // pair of buttons beside the list takes a point less in English.
+    if (en) {
+        QFont smaller = f;
+        smaller.setPointSize(kFontPoints - 1);
+        defaultTemplateButton->setFont(smaller);
+        openExistingButton->setFont(smaller);
+    }
     const BilingualText* captions[6] = {nullptr, &T::technicalCount, &T::customerCount, &T::competitors,
                                         &T::title, &T::roofHeight};
     for (int n = 1; n <= 5; ++n)
@@ -439,7 +448,8 @@ void StartPage::setCurrentHeights(int roof, int row, bool en)
 
 void StartPage::onStartWithMainClicked()
 {
-    writeSetting(QStringLiteral("Start"), startWithMainBox->isChecked() ? kTrueText : kFalseText);
+    if (!Preferences::keep(QStringLiteral("Start"), startWithMainBox->isChecked() ? kTrueText : kFalseText))
+        Preferences::tellNotKept();
 }
 
 void StartPage::onCustomerCountChanged()
@@ -693,7 +703,8 @@ void StartPage::onSetDirectoryCommand()
     if (folder.isEmpty())
         return;
     setListFolder(folder);
-    writeSetting(QStringLiteral("Dir"), folder);
+    if (!Preferences::keep(QStringLiteral("Dir"), folder))
+        Preferences::tellNotKept();
 }
 
 void StartPage::onDocumentListRightButtonDown(const QPoint& globalPos)

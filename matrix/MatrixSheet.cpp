@@ -1,6 +1,7 @@
 #include "matrix/MatrixSheet.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "appearance/Preferences.h"
 #include "appearance/UiFont.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
@@ -652,6 +653,7 @@ void mergeDirectionLegends(const MatrixLayout& m)
 // The stored font preset runs again; a custom size stays.
 void applyStoredFontPreset()
 {
+    Preferences::Quiet quiet;
     const QString fonts = readSetting("Fonts");
     if (fonts.isEmpty())
         UiFont::onFontPresetCommand(2);

@@ -39,6 +39,8 @@ struct ConfigCache {
     ini::FileStamp stamp;  // of the version read; the default while missing
     bool exists = false;
     bool readable = false;  // false: missing, not a regular file, unreadable or too large
+    mode_t mode = 0;        // of what has the name, while it exists
+    qint64 size = 0;
     ini::IniFile file;
 
     void refresh(const QString& now)
@@ -51,6 +53,8 @@ struct ConfigCache {
         valid = true;
         path = now;
         exists = there;
+        mode = there ? st.st_mode : 0;
+        size = there ? qint64(st.st_size) : 0;
         QByteArray bytes;
         ini::FileStamp read;
         readable = there && ini::readRegularFile(now, kMaxConfigBytes, &bytes, &read);
@@ -97,20 +101,38 @@ QString readSetting(const QString& key)
     return c.file.value(kSection, key);
 }
 
-bool writeSetting(const QString& key, const QString& value)
+bool writeSetting(const QString& key, const QString& value, SettingWriteFailure* failure)
 {
+    using Reason = SettingWriteFailure::Reason;
+    auto result = [&](Reason reason, const QString& systemText = QString()) {
+        if (failure) {
+            failure->reason = reason;
+            failure->systemText = systemText;
+        }
+        return reason == Reason::None;
+    };
     ConfigCache& c = config();
     QMutexLocker lock(&c.mutex);
     c.refresh(configPath());
     // A file that is there but cannot be read must not be replaced by one key.
     if (c.exists && !c.readable)
-        return false;
+        return result(S_ISDIR(c.mode)              ? Reason::Folder
+                      : !S_ISREG(c.mode)           ? Reason::NotAFile
+                      : c.size > kMaxConfigBytes   ? Reason::TooLarge
+                                                   : Reason::Unreadable);
     bool found = false;
     if (c.file.value(kSection, key, &found) == value && found)
-        return true;
+        return result(Reason::None);
     c.file.setValue(kSection, key, value);
     // Read again at the next access: after a failure the file still holds
     // the old value, after a success its stamp is new.
     c.valid = false;
-    return c.file.saveAtomic(c.path);
+    const QByteArray bytes = c.file.toBytes();
+    // A file its reader would refuse would lose every preference at the next start.
+    if (bytes.size() > kMaxConfigBytes)
+        return result(Reason::TooLarge);
+    QString why;
+    if (!ini::writeFileAtomic(c.path, bytes, &why))
+        return result(Reason::System, why);
+    return result(Reason::None);
 }

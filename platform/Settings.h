@@ -9,4 +9,19 @@ QString programDirectory();                    // the folder of the executable, 
 void setProgramDirectory(const QString& dir);  // an empty text goes back to the executable's folder
 QString configPath();                          // programDirectory() + "/config.ini"
 QString readSetting(const QString& key);       // "" when missing
-bool writeSetting(const QString& key, const QString& value);  // false when the file cannot be written
+
+// Why config.ini could not take a value; the program words it for the user.
+struct SettingWriteFailure {
+    enum class Reason {
+        None,
+        TooLarge,    // over the size bound that reading takes, or would be with the value
+        Unreadable,  // there, but cannot be read: replacing it would lose it
+        Folder,      // a folder has its name
+        NotAFile,    // a FIFO, device or socket has its name
+        System,      // the system refused: systemText says why
+    };
+    Reason reason = Reason::None;
+    QString systemText;
+};
+// false when the file cannot be written; it then stays as it was.
+bool writeSetting(const QString& key, const QString& value, SettingWriteFailure* failure = nullptr);

@@ -1,7 +1,9 @@
 #include <QtTest>
 
 #include "platform/Settings.h"
+#include "support/FullFileSystem.h"
 
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -25,6 +27,8 @@ private slots:
     void unchangedValuesAreNotWritten();
     void sameSizeChangeIsSeen();
     void oversizedFileReadsAsEmptyAndStays();
+    void failedWritesSayWhyAndKeepTheFile_data();
+    void failedWritesSayWhyAndKeepTheFile();
     void programDirectoryFallsBackToTheExecutable();
 
 private:
@@ -130,6 +134,85 @@ void TestSettings::oversizedFileReadsAsEmptyAndStays()
     QCOMPARE(readSetting("Lan"), QString());
     QVERIFY(!writeSetting("Lan", "CN"));
     QVERIFY(fileBytes(configPath()) == big);
+    setProgramDirectory(QString());
+}
+
+using Reason = SettingWriteFailure::Reason;
+
+void TestSettings::failedWritesSayWhyAndKeepTheFile_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("systemText");  // for Reason::System
+    QTest::newRow("no folder") << "gone" << int(Reason::System) << "No such file or directory";
+    QTest::newRow("a folder in its place") << "folder" << int(Reason::Folder) << "";
+    QTest::newRow("a FIFO in its place") << "fifo" << int(Reason::NotAFile) << "";
+    QTest::newRow("unreadable") << "unreadable" << int(Reason::Unreadable) << "";
+    QTest::newRow("over the size bound") << "big" << int(Reason::TooLarge) << "";
+    // The new key would take the file past what its reader takes.
+    QTest::newRow("would pass the size bound") << "nearly big" << int(Reason::TooLarge) << "";
+    QTest::newRow("full disk") << "full" << int(Reason::System) << "No space left on device";
+    QTest::newRow("read-only file system") << "read-only" << int(Reason::System) << "Read-only file system";
+}
+
+void TestSettings::failedWritesSayWhyAndKeepTheFile()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(int, reason);
+    QFETCH(QString, systemText);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("program");
+    QVERIFY(QDir().mkdir(folder));
+    setProgramDirectory(obstacle == "gone" ? dir.filePath("gone") : folder);
+    std::unique_ptr<FullFileSystem> fs;
+    if (obstacle == "full" || obstacle == "read-only") {
+        fs = std::make_unique<FullFileSystem>(folder);
+        if (!fs->ok())
+            QSKIP(qPrintable(fs->skipReason()));
+    }
+    QByteArray before = "[Settings]\r\nLan=EN\r\n";
+    if (obstacle == "big")
+        before += ";" + QByteArray(2 << 20, 'x') + "\r\n";
+    if (obstacle == "nearly big")
+        before += ";" + QByteArray((1 << 20) - before.size() - 3, 'x') + "\r\n";
+    if (obstacle == "folder") {
+        QVERIFY(QDir().mkdir(configPath()));
+    } else if (obstacle == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(configPath()).constData(), 0644), 0);
+    } else if (obstacle != "gone") {
+        QFile f(configPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(before), before.size());
+    }
+    if (obstacle == "unreadable")
+        QVERIFY(QFile::setPermissions(configPath(), QFileDevice::WriteOwner));
+    if (obstacle == "full")
+        QVERIFY(fs->fill());
+    if (obstacle == "read-only")
+        QVERIFY(fs->makeReadOnly());
+    if (obstacle == "unreadable" && QFile(configPath()).open(QIODevice::ReadOnly))
+        QSKIP("permissions do not keep this user from reading");
+
+    SettingWriteFailure failure;
+    QVERIFY(!writeSetting("Theme", "1", &failure));
+    QCOMPARE(int(failure.reason), reason);
+    QCOMPARE(failure.systemText, systemText);
+    if (obstacle != "gone" && obstacle != "folder" && obstacle != "fifo") {
+        QFile::setPermissions(configPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(fileBytes(configPath()) == before);
+    }
+    const QStringList left = obstacle == "gone"   ? QStringList{"program"}
+                             : obstacle == "full" ? QStringList{"config.ini", "filler"}
+                                                  : QStringList{"config.ini"};
+    QCOMPARE(QDir(obstacle == "gone" ? dir.path() : folder)
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             left);
+    // A write that succeeds says nothing.
+    if (obstacle == "nearly big") {
+        failure.reason = Reason::Folder;
+        QVERIFY(writeSetting("Lan", "CN", &failure));
+        QCOMPARE(int(failure.reason), int(Reason::None));
+    }
     setProgramDirectory(QString());
 }
 

@@ -58,3 +58,9 @@ bool FullFileSystem::fill()
     ::close(fd);
     return full;
 }
+
+bool FullFileSystem::makeReadOnly()
+{
+    return m_mounted
+           && mount(nullptr, QFile::encodeName(m_folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}

@@ -16,6 +16,8 @@ public:
     QString skipReason() const { return m_skipReason; }
     // Takes the rest of the room with a file named "filler".
     bool fill();
+    // Mounts it again read-only: what is there stays readable.
+    bool makeReadOnly();
 
 private:
     QString m_folder, m_skipReason;

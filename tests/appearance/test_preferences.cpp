@@ -1,0 +1,138 @@
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "appearance/ThemeDialog.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/UiTexts.h"
+#include "documents/StartPage.h"
+#include "platform/Dialogs.h"
+#include "platform/Settings.h"
+#include "support/FullFileSystem.h"
+#include "support/MainWindowFixture.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+const QStringList kChoices{"theme", "font", "language", "theme dialog", "start page"};
+
+// One choice of the user's, and what shows that it holds for the session.
+void choose(MainWindow* w, const QString& what)
+{
+    if (what == "theme") {
+        w->menu(MenuId::ThemeBlue)->trigger();
+        QCOMPARE(g_theme.background, Colorref(0xFFE1E1));
+    } else if (what == "font") {
+        w->menu(MenuId::FontLarger)->trigger();
+        QCOMPARE(g_uiFontSize, 9);
+    } else if (what == "language") {
+        const bool english = UiLanguage::current() == Language::English;
+        w->menu(english ? MenuId::LanguageChinese : MenuId::LanguageEnglish)->trigger();
+        QCOMPARE(UiLanguage::current() == Language::English, !english);
+    } else if (what == "theme dialog") {
+        w->menu(MenuId::ThemeCustom)->trigger();
+        ThemeDialog* d = ThemeDialog::instance();
+        QVERIFY(d);
+        d->applyButton->click();
+        QCOMPARE(g_theme.background, Colorref(0));
+    } else {
+        if (!StartPage::instance())
+            w->menu(MenuId::New)->trigger();
+        StartPage* p = StartPage::instance();
+        QVERIFY(p);
+        p->startWithMainBox->click();
+    }
+}
+
+QStringList entriesOf(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+class TestPreferences : public QObject {
+    Q_OBJECT
+private slots:
+    // config.ini cannot keep a choice: it holds for the session, the user is
+    // told once with the file and the reason, and the file stays as it was.
+    void aChoiceThatCannotBeKeptSaysSoOnce_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("first");  // the first choice the user makes
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder in its place, theme") << "folder" << "theme" << Texts::folderInTheWay.text(false);
+        QTest::newRow("a FIFO in its place, language") << "fifo" << "language" << Texts::notAFileTarget.text(true);
+        QTest::newRow("over the size bound, font") << "big" << "font" << Texts::settingsFileTooLarge.text(false);
+        QTest::newRow("full disk, start page") << "full" << "start page" << "No space left on device";
+        QTest::newRow("read-only, theme dialog") << "read-only" << "theme dialog" << "Read-only file system";
+    }
+    void aChoiceThatCannotBeKeptSaysSoOnce()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, first);
+        QFETCH(QString, reason);
+        MainWindowFixture f;
+        std::unique_ptr<FullFileSystem> fs;
+        if (obstacle == "full" || obstacle == "read-only") {
+            fs = std::make_unique<FullFileSystem>(f.dir());
+            if (!fs->ok())
+                QSKIP(qPrintable(fs->skipReason()));
+        }
+        const QString config = f.dir() + "/config.ini";
+        QByteArray before = "[Settings]\r\nLan=CN\r\nFonts=2\r\nTheme=3\r\n";
+        if (obstacle == "big")
+            before += ";" + QByteArray(2 << 20, 'x') + "\r\n";
+        if (obstacle == "folder") {
+            QVERIFY(QDir().mkdir(config));
+        } else if (obstacle == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(config).constData(), 0644), 0);
+        } else {
+            QFile file(config);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(before), before.size());
+        }
+        if (obstacle == "full")
+            QVERIFY(fs->fill());
+        if (obstacle == "read-only")
+            QVERIFY(fs->makeReadOnly());
+        const QStringList entries = entriesOf(f.dir());
+
+        MainWindow* w = f.start();
+        // Start-up stores what it applies, but the user chose nothing yet.
+        QCOMPARE(f.dialogs->shown.size(), 0);
+
+        choose(w, first);
+        QCOMPARE(f.dialogs->shown.size(), 1);
+        const bool en = UiLanguage::current() == Language::English;
+        const ScriptedDialogs::Shown& told = f.dialogs->shown[0];
+        QCOMPARE(told.text, Texts::preferenceNotKept.text(en) + "\r\n" + configPath() + "\r\n" + reason);
+        QCOMPARE(told.title, Texts::titleInfo.text(en));
+        QCOMPARE(told.style, MessageStyle::Warning);
+        QCOMPARE(told.owner, dialogOwner());
+        if (first == "theme dialog")  // the message is not hidden behind it
+            QVERIFY(!ThemeDialog::instance()->staysOnTop());
+
+        // Once per session: every other choice holds without a word.
+        for (const QString& other : kChoices)
+            if (other != first)
+                choose(w, other);
+        choose(w, first);
+        QCOMPARE(f.dialogs->shown.size(), 1);
+
+        QCOMPARE(entriesOf(f.dir()), entries);
+        if (obstacle == "folder")
+            QVERIFY(QFileInfo(config).isDir());
+        if (obstacle != "folder" && obstacle != "fifo") {
+            QFile file(config);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll() == before);
+        }
+    }
+};
+
+QTEST_MAIN(TestPreferences)
+#include "test_preferences.moc"
