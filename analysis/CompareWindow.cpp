@@ -186,6 +186,8 @@ void ComparisonWindow::fillChart(BarChart* chart, bool customerSide, bool oldDat
             chart->setCategoryLabel(labels[party]);
         chart->setCategoryValue(figures[size_t(party)]);
     }
+    // The target, the chart's own caption, is always the last category.
+    chart->setCaptionCategory(i - 1);
 }
 
 void ComparisonWindow::rebuildCharts()

@@ -9,22 +9,51 @@
 #include "platform/LineChart.h"
 #include "platform/NumberText.h"
 #include "platform/System.h"
+#include <QPointer>
 
 namespace CurveCharts {
 namespace {
+
+// The sibling each docked chart stood under before the zoom raised it.
+// Docking puts it back there: lowered beneath everything, the charts would
+// lie under the roof frame's top line, which then runs across them.
+QPointer<QWidget> g_dockedUnder[2];
+
+QWidget* siblingAbove(const QWidget* w)
+{
+    const QObjectList& siblings = w->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+        auto* above = qobject_cast<QWidget*>(siblings[i]);
+        if (above && !above->isWindow())
+            return above;
+    }
+    return nullptr;
+}
 
 void styleBoth(MainWindow* w, bool zoomed)
 {
     const int s = g_uiFontSize;
     const double title = zoomed ? UiFont::kZoomedTitleFactor : UiFont::kDockedTitleFactor;
     const double axis = zoomed ? UiFont::kZoomedAxisFactor : UiFont::kDockedAxisFactor;
-    for (LineChart* c : {w->customerChart, w->technicalChart}) {
-        if (zoomed) {
+    LineChart* charts[2] = {w->customerChart, w->technicalChart};
+    if (zoomed) {
+        for (int i = 0; i < 2; ++i)
+            g_dockedUnder[i] = siblingAbove(charts[i]);
+        for (LineChart* c : charts)
             c->raise();
-            c->setBorderColor(g_theme.line);
-        } else {
-            c->lower();
+    } else {
+        // In the reverse order of raising, so that a chart that stood under
+        // the other finds it already back in place.
+        for (int i = 1; i >= 0; --i) {
+            if (g_dockedUnder[i])
+                charts[i]->stackUnder(g_dockedUnder[i]);
+            else
+                charts[i]->raise();
         }
+    }
+    for (LineChart* c : charts) {
+        if (zoomed)
+            c->setBorderColor(g_theme.line);
         c->setBorderShown(zoomed);
         c->setTitleFontSize(UiFont::scaledSize(title, s));
         c->setAxisTitleFontSize(UiFont::scaledSize(axis, s));

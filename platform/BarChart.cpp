@@ -6,6 +6,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLinearGradient>
 #include <QTimer>
@@ -34,6 +36,27 @@ bool isFinite(double v)
     return std::isfinite(v);
 }
 
+// The value axis: whole steps from 20 up (20, 50, 100, 200, 500, ...), the
+// smallest of which spans 0 to 100 and every bar in at most five; a
+// document that passes validation gives 0 to 100 in steps of 20.
+struct ValueScale {
+    double from, to, step;
+};
+
+ValueScale valueScale(double low, double high)
+{
+    constexpr int kMaxSteps = 5;
+    low = std::min(low, 0.0);
+    high = std::max(high, 100.0);
+    double step = 20;
+    for (int i = 0;; ++i) {
+        const double from = std::floor(low / step) * step, to = std::ceil(high / step) * step;
+        if ((to - from) / step <= kMaxSteps + 1e-9)
+            return {from, to, step};
+        step *= i % 3 == 0 ? 2.5 : 2;
+    }
+}
+
 }  // namespace
 
 BarChart::BarChart(QWidget* parent) : QWidget(parent)
@@ -54,13 +77,25 @@ BarChart::BarChart(QWidget* parent) : QWidget(parent)
     m_chart->addSeries(m_series);
     m_axisX = new QBarCategoryAxis();
     m_axisY = new QValueAxis();
-    m_axisY->setLabelFormat("%d");
-    // Company names are short; an elided name is worse than a tight one.
+    // Numbers of any size, as numbers: an integer format would wrap a huge one.
+    m_axisY->setLabelFormat("%g");
+    // Qt Charts shortens labels it finds short of room, down to "...", and
+    // leaves out a first or last name wider than its category: labels are
+    // drawn whole, and fitted to their categories here.
     m_axisX->setTruncateLabels(false);
+    m_axisY->setTruncateLabels(false);
     m_chart->addAxis(m_axisX, Qt::AlignBottom);
     m_chart->addAxis(m_axisY, Qt::AlignLeft);
     m_series->attachAxis(m_axisX);
     m_series->attachAxis(m_axisY);
+    // The room around the background goes to the plot and its labels.
+    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
+    // The plot's width is known once the chart is laid out: labels are
+    // fitted again when it changes.
+    connect(m_chart, &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
+        if (plot.width() != m_fittedWidth)
+            scheduleRefresh();
+    });
     m_view = new QChartView(m_chart, this);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFocusPolicy(Qt::NoFocus);
@@ -162,9 +197,20 @@ void BarChart::refresh()
     m_chart->setBackgroundBrush(toQColor(m_back));
     m_view->setBackgroundBrush(toQColor(m_back));
 
+    m_fittedWidth = m_chart->plotArea().width();
+    const double plot = m_fittedWidth > 0 ? m_fittedWidth : double(width());  // before the first layout
+    const double category = plot / std::max<qsizetype>(1, m_labels.size());
+    QFont categoryFont = chartFont(m_face, m_labelSize);
+    if (m_captionCategory >= 0 && m_captionCategory < m_labels.size()) {
+        const QString caption = m_labels[m_captionCategory].left(kMaxLabelCharacters);
+        while (categoryFont.pointSize() > 1 && fittedLabel(caption, QFontMetrics(categoryFont), category) != caption)
+            categoryFont.setPointSize(categoryFont.pointSize() - 1);
+    }
+    const QFontMetrics metrics(categoryFont);
     // Category axes need distinct names; equal labels get invisible padding.
     QStringList cats;
-    for (QString l : m_labels) {
+    for (const QString& label : m_labels) {
+        QString l = fittedLabel(label, metrics, category);
         while (cats.contains(l))
             l += QChar(0x200B);
         cats << l;
@@ -187,15 +233,10 @@ void BarChart::refresh()
         set->setLabelColor(text);
         set->setLabelFont(chartFont(m_face, m_labelSize));
     }
-    // Valid documents give 0 .. 100; a file with values outside still shows
-    // every bar, on a scale that grows in steps of 20.
-    constexpr double kStep = 20;
-    low = std::floor(low / kStep) * kStep;
-    high = std::ceil(high / kStep) * kStep;
-    if (high - low > 1e6)
-        high = low + 1e6;
-    m_axisY->setRange(low, high);
-    m_axisY->setTickCount(std::clamp(int((high - low) / kStep) + 1, 2, 51));
+    // A file with values outside 0 .. 100 still shows every bar.
+    const ValueScale scale = valueScale(low, high);
+    m_axisY->setRange(scale.from, scale.to);
+    m_axisY->setTickCount(int(std::lround((scale.to - scale.from) / scale.step)) + 1);
     m_axisY->setMinorTickCount(m_yTicks == 5 ? 4 : 0);
     m_axisY->setTitleText(m_valueCaption);
 
@@ -205,8 +246,9 @@ void BarChart::refresh()
     m_chart->legend()->setFont(chartFont(m_face, m_labelSize));
     const QFont labels = chartFont(m_face, m_labelSize);
     const QFont titles = chartFont(m_face, m_axisSize);
+    m_axisX->setLabelsFont(categoryFont);
+    m_axisY->setLabelsFont(labels);
     for (auto* axis : {static_cast<QAbstractAxis*>(m_axisX), static_cast<QAbstractAxis*>(m_axisY)}) {
-        axis->setLabelsFont(labels);
         axis->setLabelsColor(text);
         axis->setTitleFont(titles);
         axis->setTitleBrush(text);

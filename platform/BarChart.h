@@ -32,6 +32,11 @@ public:
     QString labelAt(int i) const { return (i >= 0 && i < m_labels.size()) ? m_labels[i] : QString(); }
     double valueAt(int series, int i) const;
 
+    // The category whose label is the chart's own caption, or -1. It is
+    // drawn whole, in a smaller font for all categories where its own is too
+    // narrow for it; other labels are cut to their category where they must be.
+    void setCaptionCategory(int i) { update(m_captionCategory, i); }
+
     QString seriesName(int s) const;
     void setSeriesName(int s, const QString& name);
     Colorref seriesColor(int s) const;
@@ -50,7 +55,8 @@ public:
     void setValueLabelsVisible(bool on) { update(m_valueLabels, on); }
     bool legendVisible() const { return m_legend; }
     void setLegendVisible(bool on) { update(m_legend, on); }
-    // 1: a major tick and grid line every 20 units; 5: also four minor ticks between them.
+    // 1: a major tick and grid line every step of the value axis (20 units
+    // for figures from 0 to 100); 5: also four minor ticks between them.
     int yTickSetting() const { return m_yTicks; }
     void setYTickSetting(int setting) { update(m_yTicks, setting); }
 
@@ -100,5 +106,8 @@ private:
     QString m_face;
     int m_titleSize = 9, m_axisSize = 8, m_labelSize = 8;
     Colorref m_back = 0xFFFFFF, m_text = 0;
+    int m_captionCategory = -1;
     bool m_pending = false;
+    // The plot width the shown labels were fitted to.
+    double m_fittedWidth = -1;
 };

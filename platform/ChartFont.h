@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
 #include <algorithm>
 
@@ -12,4 +13,18 @@ inline QFont chartFont(const QString& face, int points)
         f.setFamily(face);
     f.setPointSize(std::max(1, points));
     return f;
+}
+
+// What a category label can hold: no more than this many characters, which
+// keeps the axis's measuring of a long name cheap, and no wider than its
+// category less a gap to the next one.
+constexpr int kMaxLabelCharacters = 200;
+constexpr int kCategoryLabelGap = 4;
+
+// label as a category of the given width shows it: whole where it fits,
+// otherwise cut where the room ends, with an ellipsis.
+inline QString fittedLabel(const QString& label, const QFontMetrics& metrics, double categoryWidth)
+{
+    const int room = std::max(1, int(categoryWidth) - kCategoryLabelGap);
+    return metrics.elidedText(label.left(kMaxLabelCharacters), Qt::ElideRight, room);
 }

@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QHelpEvent>
 #include <QLineSeries>
 #include <QTimer>
@@ -17,6 +18,8 @@ LineChart::LineChart(QWidget* parent) : QWidget(parent)
     m_chart = new QChart();
     m_chart->legend()->hide();
     m_chart->setMargins(QMargins(2, 2, 2, 2));
+    // A docked chart is small: the room around the background goes to the plot and its labels.
+    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
     m_chart->setBackgroundRoundness(0);
     m_series = new QLineSeries();
     m_series->setPointsVisible(true);
@@ -26,10 +29,22 @@ LineChart::LineChart(QWidget* parent) : QWidget(parent)
     m_axisY->setRange(0, 1);
     m_axisY->setTickCount(3);
     m_axisY->setLabelFormat("%.1f");
+    // Qt Charts shortens labels it finds short of room down to "...", even
+    // ones that fit and every one in a low chart, and leaves out a first or
+    // last one wider than its category: labels are drawn whole, and a long
+    // name is cut here to what its category holds.
+    m_axisX->setTruncateLabels(false);
+    m_axisY->setTruncateLabels(false);
     m_chart->addAxis(m_axisX, Qt::AlignBottom);
     m_chart->addAxis(m_axisY, Qt::AlignLeft);
     m_series->attachAxis(m_axisX);
     m_series->attachAxis(m_axisY);
+    // The plot's width is known once the chart is laid out: names are
+    // fitted again when it changes.
+    connect(m_chart, &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
+        if (plot.width() != m_fittedWidth)
+            scheduleRefresh(Categories);
+    });
     m_view = new QChartView(m_chart, this);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFrameShape(QFrame::NoFrame);
@@ -186,16 +201,22 @@ void LineChart::scheduleRefresh(int parts)
         QTimer::singleShot(0, this, [this] { refresh(); });
 }
 
+double LineChart::categoryWidth() const
+{
+    const double plot = m_chart->plotArea().width();
+    // Before the first layout: the chart's own width.
+    const double width = plot > 0 ? plot : double(this->width());
+    return width / std::max<qsizetype>(1, m_labels.size());
+}
+
 QStringList LineChart::axisCategories() const
 {
-    // What one category can show; the axis would otherwise shorten a long
-    // name itself, at a cost that grows with the square of its length.
     const QFontMetrics metrics(chartFont(m_face, m_labelSize));
-    const int room = std::max(8, width() / std::max(1, int(m_labels.size())));
+    const double room = categoryWidth();
     QStringList cats;
     cats.reserve(m_labels.size());
     for (const QString& label : m_labels) {
-        QString shown = metrics.elidedText(label.left(kMaxLabelCharacters), Qt::ElideRight, room);
+        QString shown = fittedLabel(label, metrics, room);
         // The axis drops a null or repeated category: blanks keep each one
         // distinct and still show the name (or nothing).
         if (shown.isEmpty())
@@ -237,6 +258,7 @@ void LineChart::refresh()
         m_axisY->setLabelsColor(toQColor(m_axisColor));
     }
     if (dirty & Categories) {
+        m_fittedWidth = m_chart->plotArea().width();
         const QStringList cats = axisCategories();
         if (cats != m_axisX->categories()) {
             m_axisX->clear();
@@ -254,6 +276,4 @@ void LineChart::refresh()
 void LineChart::resizeEvent(QResizeEvent*)
 {
     m_view->setGeometry(rect());
-    // The room for each category name follows the width.
-    scheduleRefresh(Categories);
 }

@@ -66,8 +66,9 @@ protected:
 private:
     // The parts of the drawing a setter changed; refresh() brings only these up to date.
     enum Part { Title = 1, Look = 2, Fonts = 4, Categories = 8, Values = 16 };
-    static constexpr int kMaxLabelCharacters = 200;
     void scheduleRefresh(int parts);
+    // The width of one category on the axis as last laid out.
+    double categoryWidth() const;
     QStringList axisCategories() const;
     QChartView* m_view = nullptr;
     QChart* m_chart = nullptr;
@@ -82,5 +83,7 @@ private:
     QString m_face;
     Colorref m_back = 0xFFFFFF, m_border = 0x808080, m_titleColor = 0, m_axisColor = 0;
     int m_dirty = 0;
+    // The plot width the shown labels were fitted to.
+    double m_fittedWidth = -1;
     bool m_borderShown = false;
 };

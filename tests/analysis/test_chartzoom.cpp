@@ -36,6 +36,25 @@ struct Charts {
     bool border;
 };
 
+// The main window as drawn, once every pending refresh has run.
+QImage drawn(MainWindow* w)
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    return w->grab().toImage();
+}
+
+int differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
 Charts chartsOf(MainWindow* w)
 {
     return {w->customerChart->geometry(), w->technicalChart->geometry(), w->customerChart->titleFontSize(),
@@ -109,6 +128,37 @@ private slots:
         QCOMPARE(back.title, dockedTitle);
         QCOMPARE(back.axis, dockedAxis);
         QVERIFY(!back.border);
+    }
+
+    // Zooming and docking again leaves the window as it was, the stacking of
+    // the charts among the sheet's lines included.
+    void dockingGivesBackTheSameWindow_data()
+    {
+        QTest::addColumn<bool>("technical");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("customer chart, Chinese") << false << false;
+        QTest::newRow("technical chart, English") << true << true;
+    }
+
+    void dockingGivesBackTheSameWindow()
+    {
+        QFETCH(bool, technical);
+        QFETCH(bool, english);
+        MainWindowFixture f;
+        f.setSetting("Lan", english ? "EN" : "CN");
+        MainWindow* w = f.start();
+        w->show();
+        const QImage before = drawn(w);
+        LineChart* clicked = technical ? w->technicalChart : w->customerChart;
+        doubleClick(clicked);
+        QVERIFY(CurveCharts::isZoomed());
+        QVERIFY(differingPixels(before, drawn(w)) > 0);
+        doubleClick(clicked);
+        QCOMPARE(differingPixels(before, drawn(w)), 0);
+        // A second round trip as well.
+        doubleClick(w->customerChart);
+        doubleClick(w->technicalChart);
+        QCOMPARE(differingPixels(before, drawn(w)), 0);
     }
 
     void tipFollowsTheState()
