@@ -191,7 +191,7 @@ void BarChart::refresh()
 {
     m_pending = false;
     const QColor text = toQColor(m_text);
-    m_chart->setTitle(m_title);
+    m_chart->setTitle(m_title.toHtmlEscaped());
     m_chart->setTitleFont(chartFont(m_face, m_titleSize));
     m_chart->setTitleBrush(text);
     m_chart->setBackgroundBrush(toQColor(m_back));
@@ -216,7 +216,7 @@ void BarChart::refresh()
         cats << l;
     }
     m_axisX->clear();
-    m_axisX->append(cats);
+    m_axisX->append(chartTexts(cats));
 
     double low = 0, high = 100;
     for (int s = 0; s < kSeriesCount; ++s) {

@@ -28,3 +28,12 @@ inline QString fittedLabel(const QString& label, const QFontMetrics& metrics, do
     const int room = std::max(1, int(categoryWidth) - kCategoryLabelGap);
     return metrics.elidedText(label.left(kMaxLabelCharacters), Qt::ElideRight, room);
 }
+
+// Qt Charts draws titles and labels as rich text; the program's are plain,
+// so that a name such as "A<B" is drawn as it was typed.
+inline QStringList chartTexts(QStringList texts)
+{
+    for (QString& t : texts)
+        t = t.toHtmlEscaped();
+    return texts;
+}

@@ -230,14 +230,14 @@ QStringList LineChart::axisCategories() const
 
 QStringList LineChart::shownCategories() const
 {
-    return m_axisX->categories();
+    return m_shownCategories;
 }
 
 void LineChart::refresh()
 {
     const int dirty = std::exchange(m_dirty, 0);
     if (dirty & Title) {
-        m_chart->setTitle(m_title);
+        m_chart->setTitle(m_title.toHtmlEscaped());
         m_chart->setTitleFont(chartFont(m_face, m_titleSize));
         m_chart->setTitleBrush(toQColor(m_titleColor));
     }
@@ -260,9 +260,10 @@ void LineChart::refresh()
     if (dirty & Categories) {
         m_fittedWidth = m_chart->plotArea().width();
         const QStringList cats = axisCategories();
-        if (cats != m_axisX->categories()) {
+        if (cats != m_shownCategories) {
+            m_shownCategories = cats;
             m_axisX->clear();
-            m_axisX->append(cats);
+            m_axisX->append(chartTexts(cats));
         }
     }
     if (dirty & Values) {

@@ -76,6 +76,7 @@ private:
     QBarCategoryAxis* m_axisX = nullptr;
     QValueAxis* m_axisY = nullptr;
     QStringList m_labels;
+    QStringList m_shownCategories;  // what the axis shows, as plain text
     QVector<double> m_values;
     int m_current = 0;
     QString m_title;

@@ -233,6 +233,36 @@ private slots:
         }
     }
 
+    // The charts draw names as plain text: markup characters stay as typed.
+    void namesWithMarkupCharactersAreDrawnAsTyped()
+    {
+        MainWindowFixture f;
+        f.setSetting("Lan", "EN");
+        MainWindow* w = f.start();
+        w->show();
+        const MatrixLayout m = currentLayout();
+        const QStringList names{QStringLiteral("A<B"), QStringLiteral("R&D <b>x</b>"), QStringLiteral("\"Q\" > P")};
+        f.typeInto(m.companyNameRow(1), kRequirementTextColumn, names[0]);
+        f.typeInto(m.companyNameRow(2), kRequirementTextColumn, names[1]);
+        f.typeInto(m.ownEvaluationRow(), kRequirementTextColumn, names[2]);
+        for (LineChart* chart : {w->customerChart, w->technicalChart}) {
+            const DrawnAxes axes = drawnAxes(chart);
+            QCOMPARE(axes.categories.size(), 4);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(axes.categories[i].text, names[i]);
+        }
+        w->menu(MenuId::Compare)->trigger();
+        ComparisonWindow* c = CompareWindow::window();
+        c->resize(1000, 700);
+        c->show();
+        for (BarChart* chart : {c->customerCompareChart, c->technicalCompareChart}) {
+            const DrawnAxes axes = drawnAxes(chart);
+            QCOMPARE(axes.categories.size(), 4);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(axes.categories[i].text, names[i]);
+        }
+    }
+
     // A compared file with absurd figures: each value axis keeps a finite
     // range that holds every bar, labelled with numbers.
     void absurdComparedFiguresKeepANumberedAxis()
