@@ -53,6 +53,17 @@ void stopUpdateNotice()
 
 namespace OnlineSettings {
 
+namespace {
+QByteArray g_environmentPassword;
+}
+
+void takePasswordFromEnvironment()
+{
+    g_environmentPassword.fill('\0');
+    g_environmentPassword = qgetenv(kPasswordEnv);
+    qunsetenv(kPasswordEnv);
+}
+
 QString homeUrl()
 {
     QString url = readSetting(kHomeUrl).trimmed();
@@ -84,7 +95,8 @@ SmtpAccount mailAccount()
     a.port = port.isEmpty() ? 25 : port.toInt();
     a.user = mailUser();
     a.caFile = readSetting(kMailCaFile).trimmed();
-    a.password = qEnvironmentVariable(kPasswordEnv);
+    // A copy of its own: the mail session zeroes it after use.
+    a.password = QString::fromLocal8Bit(g_environmentPassword);
     if (a.password.isEmpty())
         a.password = readOwnerOnlyFile(programDirectory() + "/" + kPasswordFile);
     return a;

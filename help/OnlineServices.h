@@ -4,9 +4,9 @@
 struct SmtpAccount;
 
 // The addresses and the mail account, read from config.ini where they are
-// used. The password is never in config.ini: it comes from ZMT_SMTP_PASSWORD
-// or from the file kPasswordFile beside config.ini, which must be readable
-// by its owner only.
+// used. The password is never in config.ini: it comes from ZMT_SMTP_PASSWORD,
+// taken out of the environment at start-up, or from the file kPasswordFile
+// beside config.ini, which must be readable by its owner only.
 namespace OnlineSettings {
 inline constexpr const char* kHomeUrl = "HomeUrl";
 inline constexpr const char* kDownloadUrl = "DownloadUrl";
@@ -18,6 +18,10 @@ inline constexpr const char* kMailRecipient = "MailRecipient";
 inline constexpr const char* kMailCaFile = "MailCaFile";
 inline constexpr const char* kPasswordEnv = "ZMT_SMTP_PASSWORD";
 inline constexpr const char* kPasswordFile = "smtp-password";
+
+// Keeps the password of ZMT_SMTP_PASSWORD and removes the variable, so that
+// no program started later inherits it. Once, before any other thread runs.
+void takePasswordFromEnvironment();
 
 QString homeUrl();  // without a trailing slash
 QString downloadUrl();

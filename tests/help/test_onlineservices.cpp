@@ -310,6 +310,42 @@ private slots:
         QVERIFY2(t.elapsed() < 6000, qPrintable(QString::number(t.elapsed())));
     }
 
+    // No program that zmt starts inherits the mail password.
+    void startedProgramsGetNoMailPassword()
+    {
+        QTemporaryDir bin;
+        const QString out = bin.path();
+        QFile script(bin.path() + "/xdg-open");
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1/url'\nenv > '%1/env.tmp'\n"
+                                    "mv '%1/env.tmp' '%1/env'\n")
+                         .arg(out)
+                         .toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
+        PasswordEnv password(kPassword.toUtf8());
+        {
+            MainWindowFixture f;
+            f.setSetting("Update", "202135");
+            f.setSetting(OnlineSettings::kHomeUrl, "http://zmt.example.test");
+            MainWindow* w = f.start();
+            w->menu(MenuId::HomePage)->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out + "/env"), 10000);
+        }
+        qputenv("PATH", path);
+        QFile url(out + "/url"), env(out + "/env");
+        QVERIFY(url.open(QIODevice::ReadOnly));
+        QCOMPARE(url.readAll(), QByteArray("http://zmt.example.test"));
+        QVERIFY(env.open(QIODevice::ReadOnly));
+        const QByteArray seen = env.readAll();
+        QVERIFY(seen.contains("PATH="));
+        QVERIFY(!seen.contains(OnlineSettings::kPasswordEnv));
+        QVERIFY(!seen.contains(kPassword.toUtf8()));
+        QVERIFY(!qEnvironmentVariableIsSet(OnlineSettings::kPasswordEnv));
+    }
+
     void webLinks_data()
     {
         QTest::addColumn<QString>("address");
