@@ -1,5 +1,6 @@
 #include "platform/System.h"
 #include "platform/ColorConversion.h"
+#include "platform/Net.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -328,6 +329,8 @@ std::function<void()>& exitHandler()
 
 void exitProgram()
 {
+    // A command waiting on the network stops waiting; its worker is aborted at exit.
+    endNetworkWaits();
     if (exitHandler())
         exitHandler()();
     else
