@@ -105,8 +105,7 @@ QByteArray g_environmentPassword;
 void takePasswordFromEnvironment()
 {
     g_environmentPassword.fill('\0');
-    g_environmentPassword = qgetenv(kPasswordEnv);
-    qunsetenv(kPasswordEnv);
+    g_environmentPassword = takeEnvironmentVariable(kPasswordEnv);
 }
 
 QString homeUrl()

@@ -1,6 +1,7 @@
 #include "LoopbackPeer.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/Program.h"
 #include "app/Status.h"
 #include "help/FeedbackDialog.h"
 #include "help/OnlineServices.h"
@@ -535,6 +536,33 @@ private slots:
         QVERIFY(!seen.contains(OnlineSettings::kPasswordEnv));
         QVERIFY(!seen.contains(kPassword.toUtf8()));
         QVERIFY(!qEnvironmentVariableIsSet(OnlineSettings::kPasswordEnv));
+    }
+
+    // Nor does the environment the process shows to others (/proc/<pid>/environ),
+    // which is the one it was started with: this test runs itself as that process.
+    void passwordLeavesTheStartUpEnvironment()
+    {
+        if (qEnvironmentVariableIsSet("ZMT_TEST_STARTED_WITH_PASSWORD")) {
+            Program::takeEnvironmentSecrets();
+            QFile startEnv(QStringLiteral("/proc/self/environ"));
+            QVERIFY(startEnv.open(QIODevice::ReadOnly));
+            const QByteArray shown = startEnv.readAll();
+            QVERIFY(shown.contains("ZMT_TEST_STARTED_WITH_PASSWORD=1"));
+            QVERIFY(!shown.contains(OnlineSettings::kPasswordEnv));
+            QVERIFY(!shown.contains(kPassword.toUtf8()));
+            QCOMPARE(OnlineSettings::mailAccount().password, kPassword);
+            return;
+        }
+        QProcess self;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(OnlineSettings::kPasswordEnv, kPassword);
+        env.insert("ZMT_TEST_STARTED_WITH_PASSWORD", "1");
+        self.setProcessEnvironment(env);
+        self.setProcessChannelMode(QProcess::ForwardedChannels);
+        self.start(QCoreApplication::applicationFilePath(), {"passwordLeavesTheStartUpEnvironment"});
+        QVERIFY(self.waitForFinished(30000));
+        QCOMPARE(self.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(self.exitCode(), 0);
     }
 
     void webLinks_data()
