@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "help/OnlineServices.h"
 #include "matrix/EditHistory.h"
 #include "matrix/RoofCell.h"
 #include "platform/FirstFrameReport.h"
@@ -28,6 +29,11 @@ void initPlatform()
     QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QDir::setCurrent(programDirectory());
+}
+
+void takeEnvironmentSecrets()
+{
+    OnlineSettings::takePasswordFromEnvironment();
 }
 
 void initGlobals()
@@ -79,6 +85,8 @@ MainWindow* loadStartupWindow(bool show)
 
 int main(int argc, char** argv)
 {
+    // Before QApplication: it may start threads of its own.
+    takeEnvironmentSecrets();
     QApplication app(argc, argv);
     initPlatform();
     initGlobals();

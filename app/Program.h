@@ -4,6 +4,9 @@ class MainWindow;
 
 namespace Program {
 int main(int argc, char** argv);
+// Secrets the environment hands over are taken out of it before any thread
+// or child process exists: every child inherits the environment.
+void takeEnvironmentSecrets();
 // Font substitutions for the faces the program asks for, once per process.
 void initPlatform();
 void initGlobals();

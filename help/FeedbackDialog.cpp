@@ -9,12 +9,23 @@
 #include "platform/WidgetColors.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+#include <memory>
 
 namespace {
 int g_pauseMs = 1000;
+
+// The mail session lives with its worker: a program that ends stops waiting
+// for it. The workers close it; the password is zeroed on closing.
+struct MailSession {
+    SmtpClient client;
+    SmtpAccount account;
+    bool connected = false;
+    QString error;
+};
 
 bool english()
 {
@@ -72,7 +83,7 @@ void FeedbackWindow::applyTheme()
 void FeedbackWindow::setStatus(const QString& text)
 {
     statusLabel->setCaption(text);
-    // The send blocks the UI thread; paint the steps as they come.
+    // The progress pauses block the UI thread; paint the steps as they come.
     statusLabel->repaint();
     progressBar->repaint();
 }
@@ -95,9 +106,19 @@ void FeedbackWindow::onSendClicked()
     progressBar->show();
     progressBar->setValue(0);
     setStatus(HelpTexts::connectingSmtp.text(en));
-    SmtpClient mail;
-    if (!mail.connect(OnlineSettings::mailAccount())) {
-        mail.disconnect();
+    auto mail = std::make_shared<MailSession>();
+    mail->account = OnlineSettings::mailAccount();
+    QPointer<FeedbackWindow> self(this);
+    const bool connectEnded = OnlineServices::waitForRequest([mail] {
+        mail->connected = mail->client.connect(mail->account);
+        // The session keeps the only copy, which disconnect zeroes in place.
+        mail->account = SmtpAccount();
+        if (!mail->connected)
+            mail->client.disconnect();
+    });
+    if (!connectEnded || !self)
+        return;
+    if (!mail->connected) {
         fail();
         sendButton->setEnabled(true);
         return;
@@ -106,14 +127,18 @@ void FeedbackWindow::onSendClicked()
     const QString body = crlf(textBox->toPlainText()) + QString::fromUtf8(HelpTexts::userEmailLine)
                          + userEmailBox->text();
     const QString sender = OnlineSettings::mailUser();
-    const QString error = mail.sendMail(subject, body, OnlineSettings::recipient(), sender);
-    if (!error.isEmpty()) {
-        mail.disconnect();
+    const QString recipient = OnlineSettings::recipient();
+    const bool sendEnded = OnlineServices::waitForRequest([mail, subject, body, recipient, sender] {
+        mail->error = mail->client.sendMail(subject, body, recipient, sender);
+        mail->client.disconnect();
+    });
+    if (!sendEnded || !self)
+        return;
+    if (!mail->error.isEmpty()) {
         fail();
         sendButton->setEnabled(true);
         return;
     }
-    mail.disconnect();
     int position = 0;
     progressBar->setValue(position);
     setStatus(HelpTexts::sendingStart.text(en) + QString::number(position) + "%)");

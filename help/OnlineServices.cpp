@@ -10,11 +10,19 @@
 #include "platform/NumberText.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
+#include "platform/WindowInput.h"
+#include <QApplication>
+#include <QPointer>
 #include <QTimer>
+#include <memory>
 
 namespace {
-// Written by the fetching worker only, together with g_latestVersionText.
+// Stored on the UI thread once the fetching worker has finished, together
+// with g_latestVersionText: two fetches never write them at the same time.
 bool g_lastFetchAnswered = false;
+// Moves on when a pending daily check is dropped.
+int g_dailyCheck = 0;
+constexpr int kBusyRetryMs = 50;
 
 // The page's bytes up to the first zero byte.
 QString pageText(const QByteArray& page)
@@ -44,14 +52,61 @@ bool isNewVersion(const QString& v)
     return UpdateChecker::isValidVersion(v) && v != g_programVersion;
 }
 
-void stopUpdateNotice()
+void store(const UpdateChecker::FetchedVersion& fetched)
 {
+    g_latestVersionText = fetched.version;
+    g_lastFetchAnswered = fetched.answered;
+}
+
+void dropDailyCheck()
+{
+    ++g_dailyCheck;
     if (MainWindow* w = MainWindow::instance())
         w->updateNoticeTimer->stop();
 }
+
+// The daily answer can come at any time; its question waits until no
+// command is busy and no dialog is open.
+void askWhenIdle(int check, const QString& v)
+{
+    MainWindow* w = MainWindow::instance();
+    if (!w || check != g_dailyCheck)
+        return;
+    if (w->isBusy() || QApplication::activeModalWidget()) {
+        QTimer::singleShot(kBusyRetryMs, w, [check, v] { askWhenIdle(check, v); });
+        return;
+    }
+    askNewVersion(v);
+}
 }  // namespace
 
+namespace OnlineServices {
+
+bool waitForRequest(const std::function<void()>& job)
+{
+    WindowInput::AllWindowsBlocked blocked;
+    QPointer<MainWindow> w = MainWindow::instance();
+    if (w)
+        w->setBusy(true);
+    const bool finished = waitForNetworkJob(job);
+    if (w)
+        w->setBusy(false);
+    return finished;
+}
+
+}  // namespace OnlineServices
+
 namespace OnlineSettings {
+
+namespace {
+QByteArray g_environmentPassword;
+}
+
+void takePasswordFromEnvironment()
+{
+    g_environmentPassword.fill('\0');
+    g_environmentPassword = takeEnvironmentVariable(kPasswordEnv);
+}
 
 QString homeUrl()
 {
@@ -84,7 +139,8 @@ SmtpAccount mailAccount()
     a.port = port.isEmpty() ? 25 : port.toInt();
     a.user = mailUser();
     a.caFile = readSetting(kMailCaFile).trimmed();
-    a.password = qEnvironmentVariable(kPasswordEnv);
+    // A copy of its own: the mail session zeroes it after use.
+    a.password = QString::fromLocal8Bit(g_environmentPassword);
     if (a.password.isEmpty())
         a.password = readOwnerOnlyFile(programDirectory() + "/" + kPasswordFile);
     return a;
@@ -110,18 +166,24 @@ bool isValidVersion(const QString& v)
     return t == toText(float(toNumber(t)));
 }
 
-void fetchLatestVersion()
+FetchedVersion fetchLatestVersion()
 {
     const QString home = OnlineSettings::homeUrl();
     const HttpResult r = home.isEmpty() ? HttpResult() : httpGetResult(home + "/ver.html");
     const QByteArray page = r.status >= 200 && r.status < 300 ? r.body : QByteArray();
-    g_lastFetchAnswered = r.answered && !(r.status >= 200 && r.status < 300 && pageText(page).isEmpty());
-    g_latestVersionText = versionFromPage(page);
+    FetchedVersion f;
+    f.answered = r.answered && !(r.status >= 200 && r.status < 300 && pageText(page).isEmpty());
+    f.version = versionFromPage(page);
+    return f;
 }
 
-void fetchLatestVersionThreadProc()
+bool fetchLatestVersionThreadProc()
 {
-    runNetworkJobAndWait(fetchLatestVersion);
+    auto fetched = std::make_shared<FetchedVersion>();
+    if (!OnlineServices::waitForRequest([fetched] { *fetched = fetchLatestVersion(); }))
+        return false;
+    store(*fetched);
+    return true;
 }
 
 bool lastFetchAnswered()
@@ -132,8 +194,9 @@ bool lastFetchAnswered()
 void onCheckUpdateCommand()
 {
     OperationTimer::start();
-    stopUpdateNotice();
-    fetchLatestVersionThreadProc();
+    dropDailyCheck();
+    if (!fetchLatestVersionThreadProc())
+        return;
     processEvents();
     OperationTimer::report(HelpTexts::opCheckUpdate.text(false), HelpTexts::opCheckUpdate.text(true));
     processEvents();
@@ -153,11 +216,18 @@ void onCheckUpdateCommand()
 
 void onAutoCheckTick()
 {
-    stopUpdateNotice();
-    fetchLatestVersionThreadProc();
-    processEvents();
-    if (isNewVersion(g_latestVersionText))
-        askNewVersion(g_latestVersionText);
+    dropDailyCheck();
+    const int check = g_dailyCheck;
+    auto fetched = std::make_shared<FetchedVersion>();
+    // Nothing waits: the window takes input while the page is fetched.
+    startNetworkJob([fetched] { *fetched = fetchLatestVersion(); },
+                    [check, fetched] {
+                        if (check != g_dailyCheck)
+                            return;  // Check for update came in between
+                        store(*fetched);
+                        if (isNewVersion(fetched->version))
+                            askWhenIdle(check, fetched->version);
+                    });
 }
 
 }  // namespace UpdateChecker

@@ -1,12 +1,21 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 struct SmtpAccount;
 
+namespace OnlineServices {
+// A command's network request. The event loop keeps running (painting, the
+// clock) while the user's input to every window is refused and the busy flag
+// holds timers off, so that no second command starts meanwhile. False when
+// the program began to end first: the caller then does nothing more.
+bool waitForRequest(const std::function<void()>& job);
+}
+
 // The addresses and the mail account, read from config.ini where they are
-// used. The password is never in config.ini: it comes from ZMT_SMTP_PASSWORD
-// or from the file kPasswordFile beside config.ini, which must be readable
-// by its owner only.
+// used. The password is never in config.ini: it comes from ZMT_SMTP_PASSWORD,
+// taken out of the environment at start-up, or from the file kPasswordFile
+// beside config.ini, which must be readable by its owner only.
 namespace OnlineSettings {
 inline constexpr const char* kHomeUrl = "HomeUrl";
 inline constexpr const char* kDownloadUrl = "DownloadUrl";
@@ -19,6 +28,10 @@ inline constexpr const char* kMailCaFile = "MailCaFile";
 inline constexpr const char* kPasswordEnv = "ZMT_SMTP_PASSWORD";
 inline constexpr const char* kPasswordFile = "smtp-password";
 
+// Keeps the password of ZMT_SMTP_PASSWORD and removes the variable, so that
+// no program started later inherits it. Once, before any other thread runs.
+void takePasswordFromEnvironment();
+
 QString homeUrl();  // without a trailing slash
 QString downloadUrl();
 QString recipient();
@@ -27,15 +40,21 @@ SmtpAccount mailAccount();
 }
 
 namespace UpdateChecker {
-// Worker side: fetches the version page and keeps what it found.
-void fetchLatestVersion();
-void fetchLatestVersionThreadProc();
+struct FetchedVersion {
+    QString version;        // for g_latestVersionText
+    bool answered = false;  // the page came back (any text)
+};
+// Worker side: fetches the version page; touches nothing shared.
+FetchedVersion fetchLatestVersion();
+// Runs the fetch on a worker, waits as a command does and stores what it
+// found. False when the program began to end first.
+bool fetchLatestVersionThreadProc();
 // "v" + three characters that survive the round trip through a 4-byte float.
 bool isValidVersion(const QString& v);
 // The version text of a page: the four characters from the marker's "v",
 // "" when the marker is missing.
 QString versionFromPage(const QByteArray& page);
-bool lastFetchAnswered();  // the page came back (any text); read after the worker finished
+bool lastFetchAnswered();
 
 void onCheckUpdateCommand();
 void onAutoCheckTick();

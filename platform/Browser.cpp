@@ -2,6 +2,8 @@
 #include "platform/Net.h"
 #include <QDesktopServices>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +20,11 @@ bool openUrl(const QString& url)
         g_openUrlHandler(url);
         return true;
     }
+    // xdg-open first, as Qt's desktop services do; the platform plugin's own
+    // way only where there is none (some plugins, offscreen among them, have none).
+    const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!launcher.isEmpty())
+        return QProcess::startDetached(launcher, {QString::fromLatin1(QUrl(url).toEncoded())});
     return QDesktopServices::openUrl(QUrl(url));
 }
 

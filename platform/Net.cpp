@@ -1,5 +1,7 @@
 #include "platform/Net.h"
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QLocale>
 #include <QUrl>
 #include <curl/curl.h>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -124,6 +127,15 @@ struct Worker {
 };
 std::mutex g_workersMutex;
 std::list<Worker> g_workers;
+// Moves on with every abort: the answers of the jobs it found are dropped.
+std::atomic<int> g_generation{0};
+
+// One waitForNetworkJob; UI thread only.
+struct Wait {
+    bool finished = false;
+    QEventLoop* loop = nullptr;
+};
+std::vector<std::shared_ptr<Wait>> g_waits;
 
 void joinFinishedWorkers()
 {
@@ -299,25 +311,60 @@ QByteArray httpGet(const QString& url)
 
 void startNetworkJob(const std::function<void()>& job)
 {
+    startNetworkJob(job, {});
+}
+
+void startNetworkJob(const std::function<void()>& job, const std::function<void()>& finished)
+{
     std::lock_guard<std::mutex> lock(g_workersMutex);
     joinFinishedWorkers();
     Worker& w = g_workers.emplace_back();
     auto done = w.done;
-    w.thread = std::thread([job, done] {
+    const int generation = g_generation.load();
+    w.thread = std::thread([job, finished, done, generation] {
         job();
+        // The application outlives every worker: exit joins them first.
+        if (finished)
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [finished, generation] {
+                    if (generation == g_generation.load())
+                        finished();
+                },
+                Qt::QueuedConnection);
         done->store(true);
     });
 }
 
-void runNetworkJobAndWait(const std::function<void()>& job)
+bool waitForNetworkJob(const std::function<void()>& job)
 {
-    std::thread t(job);
-    t.join();
+    auto wait = std::make_shared<Wait>();
+    QEventLoop loop;
+    wait->loop = &loop;
+    g_waits.push_back(wait);
+    startNetworkJob(job, [wait] {
+        wait->finished = true;
+        if (wait->loop)
+            wait->loop->quit();
+    });
+    // Returns at once when the application is quitting already.
+    loop.exec();
+    wait->loop = nullptr;
+    std::erase(g_waits, wait);
+    return wait->finished;
+}
+
+void endNetworkWaits()
+{
+    for (const auto& wait : g_waits)
+        if (wait->loop)
+            wait->loop->quit();
 }
 
 void abortNetworkJobs()
 {
     g_abort.store(true);
+    ++g_generation;
     std::list<Worker> workers;
     {
         std::lock_guard<std::mutex> lock(g_workersMutex);

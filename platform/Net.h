@@ -28,9 +28,18 @@ HttpResult httpGetResult(const QString& url);
 QByteArray httpGet(const QString& url);
 
 // Runs network jobs on worker threads that exit waits for (briefly: an
-// abort makes libcurl give up within its progress interval).
+// abort makes libcurl give up within its progress interval). A job owns
+// what it works on (shared pointers): a program that ends stops waiting.
 void startNetworkJob(const std::function<void()>& job);
-void runNetworkJobAndWait(const std::function<void()>& job);
+// finished runs on the UI thread, from its event loop, once job is done;
+// never for a job that abortNetworkJobs() found.
+void startNetworkJob(const std::function<void()>& job, const std::function<void()>& finished);
+// Runs job on a worker while the UI thread runs the event loop (painting,
+// timers, input) until it is done; the caller keeps input and timers from
+// starting a command meanwhile. False when the program began to end first.
+bool waitForNetworkJob(const std::function<void()>& job);
+// Every waitForNetworkJob returns false at once: the program is ending.
+void endNetworkWaits();
 void abortNetworkJobs();  // called once at program end; joins every worker
 
 struct SmtpAccount {

@@ -1,5 +1,6 @@
 #include "platform/System.h"
 #include "platform/ColorConversion.h"
+#include "platform/Net.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QStyleOption>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -326,8 +329,44 @@ std::function<void()>& exitHandler()
 }
 }  // namespace
 
+namespace {
+// The block the process started with: fields 50 and 51 of /proc/self/stat.
+bool inStartupEnvironment(const char* p)
+{
+    QFile f(QStringLiteral("/proc/self/stat"));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray stat = f.readAll();
+    // The fields from the third on follow the name's closing parenthesis.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).trimmed().split(' ');
+    if (fields.size() < 49)
+        return false;
+    bool okStart = false, okEnd = false;
+    const quintptr start = fields[47].toULongLong(&okStart), end = fields[48].toULongLong(&okEnd);
+    const auto at = reinterpret_cast<quintptr>(p);
+    return okStart && okEnd && at >= start && at < end;
+}
+}  // namespace
+
+QByteArray takeEnvironmentVariable(const char* name)
+{
+    char* value = std::getenv(name);
+    if (!value)
+        return QByteArray();
+    const QByteArray taken(value);
+    char* entry = value - std::strlen(name) - 1;  // "NAME=value"
+    const bool startup = inStartupEnvironment(entry);
+    ::unsetenv(name);
+    // A text that setenv made stays: the C library may still hold it.
+    if (startup)
+        std::memset(entry, 0, std::strlen(entry));
+    return taken;
+}
+
 void exitProgram()
 {
+    // A command waiting on the network stops waiting; its worker is aborted at exit.
+    endNetworkWaits();
     if (exitHandler())
         exitHandler()();
     else

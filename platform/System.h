@@ -2,6 +2,7 @@
 #include <QIcon>
 #include <QStyle>
 #include <QDateTime>
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -59,6 +60,12 @@ void delayWithEvents(int ms);
 void runOnWorker(const std::function<void()>& job);
 // Starts job on a detached worker; it must touch no shared state.
 void startDetached(const std::function<void()>& job);
+
+// The value of an environment variable, which is then removed: children
+// inherit it no more, and where it came with the process's start-up
+// environment (what /proc/<pid>/environ shows) its text is overwritten.
+// Only while no other thread runs.
+QByteArray takeEnvironmentVariable(const char* name);
 
 // Ends the program: the message loop stops, and the clean-up registered at
 // start-up runs when the entry returns. Tests put their own handler in.

@@ -41,10 +41,14 @@ bool isUserInput(QEvent::Type type)
 class Filter : public QObject {
 public:
     std::vector<QPointer<QWidget>> blocked;
+    std::vector<QPointer<QWidget>> blockedByAll;  // one entry per AllWindowsBlocked
 
     bool holds(const QWidget* window) const
     {
-        return window && std::any_of(blocked.begin(), blocked.end(), [&](const auto& w) { return w == window; });
+        const auto is = [&](const auto& w) { return w == window; };
+        return window
+               && (std::any_of(blocked.begin(), blocked.end(), is)
+                   || std::any_of(blockedByAll.begin(), blockedByAll.end(), is));
     }
 
 protected:
@@ -53,6 +57,12 @@ protected:
         if (event->type() == QEvent::Shortcut) {
             // A shortcut (a QAction or QShortcut) fires for the active window.
             return holds(QApplication::activeWindow());
+        }
+        if (event->type() == QEvent::Close && event->spontaneous() && watched->isWidgetType()
+            && holds(static_cast<QWidget*>(watched))) {
+            // The close box of a disabled window does nothing.
+            event->ignore();
+            return true;
         }
         if (!isUserInput(event->type()) || !watched->isWidgetType())
             return false;
@@ -88,6 +98,30 @@ bool isBlocked(const QWidget* window)
 {
     Filter* f = filter();
     return f && window && f->holds(window->window());
+}
+
+AllWindowsBlocked::AllWindowsBlocked()
+{
+    Filter* f = filter();
+    if (!f)
+        return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        m_windows.emplace_back(w);
+        f->blockedByAll.emplace_back(w);
+    }
+}
+
+AllWindowsBlocked::~AllWindowsBlocked()
+{
+    Filter* f = filter();
+    if (!f)
+        return;
+    for (const QPointer<QWidget>& w : m_windows) {
+        const auto it = std::find(f->blockedByAll.begin(), f->blockedByAll.end(), w);
+        if (it != f->blockedByAll.end())
+            f->blockedByAll.erase(it);
+    }
+    std::erase_if(f->blockedByAll, [](const auto& w) { return w.isNull(); });
 }
 
 }  // namespace WindowInput

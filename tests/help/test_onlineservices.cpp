@@ -1,6 +1,7 @@
 #include "LoopbackPeer.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/Program.h"
 #include "app/Status.h"
 #include "help/FeedbackDialog.h"
 #include "help/OnlineServices.h"
@@ -8,6 +9,7 @@
 #include "platform/Label.h"
 #include "platform/Net.h"
 #include "platform/Settings.h"
+#include "platform/System.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>
 #include <QJsonDocument>
@@ -21,6 +23,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
 int refusedPort()
@@ -65,8 +68,59 @@ struct PasswordEnv {
 
 // Short timeouts keep the silent peer's case quick; the rules are the same.
 struct ShortTimeouts {
-    ShortTimeouts() { setNetTimeouts({1000, 1500, 5000}); }
+    explicit ShortTimeouts(int mailTotalMs = 5000) { setNetTimeouts({1000, 1500, mailTotalMs}); }
     ~ShortTimeouts() { setNetTimeouts(NetTimeouts()); }
+};
+
+struct ExitRecorder {
+    bool ended = false;
+    ExitRecorder() { setExitProgramHandler([this] { ended = true; }); }
+    ~ExitRecorder() { setExitProgramHandler({}); }
+};
+
+// A 50-ms timer on the UI thread that repaints the main window: the longest
+// stretch without a tick or without a paint shows a frozen window.
+class Liveness : public QObject {
+public:
+    explicit Liveness(MainWindow* w) : m_window(w)
+    {
+        m_clock.start();
+        w->installEventFilter(this);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            tickGap = std::max(tickGap, m_clock.elapsed() - m_lastTick);
+            m_lastTick = m_clock.elapsed();
+            ++ticks;
+            m_window->update();
+            if (onTick)
+                onTick(ticks);
+        });
+        m_timer.start(50);
+    }
+    void finish()
+    {
+        m_timer.stop();
+        tickGap = std::max(tickGap, m_clock.elapsed() - m_lastTick);
+        paintGap = std::max(paintGap, m_clock.elapsed() - m_lastPaint);
+    }
+    std::function<void(int)> onTick;
+    int ticks = 0;
+    qint64 tickGap = 0, paintGap = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == m_window && e->type() == QEvent::Paint) {
+            paintGap = std::max(paintGap, m_clock.elapsed() - m_lastPaint);
+            m_lastPaint = m_clock.elapsed();
+        }
+        return false;
+    }
+
+private:
+    MainWindow* m_window;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_lastTick = 0, m_lastPaint = 0;
 };
 
 QString englishTiming()
@@ -310,6 +364,207 @@ private slots:
         QVERIFY2(t.elapsed() < 6000, qPrintable(QString::number(t.elapsed())));
     }
 
+    // Against a peer that accepts and never answers, the window keeps
+    // painting while it waits; a command's wait refuses the user's input,
+    // the daily check's does not.
+    void networkWaitKeepsTheWindowAlive_data()
+    {
+        QTest::addColumn<QString>("kind");  // "check", "daily", "mail"
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("inputTaken");
+        QTest::newRow("check for update") << "check" << QStringList{"Unable to connect to the server!"} << false;
+        QTest::newRow("daily check") << "daily" << QStringList{} << true;
+        QTest::newRow("feedback mail") << "mail" << QStringList{"Failed! Please check your network."} << false;
+    }
+    void networkWaitKeepsTheWindowAlive()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, inputTaken);
+        ShortTimeouts timeouts(1500);
+        LoopbackPeer silent;
+        QVERIFY(silent.start("silent"));
+        PasswordEnv password(kPassword.toUtf8());
+        ExitRecorder exit;
+        MainWindowFixture f;
+        f.setSetting("Lan", "EN");
+        setMailSettings(f, "localhost", silent.port, QString());
+        f.setSetting("Update", kind == "daily" ? "202134" : "202135");
+        f.setSetting(OnlineSettings::kHomeUrl, silent.url());
+        MainWindow* w = f.start();
+        f.dialogs->shown.clear();
+        FeedbackWindow* d = nullptr;
+        if (kind == "mail") {
+            w->menu(MenuId::Feedback)->trigger();
+            d = FeedbackDialog::window();
+            QVERIFY(d);
+        }
+        g_selectedRow = g_selectedColumn = 0;
+        Liveness live(w);
+        // A click on a cell while the request is pending (the daily one starts
+        // at 1.5 s); while a command waits, the close box does nothing either.
+        const int clickAt = kind == "daily" ? 40 : 6;
+        bool clicked = false;
+        live.onTick = [&](int tick) {
+            if (tick == clickAt) {
+                f.clickCell(8, 9);
+                if (!inputTaken) {
+                    QCloseEvent closeBox;
+                    QSpontaneKeyEvent::setSpontaneous(&closeBox);
+                    qApp->notify(w, &closeBox);
+                }
+                clicked = true;
+            }
+        };
+        if (kind == "check")
+            w->menu(MenuId::CheckUpdate)->trigger();
+        else if (kind == "mail")
+            QTest::mouseClick(d->sendButton, Qt::LeftButton);
+        QTest::qWait(kind == "daily" ? 3500 : 200);
+        live.finish();
+        QVERIFY2(live.tickGap < 500, qPrintable(QString::number(live.tickGap)));
+        QVERIFY2(live.paintGap < 500, qPrintable(QString::number(live.paintGap)));
+        QVERIFY(clicked);
+        QCOMPARE(g_selectedRow == 8 && g_selectedColumn == 9, inputTaken);
+        QCOMPARE(f.dialogs->messageTexts(), messages);
+        QVERIFY(!exit.ended);
+        if (kind == "check")
+            QCOMPARE(StatusText::get(1), englishTiming());
+        if (kind == "mail")
+            QVERIFY(d->sendButton->isEnabled());
+    }
+
+    // A daily answer that comes while the mail is pending asks only after it.
+    void dailyQuestionWaitsForThePendingMail()
+    {
+        ShortTimeouts timeouts(1500);
+        LoopbackPeer http, silent;
+        QVERIFY(http.start("http"));
+        QVERIFY(silent.start("silent"));
+        http.setPage("ver.html", "zmtv5.8");
+        PasswordEnv password(kPassword.toUtf8());
+        OpenedUrls opened;
+        MainWindowFixture f;
+        f.setSetting("Lan", "EN");
+        setMailSettings(f, "localhost", silent.port, QString());
+        f.setSetting("Update", "202134");
+        f.setSetting(OnlineSettings::kHomeUrl, http.url());
+        MainWindow* w = f.start();
+        w->menu(MenuId::Feedback)->trigger();
+        FeedbackWindow* d = FeedbackDialog::window();
+        QVERIFY(d);
+        f.dialogs->shown.clear();
+        w->updateNoticeTimer->start(100);
+        QTest::mouseClick(d->sendButton, Qt::LeftButton);
+        QTRY_COMPARE(f.dialogs->messageTexts().size(), 2);
+        QCOMPARE(f.dialogs->messageTexts(),
+                 (QStringList{"Failed! Please check your network.", "New version (v5.8) is found, update?"}));
+        QCOMPARE(opened.urls, QStringList{http.url()});
+    }
+
+    // With the real timeouts a pending request holds the end of the program
+    // up for about a second at most.
+    void endingWithARequestPending_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("Exit while the daily check waits") << "daily";
+        QTest::newRow("the program ends while Check for update waits") << "check";
+    }
+    void endingWithARequestPending()
+    {
+        QFETCH(QString, kind);
+        LoopbackPeer silent;
+        QVERIFY(silent.start("silent"));
+        QElapsedTimer t;
+        {
+            ExitRecorder exit;
+            MainWindowFixture f;
+            f.setSetting("Lan", "EN");
+            f.setSetting("Update", kind == "daily" ? "202134" : "202135");
+            f.setSetting(OnlineSettings::kHomeUrl, silent.url());
+            MainWindow* w = f.start();
+            f.dialogs->shown.clear();
+            t.start();
+            if (kind == "daily") {
+                QTRY_VERIFY(!w->updateNoticeTimer->isActive());
+                QTest::qWait(300);
+                w->menu(MenuId::Exit)->trigger();
+                QCOMPARE(f.dialogs->messageTexts().size(), 1);  // the quit question
+            } else {
+                QTimer::singleShot(300, [] { exitProgram(); });
+                w->menu(MenuId::CheckUpdate)->trigger();
+                QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
+                QVERIFY(f.dialogs->messageTexts().isEmpty());
+                QCOMPARE(StatusText::get(1), QStringLiteral("Time Consumption (Booting): 0 Sec."));
+            }
+            QVERIFY(exit.ended);
+        }
+        QVERIFY2(t.elapsed() < 3500, qPrintable(QString::number(t.elapsed())));
+    }
+
+    // No program that zmt starts inherits the mail password.
+    void startedProgramsGetNoMailPassword()
+    {
+        QTemporaryDir bin;
+        const QString out = bin.path();
+        QFile script(bin.path() + "/xdg-open");
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1/url'\nenv > '%1/env.tmp'\n"
+                                    "mv '%1/env.tmp' '%1/env'\n")
+                         .arg(out)
+                         .toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
+        PasswordEnv password(kPassword.toUtf8());
+        {
+            MainWindowFixture f;
+            f.setSetting("Update", "202135");
+            f.setSetting(OnlineSettings::kHomeUrl, "http://zmt.example.test");
+            MainWindow* w = f.start();
+            w->menu(MenuId::HomePage)->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out + "/env"), 10000);
+        }
+        qputenv("PATH", path);
+        QFile url(out + "/url"), env(out + "/env");
+        QVERIFY(url.open(QIODevice::ReadOnly));
+        QCOMPARE(url.readAll(), QByteArray("http://zmt.example.test"));
+        QVERIFY(env.open(QIODevice::ReadOnly));
+        const QByteArray seen = env.readAll();
+        QVERIFY(seen.contains("PATH="));
+        QVERIFY(!seen.contains(OnlineSettings::kPasswordEnv));
+        QVERIFY(!seen.contains(kPassword.toUtf8()));
+        QVERIFY(!qEnvironmentVariableIsSet(OnlineSettings::kPasswordEnv));
+    }
+
+    // Nor does the environment the process shows to others (/proc/<pid>/environ),
+    // which is the one it was started with: this test runs itself as that process.
+    void passwordLeavesTheStartUpEnvironment()
+    {
+        if (qEnvironmentVariableIsSet("ZMT_TEST_STARTED_WITH_PASSWORD")) {
+            Program::takeEnvironmentSecrets();
+            QFile startEnv(QStringLiteral("/proc/self/environ"));
+            QVERIFY(startEnv.open(QIODevice::ReadOnly));
+            const QByteArray shown = startEnv.readAll();
+            QVERIFY(shown.contains("ZMT_TEST_STARTED_WITH_PASSWORD=1"));
+            QVERIFY(!shown.contains(OnlineSettings::kPasswordEnv));
+            QVERIFY(!shown.contains(kPassword.toUtf8()));
+            QCOMPARE(OnlineSettings::mailAccount().password, kPassword);
+            return;
+        }
+        QProcess self;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(OnlineSettings::kPasswordEnv, kPassword);
+        env.insert("ZMT_TEST_STARTED_WITH_PASSWORD", "1");
+        self.setProcessEnvironment(env);
+        self.setProcessChannelMode(QProcess::ForwardedChannels);
+        self.start(QCoreApplication::applicationFilePath(), {"passwordLeavesTheStartUpEnvironment"});
+        QVERIFY(self.waitForFinished(30000));
+        QCOMPARE(self.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(self.exitCode(), 0);
+    }
+
     void webLinks_data()
     {
         QTest::addColumn<QString>("address");
@@ -403,6 +658,36 @@ private slots:
         QFile ini(configPath());
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(!ini.readAll().contains(kPassword.toUtf8()));
+    }
+
+    // No address can end its header line and start one of its own.
+    void mailAddressHeaders_data()
+    {
+        QTest::addColumn<QString>("recipient");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QStringList>("addressLines");  // From, To
+        const QString me = QStringLiteral("me@example.test");
+        QTest::newRow("CR LF in the recipient")
+            << "feedback@example.test\r\nBcc: evil@example.test" << me
+            << QStringList{"From: <me@example.test>", "To: <feedback@example.test  Bcc: evil@example.test>"};
+        QTest::newRow("LF in the sender") << kRecipient << "me@example.test\nBcc: evil@example.test"
+                                          << QStringList{"From: <me@example.test Bcc: evil@example.test>",
+                                                         "To: <feedback@example.test>"};
+        QTest::newRow("bare CR in the recipient")
+            << "<feedback@example.test>\rBcc: evil@example.test" << me
+            << QStringList{"From: <me@example.test>", "To: <feedback@example.test Bcc: evil@example.test>"};
+    }
+    void mailAddressHeaders()
+    {
+        QFETCH(QString, recipient);
+        QFETCH(QString, sender);
+        QFETCH(QStringList, addressLines);
+        const QByteArray message = SmtpClient::composeMessage("Crash", "body", recipient, sender);
+        const QStringList header =
+            QString::fromUtf8(message.left(message.indexOf("\r\n\r\n"))).split(QStringLiteral("\r\n"));
+        QCOMPARE(header.mid(1, 2), addressLines);
+        for (const QString& line : header)
+            QVERIFY2(!line.contains(u'\r') && !line.contains(u'\n') && !line.startsWith("Bcc"), qPrintable(line));
     }
 
     void feedbackFailures_data()

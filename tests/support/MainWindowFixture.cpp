@@ -52,6 +52,7 @@ MainWindow* MainWindowFixture::start()
 {
     setFixedUptime(uptime);
     setFixedDateTime(now);
+    Program::takeEnvironmentSecrets();
     Program::initPlatform();
     resetProgramState();
     if (g_globalsMade)
