@@ -217,6 +217,15 @@ void connectCommands(MainWindow* w)
             QObject::connect(w->toolbarButtons[c.toolbarButton], &QToolButton::clicked, w, [w, onButton] { onButton(w); });
         }
     }
+    // Emitted at the start of the language command, which so returns with the new captions.
+    QObject::connect(&languageState(), &LanguageState::changed, w,
+                     [w](Language language) { caption(w, language == Language::English); });
+}
+
+void caption(MainWindow* w, bool english)
+{
+    for (const Command& c : kCommands)
+        w->menu(c.id)->setText(c.caption.text(english));
 }
 
 }  // namespace CommandTable

@@ -35,7 +35,10 @@ const Command& command(MenuId id);
 
 // Builds the menu bar and its submenus, captioned in the current language.
 void buildMenus(MainWindow* w);
-// Connects every item and toolbar button to its handler.
+// Connects every item and toolbar button to its handler, and re-captions the
+// menus when the language changes.
 void connectCommands(MainWindow* w);
+// Every item's caption in the language.
+void caption(MainWindow* w, bool english);
 
 }  // namespace CommandTable
