@@ -98,13 +98,6 @@ void install(MainWindow* w)
 {
     for (int k = 1; k <= 3; ++k)
         QObject::connect(w->markModeBoxes[k - 1], &QCheckBox::clicked, w, [w, k] { onMarkModeBoxClicked(w, k); });
-    QAction* view = w->menu(MenuId::MarkCorrelation);
-    view->setChecked(true);
-    // The handler toggles the item itself.
-    QObject::connect(view, &QAction::triggered, w, [w, view] {
-        view->setChecked(!view->isChecked());
-        onMarkCorrelationCommand(w);
-    });
     auto* watcher = new ReleaseWatcher(w);
     for (QWidget* c : std::initializer_list<QWidget*>{w->roofCanvas, w->client, w->customerChart, w->technicalChart})
         c->installEventFilter(watcher);

@@ -113,12 +113,6 @@ void report(bool written, const QString& path)
 
 }  // namespace
 
-void install(MainWindow* w)
-{
-    QObject::connect(w->menu(MenuId::SnapshotWindow), &QAction::triggered, w, [w] { onSnapshotWindowCommand(w); });
-    QObject::connect(w->menu(MenuId::SnapshotMatrix), &QAction::triggered, w, [w] { onSnapshotMatrixCommand(w); });
-}
-
 QString snapshotFileName(const QDateTime& when)
 {
     const QDate d = when.date();

@@ -7,7 +7,6 @@ class MainWindow;
 // Output > Snapshot for window and Snapshot for ZMT: a JPEG picture of the
 // main window in the program's directory, named by the date and time.
 namespace Snapshots {
-void install(MainWindow* w);
 void onSnapshotWindowCommand(MainWindow* w);
 void onSnapshotMatrixCommand(MainWindow* w);
 // The program directory and yyyyMMddhhmmss.jpg.

@@ -1,34 +1,20 @@
 #include "app/MainWindow.h"
-#include "analysis/CorrelationOverview.h"
 #include "analysis/CorrelationRoof.h"
-#include "analysis/WeightMarks.h"
-#include "documents/MatrixEditor.h"
-#include "analysis/CompareWindow.h"
 #include "analysis/CurveCharts.h"
-#include "analysis/Snapshots.h"
+#include "app/CommandTable.h"
 #include "app/DocumentState.h"
 #include "app/Globals.h"
 #include "app/LanguageState.h"
 #include "app/ModifiedState.h"
 #include "app/Status.h"
-#include "appearance/ThemeDialog.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiFont.h"
-#include "appearance/LayoutHeights.h"
 #include "appearance/Preferences.h"
-#include "appearance/Toolbar.h"
 #include "appearance/UiLanguage.h"
-#include "appearance/ViewOptions.h"
 #include "documents/Autosave.h"
-#include "documents/ExampleGenerator.h"
 #include "documents/FileCommands.h"
-#include "documents/MemoDialog.h"
-#include "documents/QuickInputDialog.h"
 #include "documents/StartPage.h"
-#include "help/AboutDialog.h"
-#include "help/FeedbackDialog.h"
 #include "help/OnlineServices.h"
-#include "help/QuickStartDialog.h"
 #include "matrix/CornerCaptions.h"
 #include "matrix/EditHistory.h"
 #include "matrix/GridInteraction.h"
@@ -51,7 +37,6 @@
 #include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTimer>
@@ -85,8 +70,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     styledMenuBar = new StyledMenuBar(this);
     setMenuBar(styledMenuBar);
-    createMenus();
+    CommandTable::buildMenus(this);
     createControls();
+    CommandTable::connectCommands(this);
     followProgramState();
 }
 
@@ -138,118 +124,10 @@ int MainWindow::clientHeight() const
     return client ? client->height() : height();
 }
 
-QAction* MainWindow::addItem(QMenu* parent, MenuId id, bool checkable)
+void MainWindow::setMenuItem(MenuId id, QAction* item, QMenu* menu)
 {
-    QAction* a = parent->addAction(menuText(id).text(false));
-    a->setCheckable(checkable);
-    m_actions[int(id)] = a;
-    return a;
-}
-
-QMenu* MainWindow::addMenu(QMenu* parent, MenuId id)
-{
-    QMenu* m = parent ? parent->addMenu(menuText(id).text(false)) : menuBar()->addMenu(menuText(id).text(false));
-    m_menus[int(id)] = m;
-    m_actions[int(id)] = m->menuAction();
-    return m;
-}
-
-void MainWindow::createMenus()
-{
-    QMenu* file = addMenu(nullptr, MenuId::File);
-    for (MenuId id : {MenuId::New, MenuId::Open, MenuId::Save, MenuId::SaveAs, MenuId::Exit})
-        addItem(file, id);
-    QMenu* edit = addMenu(nullptr, MenuId::Edit);
-    for (MenuId id : {MenuId::QuickInput, MenuId::Undo, MenuId::Redo, MenuId::InsertRow, MenuId::InsertColumn,
-                      MenuId::ClearRow, MenuId::ClearColumn, MenuId::DeleteRow, MenuId::DeleteColumn}) {
-        if (id == MenuId::ClearRow || id == MenuId::DeleteRow)
-            edit->addSeparator();
-        addItem(edit, id);
-    }
-    QMenu* roof = addMenu(edit, MenuId::RoofHeight);
-    for (MenuId id : {MenuId::RoofHeightUp, MenuId::RoofHeightDown, MenuId::RoofHeightCustom})
-        addItem(roof, id);
-    QMenu* row = addMenu(edit, MenuId::RowHeight);
-    for (MenuId id : {MenuId::RowHeightUp, MenuId::RowHeightDown, MenuId::RowHeightCustom})
-        addItem(row, id);
-    addItem(edit, MenuId::ClearCorrelations);
-    addItem(edit, MenuId::Memo);
-    QMenu* view = addMenu(nullptr, MenuId::View);
-    for (MenuId id : {MenuId::ShowCharts, MenuId::ShowDescription, MenuId::ShowToolbar, MenuId::MarkRow,
-                      MenuId::MarkColumn, MenuId::MarkCorrelation})
-        addItem(view, id, true);
-    menu(MenuId::ShowToolbar)->setChecked(true);
-    menu(MenuId::MarkRow)->setChecked(true);
-    menu(MenuId::MarkColumn)->setChecked(true);
-    QMenu* analyze = addMenu(nullptr, MenuId::Analyze);
-    addItem(analyze, MenuId::MarkTopThree, true);
-    addItem(analyze, MenuId::MarkLastThree, true);
-    addItem(analyze, MenuId::PreviewCorrelations);
-    addItem(analyze, MenuId::Compare);
-    QMenu* output = addMenu(nullptr, MenuId::Output);
-    addItem(output, MenuId::SnapshotWindow);
-    addItem(output, MenuId::SnapshotMatrix);
-    QMenu* font = addMenu(nullptr, MenuId::Font);
-    QMenu* size = addMenu(font, MenuId::FontSize);
-    for (MenuId id : {MenuId::FontSmaller, MenuId::FontDefault, MenuId::FontLarger, MenuId::FontMuchLarger,
-                      MenuId::FontLargest, MenuId::FontCustom})
-        addItem(size, id, true);
-    QMenu* lang = addMenu(nullptr, MenuId::Language);
-    addItem(lang, MenuId::LanguageChinese, true);
-    addItem(lang, MenuId::LanguageEnglish, true);
-    QMenu* theme = addMenu(nullptr, MenuId::Theme);
-    for (MenuId id : {MenuId::ThemeGrey, MenuId::ThemeBlue, MenuId::ThemeGreen, MenuId::ThemeYellow,
-                      MenuId::ThemeRed, MenuId::ThemeCustom})
-        addItem(theme, id, true);
-    QMenu* help = addMenu(nullptr, MenuId::Help);
-    for (MenuId id : {MenuId::HowToUse, MenuId::Example, MenuId::HomePage, MenuId::LatestVersion,
-                      MenuId::CheckUpdate, MenuId::Feedback, MenuId::SecurityCertificate, MenuId::About})
-        addItem(help, id);
-
-    connect(menu(MenuId::LanguageChinese), &QAction::triggered, this, [] { UiLanguage::onLanguageChineseCommand(); });
-    connect(menu(MenuId::LanguageEnglish), &QAction::triggered, this, [] { UiLanguage::onLanguageEnglishCommand(); });
-    connect(menu(MenuId::FontSmaller), &QAction::triggered, this, [] { UiFont::onFontPresetCommand(1); });
-    connect(menu(MenuId::FontDefault), &QAction::triggered, this, [] { UiFont::onFontPresetCommand(2); });
-    connect(menu(MenuId::FontLarger), &QAction::triggered, this, [] { UiFont::onFontPresetCommand(3); });
-    connect(menu(MenuId::FontMuchLarger), &QAction::triggered, this, [] { UiFont::onFontPresetCommand(4); });
-    connect(menu(MenuId::FontLargest), &QAction::triggered, this, [] { UiFont::onFontPresetCommand(5); });
-    // Customized keeps its check until the command decides.
-    connect(menu(MenuId::FontCustom), &QAction::triggered, this, [this] {
-        menu(MenuId::FontCustom)->setChecked(!menu(MenuId::FontCustom)->isChecked());
-        UiFont::onFontCustomCommand();
-    });
-    connect(menu(MenuId::RoofHeightUp), &QAction::triggered, this, [] { LayoutHeights::onRoofHeightUpCommand(); });
-    connect(menu(MenuId::RoofHeightDown), &QAction::triggered, this, [] { LayoutHeights::onRoofHeightDownCommand(); });
-    connect(menu(MenuId::RoofHeightCustom), &QAction::triggered, this,
-            [] { LayoutHeights::onRoofHeightCustomCommand(); });
-    connect(menu(MenuId::RowHeightUp), &QAction::triggered, this, [] { LayoutHeights::onRowHeightUpCommand(); });
-    connect(menu(MenuId::RowHeightDown), &QAction::triggered, this, [] { LayoutHeights::onRowHeightDownCommand(); });
-    connect(menu(MenuId::RowHeightCustom), &QAction::triggered, this,
-            [] { LayoutHeights::onRowHeightCustomCommand(); });
-    connect(menu(MenuId::Undo), &QAction::triggered, this, [this] { EditHistory::onUndoCommand(this); });
-    connect(menu(MenuId::Redo), &QAction::triggered, this, [this] { EditHistory::onRedoCommand(this); });
-    const std::pair<MenuId, int> presets[] = {{MenuId::ThemeGrey, 3}, {MenuId::ThemeBlue, 1}, {MenuId::ThemeGreen, 2},
-                                              {MenuId::ThemeYellow, 4}, {MenuId::ThemeRed, 5}};
-    for (const auto& preset : presets) {
-        const int number = preset.second;
-        connect(menu(preset.first), &QAction::triggered, this, [number] { ThemeManager::onThemePresetCommand(number); });
-    }
-    // Theme > Customized.
-    connect(menu(MenuId::ThemeCustom), &QAction::triggered, this, [] { ThemeDialog::onThemeCustomCommand(); });
-    // Quick input, memo, the random example and the comparison window.
-    connect(menu(MenuId::QuickInput), &QAction::triggered, this, [] { QuickInputDialog::onQuickInputCommand(); });
-    connect(menu(MenuId::Memo), &QAction::triggered, this, [] { MemoDialog::onMemoCommand(); });
-    connect(menu(MenuId::Example), &QAction::triggered, this, [this] { ExampleGenerator::onExampleCommand(this); });
-    connect(menu(MenuId::Compare), &QAction::triggered, this, [] { CompareWindow::onCompareCommand(); });
-    // Help: online services, About and the quick-start guide.
-    connect(menu(MenuId::CheckUpdate), &QAction::triggered, this, [] { UpdateChecker::onCheckUpdateCommand(); });
-    connect(menu(MenuId::HomePage), &QAction::triggered, this, [] { HelpLinks::onHomePageCommand(); });
-    connect(menu(MenuId::LatestVersion), &QAction::triggered, this, [] { HelpLinks::onLatestVersionCommand(); });
-    connect(menu(MenuId::SecurityCertificate), &QAction::triggered, this,
-            [] { HelpLinks::onSecurityCertificateCommand(); });
-    connect(menu(MenuId::Feedback), &QAction::triggered, this, [] { FeedbackDialog::onFeedbackCommand(); });
-    connect(menu(MenuId::About), &QAction::triggered, this, [] { AboutDialog::onAboutCommand(); });
-    connect(menu(MenuId::HowToUse), &QAction::triggered, this, [] { QuickStartDialog::onHowToUseCommand(); });
+    m_actions[int(id)] = item;
+    m_menus[int(id)] = menu;
 }
 
 void MainWindow::createControls()
@@ -360,28 +238,9 @@ void MainWindow::createControls()
     MatrixSheet::installGridHandlers(this);
     HeaderLabels::install(this);
     CornerCaptions::install(this);
-    FileCommands::install(this);
     Autosave::install(this);
-    Toolbar::install(this);
-    ViewOptions::install(this);
     CurveCharts::install(this);
-    Snapshots::install(this);
-    // Row and column commands, roof marking, weight marks and the correlation overview.
-    MatrixEditor::install(this);
     CorrelationRoof::install(this);
-    // A structured binding is not captured by name: clang 14 rejects that.
-    for (const auto& mark : {std::pair{MenuId::MarkTopThree, &AnalysisMarks::onMarkTopThreeCommand},
-                             std::pair{MenuId::MarkLastThree, &AnalysisMarks::onMarkLastThreeCommand}}) {
-        // The command sets the check mark itself.
-        QAction* item = menu(mark.first);
-        const auto command = mark.second;
-        connect(item, &QAction::triggered, this, [this, item, command] {
-            item->setChecked(!item->isChecked());
-            command(this);
-        });
-    }
-    connect(menu(MenuId::PreviewCorrelations), &QAction::triggered, this,
-            [] { CorrelationOverview::onPreviewCorrelationsCommand(); });
 }
 
 namespace {

@@ -40,6 +40,8 @@ public:
 
     QAction* menu(MenuId id) const { return m_actions[int(id)]; }
     QMenu* popup(MenuId id) const;
+    // The command table builds the menus and hands over each item, a menu also as its pop-up.
+    void setMenuItem(MenuId id, QAction* item, QMenu* menu = nullptr);
     int clientHeight() const;
 
     StyledMenuBar* styledMenuBar = nullptr;
@@ -86,12 +88,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void createMenus();
     void createControls();
     void followProgramState();
     void showLanguageChecks();
-    QAction* addItem(QMenu* parent, MenuId id, bool checkable = false);
-    QMenu* addMenu(QMenu* parent, MenuId id);
     std::array<QAction*, int(MenuId::Count)> m_actions{};
     std::array<QMenu*, int(MenuId::Count)> m_menus{};
     int m_busyDepth = 0;

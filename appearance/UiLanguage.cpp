@@ -26,7 +26,6 @@
 #include "platform/NumberText.h"
 #include "platform/ShapeBox.h"
 #include "platform/StatusBar.h"
-#include <QAction>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -238,13 +237,10 @@ void relabelGridTitles(Grid* g, const MatrixLayout& m, bool en, const QString& f
     g->setCellText(m.relationshipLegendRow(3), legend, Texts::weakRelationship.text(en));
 }
 
-// Menu captions, the mark-mode and correlation captions, and the face on the
-// remaining labels.
-void relabelMenusAndModeCaptions(MainWindow* w, bool en, const QString& face)
+// The mark-mode and correlation captions, and the face on the remaining
+// labels. The menus take their captions from the command table.
+void relabelModeCaptions(MainWindow* w, bool en, const QString& face)
 {
-    for (int id = 0; id < int(MenuId::Count); ++id)
-        if (QAction* a = w->menu(MenuId(id)))
-            a->setText(menuText(MenuId(id)).text(en));
     for (int i = 0; i < 3; ++i)
         w->markModeCaptions[i]->setCaption(Texts::markModeCaptions[i].text(en));
     w->correlationCornerCaption->setCaption(Texts::correlationCorner.text(en));
@@ -266,7 +262,7 @@ void switchTo(Language language)
     const QString face = en ? kEnglishFontFace : kChineseFontFace;
     const MatrixLayout m = currentLayout();
     Grid* g = w->matrixGrid;
-    // The Language items and the caption follow the state.
+    // The menu captions, the Language items and the caption follow the state.
     languageState().set(language);
     // Faces before the description: its text laid out in the old face would
     // load a fallback font for nothing.
@@ -285,7 +281,7 @@ void switchTo(Language language)
     relabelHeaderLabels(w, en, face);
     refillCornerCaptions(w, en);
     relabelGridTitles(g, m, en, face);
-    relabelMenusAndModeCaptions(w, en, face);
+    relabelModeCaptions(w, en, face);
     // The charts take the texts just written, then the face and the sizes.
     refillCharts();
     w->customerChart->setFontFace(face);

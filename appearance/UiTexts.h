@@ -288,7 +288,8 @@ inline constexpr BilingualText overviewDirection{"统计方向：从左到右，
                                                  "Statistics direction: from left to right, from the bottom to the top"};
 }  // namespace Texts
 
-// Menu captions, in the order of the menu bar.
+// The items of the main window's menu bar, in its order. Their captions and
+// handlers are in the command table.
 enum class MenuId {
     File, New, Open, Save, SaveAs, Exit,
     Edit, QuickInput, Undo, Redo, InsertRow, InsertColumn, ClearRow, ClearColumn, DeleteRow, DeleteColumn,
@@ -304,8 +305,6 @@ enum class MenuId {
     Help, HowToUse, Example, HomePage, LatestVersion, CheckUpdate, Feedback, SecurityCertificate, About,
     Count
 };
-
-const BilingualText& menuText(MenuId id);
 
 // Help menu: update check, feedback mail, About box and quick-start guide.
 namespace HelpTexts {

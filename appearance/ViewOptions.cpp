@@ -57,27 +57,7 @@ void placeDescriptionOverCharts(MainWindow* w)
     w->descriptionBox->setGeometry(c->x() + 2, c->y() + 2, std::max(0, c->width() - 3), std::max(0, height));
 }
 
-// The handlers read the state an item had before the click, so the automatic
-// toggle of a checkable action is taken back first.
-void connectToggle(MainWindow* w, MenuId id, void (*handler)())
-{
-    QAction* a = w->menu(id);
-    QObject::connect(a, &QAction::triggered, w, [a, handler] {
-        a->setChecked(!a->isChecked());
-        handler();
-    });
-}
-
 }  // namespace
-
-void install(MainWindow* w)
-{
-    connectToggle(w, MenuId::ShowCharts, onShowChartsCommand);
-    connectToggle(w, MenuId::ShowDescription, onShowDescriptionCommand);
-    connectToggle(w, MenuId::ShowToolbar, onShowToolbarCommand);
-    connectToggle(w, MenuId::MarkRow, onMarkRowCommand);
-    connectToggle(w, MenuId::MarkColumn, onMarkColumnCommand);
-}
 
 void onShowChartsCommand()
 {

@@ -1,12 +1,8 @@
 #pragma once
 
-class MainWindow;
-
 // The View menu's five toggles: charts or description in the area right of
 // the roof, the toolbar strip, and the row and column mark lines.
 namespace ViewOptions {
-void install(MainWindow* w);
-
 // Each runs on the item's state before the click.
 void onShowChartsCommand();
 void onShowDescriptionCommand();

@@ -14,7 +14,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -88,15 +87,6 @@ bool quitProgram()
 }
 
 }  // namespace
-
-void install(MainWindow* w)
-{
-    QObject::connect(w->menu(MenuId::New), &QAction::triggered, w, [] { onNewCommand(); });
-    QObject::connect(w->menu(MenuId::Open), &QAction::triggered, w, [] { onOpenCommand(); });
-    QObject::connect(w->menu(MenuId::Save), &QAction::triggered, w, [] { onSaveCommand(); });
-    QObject::connect(w->menu(MenuId::SaveAs), &QAction::triggered, w, [] { onSaveAsCommand(); });
-    QObject::connect(w->menu(MenuId::Exit), &QAction::triggered, w, [] { onExitCommand(); });
-}
 
 void askSaveChanges(const std::function<void()>& proceed)
 {

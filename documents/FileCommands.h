@@ -10,9 +10,6 @@ namespace FileCommands {
 inline const QString kDocumentFilter = QStringLiteral("ZMT文件(*.zmt)|*.zmt");
 inline const QString kDocumentExtension = QStringLiteral("zmt");
 
-// Connects the File menu.
-void install(MainWindow* w);
-
 // Asks the save-changes question before a document is replaced or the program
 // ends; runs proceed unless the user cancels or the save did not happen.
 void askSaveChanges(const std::function<void()>& proceed);

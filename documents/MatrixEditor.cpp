@@ -201,19 +201,6 @@ void rebuildForColumnCount(const QVector<MarkedPair>& marks, Renumber renumber)
 
 }  // namespace
 
-void install(MainWindow* w)
-{
-    const std::pair<MenuId, void (*)()> items[] = {
-        {MenuId::InsertRow, onInsertRowCommand},       {MenuId::InsertColumn, onInsertColumnCommand},
-        {MenuId::ClearRow, onClearRowCommand},         {MenuId::ClearColumn, onClearColumnCommand},
-        {MenuId::DeleteRow, onDeleteRowCommand},       {MenuId::DeleteColumn, onDeleteColumnCommand},
-        {MenuId::ClearCorrelations, onClearCorrelationsCommand}};
-    for (const auto& item : items) {
-        const auto handler = item.second;
-        QObject::connect(w->menu(item.first), &QAction::triggered, w, [handler] { handler(); });
-    }
-}
-
 void onInsertRowCommand()
 {
     const auto test = [](const MatrixLayout& m, int r, int) {

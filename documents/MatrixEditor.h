@@ -1,14 +1,9 @@
 #pragma once
 
-class MainWindow;
-
 // The Edit menu's structural commands: insert, delete and clear one customer
 // requirement (row) or technical requirement (column) at the grid's current
 // cell, and clear every correlation of the roof.
 namespace MatrixEditor {
-// Connects the seven Edit menu items.
-void install(MainWindow* w);
-
 void onInsertRowCommand();
 void onInsertColumnCommand();
 void onClearRowCommand();

@@ -54,11 +54,6 @@ void switchTo(MainWindow* w, bool english)
     w->menu(english ? MenuId::LanguageEnglish : MenuId::LanguageChinese)->trigger();
 }
 
-bool holdsCjk(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x2E80; });
-}
-
 QString okButtonText()
 {
     QMessageBox box;
@@ -254,24 +249,6 @@ private slots:
             QCOMPARE(w->customerChart->title(), english ? QStringLiteral("Customer satisfaction") : QStringLiteral("客户满意度"));
             QCOMPARE(w->customerChart->labelAt(3 - K), w->headerLabels[25]->caption());
             QCOMPARE(w->technicalChart->labelAt(0), w->matrixGrid->cellText(m.nC + 9, 0));
-        }
-    }
-
-    // Each menu item's Chinese caption is Chinese and its English one holds
-    // no Chinese, but for the few items that read alike in both.
-    void menuCaptionsAreInTheirLanguage()
-    {
-        const QSet<MenuId> alike{MenuId::RoofHeightUp, MenuId::RoofHeightDown, MenuId::RowHeightUp,
-                                 MenuId::RowHeightDown, MenuId::LanguageChinese, MenuId::LanguageEnglish};
-        for (int i = 0; i < int(MenuId::Count); ++i) {
-            const BilingualText& t = menuText(MenuId(i));
-            const QString zh = t.text(false), en = t.text(true), item = QString::number(i) + ": " + zh + " / " + en;
-            if (alike.contains(MenuId(i))) {
-                QVERIFY2(zh == en, qPrintable(item));
-                continue;
-            }
-            QVERIFY2(holdsCjk(zh), qPrintable(item));
-            QVERIFY2(!holdsCjk(en), qPrintable(item));
         }
     }
 

@@ -305,7 +305,11 @@ private slots:
         if (armed) {
             QCOMPARE(w->updateNoticeTimer->interval(), 1500);
             QTRY_VERIFY_WITH_TIMEOUT(!w->updateNoticeTimer->isActive(), 5000);
-            QVERIFY(server.requests().contains("/ver.html"));
+            QTRY_VERIFY_WITH_TIMEOUT(server.requests().contains("/ver.html"), 5000);
+            // The answer comes through the event loop, a little after the request.
+            if (messages.isEmpty())
+                QTest::qWait(200);
+            QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->messageTexts(), messages, 5000);
         } else {
             QTest::qWait(100);
             QVERIFY(!server.requests().contains("/ver.html"));
