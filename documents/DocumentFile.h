@@ -1,5 +1,4 @@
 #pragma once
-#include "documents/DocumentKeys.h"
 #include <QString>
 
 // The open document and its ".zmt" file. The grid, the header labels, the
