@@ -94,8 +94,10 @@ struct Reading {
 // source empty. The writers start from this: what they do not write stays.
 Status load(const QString& path, ini::IniFile* source);
 
-// A stated count of 0 is the default. Missing values read as empty texts, a
-// sales point that reads as 0 as "1.0", a roof code by its last letter.
+// The document a file holds. A stated count of 0 is the default, and only the
+// keys within the counts are read. A missing value reads as an empty text, a
+// sales point that reads as 0 as "1.0", a mode box as checked only by the
+// true text, a roof code by its last character alone.
 Reading read(const QString& path);
 Reading parse(const QByteArray& bytes);
 Reading parse(ini::IniFile source);
