@@ -3,18 +3,16 @@
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
-#include "documents/DocumentFile.h"
+#include "core/DocumentCodec.h"
 #include "platform/BarChart.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
-#include "platform/Ini.h"
 #include "platform/NumberText.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
 #include "platform/WidgetColors.h"
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -234,20 +232,20 @@ void ComparisonWindow::onOpenOtherClicked()
 void ComparisonWindow::compareWith(const QString& path)
 {
     const bool en = isEnglish();
-    ini::IniFile file;
-    if (!QFileInfo(path).isFile() || !file.load(path, DocumentFile::kMaxDocumentBytes)) {
+    const DocumentCodec::Reading other = DocumentCodec::read(path);
+    if (other.status != DocumentCodec::Status::Read && other.status != DocumentCodec::Status::BadCounts) {
         dialogs().messageBox(Texts::compareUnreadable.text(en) + path, Texts::titleInfo.text(en), MessageStyle::Error,
                              this);
         return;
     }
+    // The counts as the file states them decide, before any default stands in.
     const MatrixLayout m = currentLayout();
-    const CompareWindow::FileCounts counts = CompareWindow::readCounts(file);
-    if (counts.nT != m.nT || counts.nC != m.nC || counts.K != m.K) {
-        dialogs().messageBox(CompareWindow::mismatchText(counts, m, en), Texts::titleInfo.text(en),
+    if (other.stated != DocumentCodec::Counts{m.nC, m.nT, m.K}) {
+        dialogs().messageBox(CompareWindow::mismatchText(other.stated, m, en), Texts::titleInfo.text(en),
                              MessageStyle::Error, this);
         return;
     }
-    g_otherFigures = CompareWindow::readFigures(file, m, g_otherDocument);
+    g_otherFigures = CompareWindow::readFigures(other.document, g_otherDocument);
     setWindowTitle(Texts::compareCaptionWithFile.text(en) + path);
     const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
     otherFileLabel->setText(Texts::compareCurrentFile.text(en) + path.mid(cut + 1) + "]");
@@ -296,55 +294,47 @@ void CompareWindow::onCompareCommand()
     showOrRaise()->customerCompareChart->setFocus();
 }
 
-CompareWindow::FileCounts CompareWindow::readCounts(const ini::IniFile& file)
-{
-    auto count = [&](const char* key, int fallback) {
-        const QString text = file.value(DocumentFile::kCountsSection, QLatin1String(key));
-        return text.isEmpty() ? fallback : truncToInt(toNumber(text));
-    };
-    return {count("Qtyt", 20), count("Qtyc", 15), count("Qtyo", 0)};
-}
-
-QString CompareWindow::mismatchText(const FileCounts& other, const MatrixLayout& open, bool english)
+QString CompareWindow::mismatchText(const DocumentCodec::Counts& other, const MatrixLayout& open, bool english)
 {
     auto line = [](const QString& a, const QString& b, bool same) {
         return a + "/" + b + (same ? QStringLiteral(" [√]") : QStringLiteral(" [×]"));
     };
     // A file's competitor flag other than 0 or 1 states no count of competitors.
-    const QString otherCompetitors = other.K == 0 ? "2" : other.K == 1 ? "1" : "?";
+    const int K = other.singleCompetitor;
+    const QString otherCompetitors = K == 0 ? "2" : K == 1 ? "1" : "?";
     return Texts::compareMismatch.text(english) + Texts::compareCustomerCount.text(english)
-           + line(QString::number(other.nC), QString::number(open.nC), other.nC == open.nC) + "\r\n"
+           + line(QString::number(other.customers), QString::number(open.nC), other.customers == open.nC) + "\r\n"
            + Texts::compareTechnicalCount.text(english)
-           + line(QString::number(other.nT), QString::number(open.nT), other.nT == open.nT) + "\r\n"
+           + line(QString::number(other.technicals), QString::number(open.nT), other.technicals == open.nT) + "\r\n"
            + Texts::compareCompetitorCount.text(english)
-           + line(otherCompetitors, open.K == 0 ? "2" : "1", other.K == open.K);
+           + line(otherCompetitors, open.K == 0 ? "2" : "1", K == open.K);
 }
 
-ComparisonFigures CompareWindow::readFigures(const ini::IniFile& file, const MatrixLayout& m, OtherDocumentData& d)
+ComparisonFigures CompareWindow::readFigures(const DocumentCodec::Document& document, OtherDocumentData& d)
 {
-    const int nC = std::clamp(m.nC, 0, kMaxCustomerCount), nT = std::clamp(m.nT, 0, kMaxTechnicalCount);
-    const bool two = m.K == 0;
+    const int nC = std::clamp(document.customerCount, 0, kMaxCustomerCount);
+    const int nT = std::clamp(document.technicalCount, 0, kMaxTechnicalCount);
+    const bool two = document.singleCompetitor == 0;
     d.reset(nC, nT);
-    auto text = [&](const QString& key) { return file.value(DocumentFile::kMainSection, key); };
-    auto integer = [&](const QString& key) { return truncToInt(toNumber(text(key))); };
-    auto key = [](const char* name, int i) { return QLatin1String(name) + QString::number(i); };
+    auto integer = [](const QString& text) { return truncToInt(toNumber(text)); };
 
     // Running sums of the parties A, B, own, target on each side.
     float customer[4] = {}, technical[4] = {};
     qint64 relationTotal = 0;
     for (int j = 1; j <= nC; ++j) {
         const int i = j - 1;
-        d.importance[i] = saturatedFloat(toNumber(text(key("CI", j))));
-        d.competitorARating[i] = integer(key("CCA", j));
+        const DocumentCodec::CustomerRequirement c = document.customers.value(i);
+        d.importance[i] = saturatedFloat(toNumber(c.importance));
+        d.competitorARating[i] = integer(c.ratingA);
         if (two)
-            d.competitorBRating[i] = integer(key("CCB", j));
-        d.ownRating[i] = integer(key("CS", j));
-        d.customerTarget[i] = integer(key("CT", j));
+            d.competitorBRating[i] = integer(c.ratingB);
+        d.ownRating[i] = integer(c.ownRating);
+        d.customerTarget[i] = integer(c.target);
         const int ratings[4] = {d.competitorARating[i], d.competitorBRating[i], d.ownRating[i], d.customerTarget[i]};
         for (int p = 0; p < 4; ++p)
             customer[p] = addToSum(customer[p], double(d.importance[i]) * ratings[p]);
         for (int k = 1; k <= nT; ++k) {
-            const int r = integer("C" + QString::number(j) + "T" + QString::number(k));
+            const int r = integer(c.relationships.value(k - 1));
             d.relationships[i][k - 1] = r;
             relationTotal += r;
         }
@@ -357,11 +347,12 @@ ComparisonFigures CompareWindow::readFigures(const ini::IniFile& file, const Mat
     }
     for (int k = 1; k <= nT; ++k) {
         const int i = k - 1;
-        d.competitorAEvaluation[i] = integer(key("TCA", k));
+        const DocumentCodec::TechnicalRequirement t = document.technicals.value(i);
+        d.competitorAEvaluation[i] = integer(t.evaluationA);
         if (two)
-            d.competitorBEvaluation[i] = integer(key("TCB", k));
-        d.ownEvaluation[i] = integer(key("TS", k));
-        d.designTarget[i] = integer(key("IT", k));
+            d.competitorBEvaluation[i] = integer(t.evaluationB);
+        d.ownEvaluation[i] = integer(t.ownEvaluation);
+        d.designTarget[i] = integer(t.designTarget);
         const int evaluations[4] = {d.competitorAEvaluation[i], d.competitorBEvaluation[i], d.ownEvaluation[i],
                                     d.designTarget[i]};
         for (int p = 0; p < 4; ++p)

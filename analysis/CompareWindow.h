@@ -12,9 +12,10 @@ class QFrame;
 class QLabel;
 class QPushButton;
 struct OtherDocumentData;
-namespace ini {
-class IniFile;
-}
+namespace DocumentCodec {
+struct Counts;
+struct Document;
+}  // namespace DocumentCodec
 
 // Sets the indices of the open document (Old data) beside those of another
 // document file of the same size (New data), in two bar charts. Never
@@ -54,15 +55,10 @@ struct CompareWindow : SecondaryWindow<ComparisonWindow> {
     // Analyze > Compare: builds the window from the figures of this moment, or shows the open one.
     static void onCompareCommand();
 
-    // The counts a document file states, with the defaults of a file without them.
-    struct FileCounts {
-        int nT = 20, nC = 15, K = 0;
-    };
-    static FileCounts readCounts(const ini::IniFile& file);
-    // The message for a file whose counts differ from the open document's.
-    static QString mismatchText(const FileCounts& other, const MatrixLayout& open, bool english);
-    // The figures of a file with the open document's counts, by the weighting of
-    // the recalculation; fills data with the values read. Outside values are
-    // taken safely: integers saturate, non-finite results count as 0.
-    static ComparisonFigures readFigures(const ini::IniFile& file, const MatrixLayout& m, OtherDocumentData& data);
+    // The message for a file whose stated counts differ from the open document's.
+    static QString mismatchText(const DocumentCodec::Counts& other, const MatrixLayout& open, bool english);
+    // The figures of a document, by the weighting of the recalculation; fills
+    // data with the values read. Outside values are taken safely: integers
+    // saturate, non-finite results count as 0.
+    static ComparisonFigures readFigures(const DocumentCodec::Document& document, OtherDocumentData& data);
 };

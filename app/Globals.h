@@ -15,9 +15,6 @@ class RoofCell;
 class EditHistory;
 class KeyedRecordStack;
 
-constexpr int kDefaultRowHeight = 17;
-constexpr int kDefaultRoofHeight = 160;
-constexpr int kMinRoofHeight = 100, kMaxRoofHeight = 250, kMinRowHeight = 15;
 inline const QString kTrueText = QStringLiteral("真");
 inline const QString kFalseText = QStringLiteral("假");
 inline const QString kModifiedMarker = QStringLiteral("*");

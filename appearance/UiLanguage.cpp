@@ -16,11 +16,10 @@
 #include "app/Status.h"
 #include "appearance/UiFont.h"
 #include "appearance/UiTexts.h"
-#include "documents/DocumentFile.h"
+#include "core/DocumentCodec.h"
 #include "matrix/MatrixLayout.h"
 #include "matrix/RecalcCore.h"
 #include "platform/Grid.h"
-#include "platform/Ini.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"
 #include "platform/NumberText.h"
@@ -35,11 +34,12 @@
 namespace UiLanguage {
 namespace {
 
-QString documentValue(const QString& section, const QString& key)
+// The current document as its file holds it; the empty document while untitled.
+DocumentCodec::Document storedDocument()
 {
     if (g_documentPath.isEmpty())
         return {};
-    return ini::readValue(g_documentPath, section, key);
+    return DocumentCodec::read(g_documentPath).document;
 }
 
 // A corner caption as the file or the defaults gave it, not one the user has
@@ -106,10 +106,9 @@ void refillCharts()
 namespace {
 
 // The document's stored description, or the language's template.
-void refillDescription(MainWindow* w, bool en)
+void refillDescription(MainWindow* w, bool en, const DocumentCodec::Document& stored)
 {
-    const QString description =
-        DocumentFile::decodeLineBreaks(documentValue(DocumentFile::kTitleSection, DocumentFile::kContentKey));
+    const QString& description = stored.description;
     // Text typed since the box was last filled stays (the document tracks typing since then).
     if (!w->descriptionBox->document()->isModified()) {
         w->descriptionBox->blockSignals(true);
@@ -210,11 +209,10 @@ void relabelHeaderLabels(MainWindow* w, bool en, const QString& face)
 }
 
 // The two corner captions as the document's file has them, or the defaults.
-void refillCornerCaptions(MainWindow* w, bool en)
+void refillCornerCaptions(MainWindow* w, bool en, const DocumentCodec::Document& stored)
 {
-    using DocumentFile::kTableSection;
-    const QString tech = DocumentFile::decodeLineBreaks(documentValue(kTableSection, QStringLiteral("Content1")));
-    const QString cust = DocumentFile::decodeLineBreaks(documentValue(kTableSection, QStringLiteral("Content2")));
+    const QString& tech = stored.technicalCorner;
+    const QString& cust = stored.customerCorner;
     if (untouched(w->technicalCornerCaption->caption(), tech, Texts::technicalCornerDefault))
         w->technicalCornerCaption->setCaption(tech.isEmpty() ? Texts::technicalCornerDefault.text(en) : tech);
     if (untouched(w->customerCornerCaption->caption(), cust, Texts::customerCornerDefault))
@@ -262,12 +260,13 @@ void switchTo(Language language)
     const QString face = en ? kEnglishFontFace : kChineseFontFace;
     const MatrixLayout m = currentLayout();
     Grid* g = w->matrixGrid;
+    const DocumentCodec::Document stored = storedDocument();
     // The menu captions, the Language items and the caption follow the state.
     languageState().set(language);
     // Faces before the description: its text laid out in the old face would
     // load a fallback font for nothing.
     relabelToolbarAndMenuFaces(w, en, face);
-    refillDescription(w, en);
+    refillDescription(w, en, stored);
     relabelStatusBar(en);
     closeSecondaryWindows();
     relabelAutosaveStrip(w, en, face);
@@ -279,7 +278,7 @@ void switchTo(Language language)
     // its language and so gets its first caption here.
     w->showCaption();
     relabelHeaderLabels(w, en, face);
-    refillCornerCaptions(w, en);
+    refillCornerCaptions(w, en, stored);
     relabelGridTitles(g, m, en, face);
     relabelModeCaptions(w, en, face);
     // The charts take the texts just written, then the face and the sizes.

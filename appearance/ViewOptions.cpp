@@ -3,8 +3,7 @@
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
-#include "documents/DocumentFile.h"
-#include "platform/Ini.h"
+#include "core/DocumentCodec.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"
 #include "platform/ShapeBox.h"
@@ -35,10 +34,7 @@ void refreshDescription(MainWindow* w)
     if (box->document()->isModified())
         return;
     const QString stored =
-        g_documentPath.isEmpty()
-            ? QString()
-            : DocumentFile::decodeLineBreaks(
-                  ini::readValue(g_documentPath, DocumentFile::kTitleSection, DocumentFile::kContentKey));
+        g_documentPath.isEmpty() ? QString() : DocumentCodec::read(g_documentPath).document.description;
     if (!stored.isEmpty()) {
         box->setPlainText(stored);
         return;

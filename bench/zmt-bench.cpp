@@ -10,7 +10,6 @@
 #include "app/Program.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiLanguage.h"
-#include "documents/DocumentKeys.h"
 #include "documents/FileCommands.h"
 #include "documents/StartPage.h"
 #include "matrix/MatrixLayout.h"
@@ -522,12 +521,14 @@ int runIniParse(int runs)
     }
     constexpr int kRepeats = 50;  // a sample is the mean of this many, each well under a millisecond
     std::vector<double> read, parse, lookup;
-    const QString section = DocumentFile::kMainSection;
-    QStringList keys;
+    // Every key of every section, as a reader of the whole document looks them up.
+    QList<std::pair<QString, QString>> keys;
     {
         ini::IniFile file;
         file.load(path);
-        keys = file.keys(section);
+        for (const QString& section : file.sections())
+            for (const QString& key : file.keys(section))
+                keys.append({section, key});
     }
     qsizetype sink = 0;
     for (int i = 0; i < runs; ++i) {
@@ -550,7 +551,7 @@ int runIniParse(int runs)
         for (int k = 0; k < kRepeats; ++k) {
             ini::IniFile file;
             file.load(path);
-            for (const QString& key : keys)
+            for (const auto& [section, key] : keys)
                 sink += file.value(section, key).size();
         }
         lookup.push_back(t.nsecsElapsed() / 1e6 / kRepeats);

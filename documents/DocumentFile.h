@@ -1,15 +1,10 @@
 #pragma once
-#include "documents/DocumentKeys.h"
 #include <QString>
 
-namespace ini {
-class IniFile;
-}
-
-// The ".zmt" document: an INI file in GB18030 with CR LF line ends. The grid,
-// the header labels, the corner captions, the roof cells' colours, the mode
-// boxes and the description box hold the open document; these functions move
-// it between them and the file.
+// The open document and its ".zmt" file. The grid, the header labels, the
+// corner captions, the roof cells' colours, the mode boxes and the description
+// box hold the open document; these functions move it between them and the
+// file through the document codec.
 namespace DocumentFile {
 
 // Writes the open document into g_saveTargetPath. The existing file is read
@@ -26,15 +21,8 @@ bool write(QString* error = nullptr);
 // current language. Does not recalculate.
 bool read(QString* error = nullptr);
 
-// Every writer of a document file saves through here, so that nothing is
-// written that a reader would refuse: the bytes as they would go to disk are
-// held to kMaxDocumentBytes first. false, with the reason, when they would
-// pass it or the write fails; the old file then stays as it was.
-bool saveFile(const ini::IniFile& file, const QString& path, QString* error);
-
-// Whether the file at path is past kMaxDocumentBytes, and the reasons that
-// say so: for a save that is refused, and for a file that is not opened.
-bool isTooLarge(const QString& path);
+// The reasons for a save that is refused, and for a file that is not opened,
+// because of the size bound.
 QString tooLargeToSave(bool english);
 QString tooLargeToOpen(bool english);
 

@@ -5,9 +5,9 @@
 #include "app/ModifiedState.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/UiTexts.h"
+#include "core/DocumentCodec.h"
 #include "documents/DocumentFile.h"
 #include "platform/Dialogs.h"
-#include "platform/Ini.h"
 #include "platform/System.h"
 #include "platform/WidgetColors.h"
 #include <QFileInfo>
@@ -16,8 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QString kMemoSection = QStringLiteral("Memo");
 
 bool isEnglish()
 {
@@ -91,10 +89,7 @@ void MemoDialog::onMemoCommand()
 
 QString MemoDialog::readMemo(const QString& path)
 {
-    ini::IniFile file;
-    if (!file.load(path, DocumentFile::kMaxDocumentBytes))
-        return QString();
-    return DocumentFile::decodeLineBreaks(file.value(kMemoSection, DocumentFile::kContentKey));
+    return DocumentCodec::read(path).document.memo;
 }
 
 bool MemoDialog::writeMemo(const QString& path, const QString& memo, QString* error)
@@ -112,10 +107,22 @@ bool MemoDialog::writeMemo(const QString& path, const QString& memo, QString* er
     // even for a user whom the system would let write it.
     if (!info.isWritable() || !info.permission(QFileDevice::WriteOwner))
         return fail(Texts::memoFileReadOnly.text(en));
-    ini::IniFile file;
-    if (!file.load(path, DocumentFile::kMaxDocumentBytes))
-        return fail(DocumentFile::isTooLarge(path) ? DocumentFile::tooLargeToSave(en)
-                                                   : Texts::memoFileUnreadable.text(en));
-    file.setValue(kMemoSection, DocumentFile::kContentKey, DocumentFile::encodeLineBreaks(memo));
-    return DocumentFile::saveFile(file, path, error);
+    // Only the memo is written: the rest of the file stays as it is, whatever
+    // the open document holds.
+    DocumentCodec::Document document;
+    const DocumentCodec::Status loaded = DocumentCodec::load(path, &document.source);
+    if (loaded == DocumentCodec::Status::TooLarge)
+        return fail(DocumentFile::tooLargeToSave(en));
+    if (loaded != DocumentCodec::Status::Read)
+        return fail(Texts::memoFileUnreadable.text(en));
+    document.memo = memo;
+    QString why;
+    switch (DocumentCodec::write(path, document, DocumentCodec::Content::Memo, &why)) {
+    case DocumentCodec::WriteStatus::Written: break;
+    case DocumentCodec::WriteStatus::TooLarge: return fail(DocumentFile::tooLargeToSave(en));
+    case DocumentCodec::WriteStatus::Failed: return fail(why);
+    }
+    if (error)
+        error->clear();
+    return true;
 }

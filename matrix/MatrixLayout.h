@@ -10,6 +10,10 @@ constexpr int kMinCustomerCount = 3, kMaxCustomerCount = 15;
 constexpr int kMinTechnicalCount = 3, kMaxTechnicalCount = 20;
 // What a missing count (0) becomes.
 constexpr int kDefaultCustomerCount = 15, kDefaultTechnicalCount = 20;
+// The heights of a new sheet and of a file without them; the range of a typed height.
+constexpr int kDefaultRowHeight = 17;
+constexpr int kDefaultRoofHeight = 160;
+constexpr int kMinRoofHeight = 100, kMaxRoofHeight = 250, kMinRowHeight = 15;
 
 constexpr int kDirectionRow = 0;
 constexpr int kHeaderCaptionRow = 1;

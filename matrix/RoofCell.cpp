@@ -12,25 +12,6 @@ Colorref correlationColor(CorrelationState state, Colorref background)
     return background;
 }
 
-QChar correlationLetter(CorrelationState state)
-{
-    switch (state) {
-    case CorrelationState::Positive: return u'B';
-    case CorrelationState::Negative: return u'Y';
-    case CorrelationState::None: break;
-    }
-    return u'D';
-}
-
-CorrelationState correlationFromLetter(QChar letter)
-{
-    if (letter == u'B')
-        return CorrelationState::Positive;
-    if (letter == u'Y')
-        return CorrelationState::Negative;
-    return CorrelationState::None;
-}
-
 RoofCell::RoofCell(const Label& look, QWidget* parent) : Label(parent, look.tag())
 {
     copyLook(look);

@@ -1,17 +1,10 @@
 #pragma once
+#include "core/DocumentCodec.h"
 #include "platform/Colorref.h"
 #include "platform/Label.h"
-#include <QChar>
-
-// What one pair of technical requirements is marked with.
-enum class CorrelationState { None, Positive, Negative };
 
 // The colour a state shows with the theme background of unmarked cells.
 Colorref correlationColor(CorrelationState state, Colorref background);
-// The letter of the stored code: "B", "Y" or "D".
-QChar correlationLetter(CorrelationState state);
-// "B" and "Y" only, case-sensitively; every other letter is None.
-CorrelationState correlationFromLetter(QChar letter);
 
 // A roof cell: a copy of the template label that holds its correlation
 // itself. Its colour only shows the state, so no theme colour can be taken

@@ -1,7 +1,7 @@
 #include "analysis/CompareWindow.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "documents/DocumentFile.h"
+#include "core/DocumentCodec.h"
 #include "documents/ExampleGenerator.h"
 #include "documents/FileCommands.h"
 #include "platform/BarChart.h"
@@ -27,13 +27,11 @@ void writeAll(const QString& path, const QByteArray& bytes)
 }
 
 // A document file written by hand from "key=value" lines of the main section.
-ini::IniFile documentOf(int nC, int nT, int K, const QStringList& mainKeys)
+DocumentCodec::Document documentOf(int nC, int nT, int K, const QStringList& mainKeys)
 {
     QStringList lines{"[ZMT6]", QString("Qtyt=%1").arg(nT), QString("Qtyc=%1").arg(nC), QString("Qtyo=%1").arg(K),
-                      "[" + DocumentFile::kMainSection + "]"};
-    ini::IniFile file;
-    file.loadBytes(ini::encodeAnsi((lines + mainKeys).join("\r\n")));
-    return file;
+                      QStringLiteral("[矩阵规划(ZMT)]")};
+    return DocumentCodec::parse(ini::encodeAnsi((lines + mainKeys).join("\r\n"))).document;
 }
 
 ComparisonWindow* openCompare(MainWindow* w)
@@ -187,7 +185,7 @@ private slots:
         QFETCH(float, customerA);
         QFETCH(float, technicalA);
         OtherDocumentData data;
-        const ComparisonFigures got = CompareWindow::readFigures(documentOf(3, 3, 0, keys), MatrixLayout{3, 3, 0}, data);
+        const ComparisonFigures got = CompareWindow::readFigures(documentOf(3, 3, 0, keys), data);
         QCOMPARE(got.customerA, customerA);
         // NaN here: any finite figure (the file's values are not validated).
         if (qIsNaN(technicalA))

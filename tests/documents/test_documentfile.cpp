@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString S = DocumentFile::kMainSection;
+const QString S = QStringLiteral("矩阵规划(ZMT)");
 
 QByteArray readAll(const QString& path)
 {

@@ -3,7 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/Status.h"
 #include "documents/Autosave.h"
-#include "documents/DocumentKeys.h"
+#include "core/DocumentCodec.h"
 #include "documents/FileCommands.h"
 #include "matrix/EditHistory.h"
 #include "platform/Grid.h"
@@ -256,7 +256,7 @@ private slots:
         const QString path = f.dir() + "/doc.zmt";
         g_documentPath = path;
         QVERIFY(FileCommands::onSaveCommand());
-        growTo(path, DocumentFile::kMaxDocumentBytes + grow);
+        growTo(path, DocumentCodec::kMaxDocumentBytes + grow);
         if (!grow)
             w->matrixGrid->setCellText(7, 0, "x");
         DocumentState::markModified();
@@ -314,7 +314,7 @@ private slots:
         w->matrixGrid->setCellText(7, 0, "big");
         g_documentPath = big;
         QVERIFY(FileCommands::onSaveCommand());
-        growTo(big, DocumentFile::kMaxDocumentBytes + over);
+        growTo(big, DocumentCodec::kMaxDocumentBytes + over);
         w->matrixGrid->setCellText(7, 0, "mine");
         g_documentPath = mine;
         QVERIFY(FileCommands::onSaveCommand());

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Status.h"
+#include "core/DocumentCodec.h"
 #include "documents/Autosave.h"
 #include "documents/DocumentFile.h"
 #include "matrix/EditHistory.h"
@@ -63,7 +64,7 @@ struct Session {
                 out << QStringLiteral("%1:%2*%3=%4")
                            .arg(m)
                            .arg(label(technicalLabel(p.a))->caption(), label(technicalLabel(p.a + p.d))->caption(),
-                                QString(correlationLetter(s)));
+                                QString(DocumentCodec::correlationLetter(s)));
         });
         return out;
     }

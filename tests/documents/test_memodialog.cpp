@@ -3,7 +3,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
-#include "documents/DocumentFile.h"
+#include "core/DocumentCodec.h"
 #include "documents/FileCommands.h"
 #include "documents/MemoDialog.h"
 #include "platform/Grid.h"
@@ -45,7 +45,7 @@ QString memoOfBytes(qint64 n, QChar fill)
 {
     const qint64 width = ini::encodeAnsi(QString(fill)).size();
     const QString line = QString(64, fill) + u'\n';
-    const qint64 lineBytes = 64 * width + DocumentFile::kLineBreakEscape.size();
+    const qint64 lineBytes = 64 * width + 4;  // "#hhf"
     QString memo;
     for (; n >= 2 * lineBytes; n -= lineBytes)
         memo += line;
@@ -71,7 +71,11 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, stored);
-        QCOMPARE(DocumentFile::encodeLineBreaks(text), stored);
+        DocumentCodec::Document document;
+        document.memo = text;
+        ini::IniFile file;
+        file.loadBytes(DocumentCodec::encode(document, DocumentCodec::Content::Memo));
+        QCOMPARE(file.value("Memo", "Content"), stored);
     }
 
     void multiLineChineseMemoRoundTrip()
@@ -102,7 +106,7 @@ private slots:
         ini::IniFile file;
         QVERIFY(file.load(path));
         QCOMPARE(file.value("Memo", "Content"), QStringLiteral("第一行：会议纪要#hhf#hhf第三行 #HHF 保留#hhf最后一行"));
-        QCOMPARE(file.value(DocumentFile::kMainSection, "C1"), QString());
+        QCOMPARE(file.value(QStringLiteral("矩阵规划(ZMT)"), "C1"), QString());
         // Only the memo's line was added to the file.
         QVERIFY(readAll(path).startsWith(before));
 
@@ -149,7 +153,7 @@ private slots:
         saveDocumentAt(path);
         const QByteArray before = readAll(path);
         // "[Memo]", "Content=" and their line ends.
-        const qint64 room = DocumentFile::kMaxDocumentBytes - before.size() - 18;
+        const qint64 room = DocumentCodec::kMaxDocumentBytes - before.size() - 18;
         const QString text = memoOfBytes(room + over, fill);
         MemoWindow* memo = openMemo(w);
         memo->memoBox->setPlainText(text);
@@ -167,10 +171,10 @@ private slots:
             return;
         }
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("备忘保存成功！")});
-        QCOMPARE(QFileInfo(path).size(), DocumentFile::kMaxDocumentBytes);
+        QCOMPARE(QFileInfo(path).size(), DocumentCodec::kMaxDocumentBytes);
         // Every reader takes the file, and the document saves into it again.
         QVERIFY(FileCommands::onSaveCommand());
-        QCOMPARE(QFileInfo(path).size(), DocumentFile::kMaxDocumentBytes);
+        QCOMPARE(QFileInfo(path).size(), DocumentCodec::kMaxDocumentBytes);
         QVERIFY(FileCommands::openDocument(path));
         w->menu(MenuId::Compare)->trigger();
         f.dialogs->fileAnswers.push_back(path);
@@ -240,7 +244,7 @@ private slots:
         // Grown past the size bound since: refused as too large, not as unreadable.
         const QString big = f.dir() + "/big.zmt";
         saveDocumentAt(big);
-        QVERIFY(ini::writeValue(big, "Title", "Content", QString(DocumentFile::kMaxDocumentBytes, u'x')));
+        QVERIFY(ini::writeValue(big, "Title", "Content", QString(DocumentCodec::kMaxDocumentBytes, u'x')));
         const QByteArray bigBytes = readAll(big);
         memo = openMemo(w);
         memo->memoBox->setPlainText("x");
