@@ -1,8 +1,8 @@
 #pragma once
 #include "app/SecondaryWindow.h"
 #include "app/ThemedWindow.h"
-#include "matrix/MatrixLayout.h"
-#include "matrix/RecalcCore.h"
+#include "core/MatrixLayout.h"
+#include "core/RecalcCore.h"
 #include <QWidget>
 #include <array>
 

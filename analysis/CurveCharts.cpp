@@ -3,11 +3,11 @@
 #include "app/MainWindow.h"
 #include "appearance/UiFont.h"
 #include "appearance/UiLanguage.h"
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 #include "platform/BalloonTip.h"
 #include "platform/Canvas.h"
 #include "platform/LineChart.h"
-#include "platform/NumberText.h"
+#include "core/NumberText.h"
 #include "platform/System.h"
 #include <QPointer>
 

@@ -1,5 +1,5 @@
 #include "analysis/ModeCursors.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include "platform/ColorConversion.h"
 #include <QPainter>
 #include <QPixmap>

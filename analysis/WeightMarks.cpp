@@ -2,13 +2,13 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 #include "matrix/AnalysisMarks.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
-#include "platform/NumberText.h"
+#include "core/NumberText.h"
 #include <QAction>
 #include <algorithm>
 #include <functional>

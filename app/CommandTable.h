@@ -1,5 +1,5 @@
 #pragma once
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 #include <array>
 
 class MainWindow;

@@ -2,7 +2,7 @@
 #include "app/Globals.h"
 #include "app/LanguageState.h"
 #include "app/ModifiedState.h"
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 
 namespace WindowCaption {
 QString titled(bool english, const QString& path)

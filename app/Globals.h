@@ -1,9 +1,9 @@
 #pragma once
 // Program-wide state. Everything is zero or empty until start-up gives it
 // its start value.
-#include "matrix/MatrixLayout.h"
-#include "matrix/RecalcCore.h"
-#include "platform/Colorref.h"
+#include "core/MatrixLayout.h"
+#include "core/RecalcCore.h"
+#include "core/Colorref.h"
 #include <QPointer>
 #include <QString>
 #include <QVector>

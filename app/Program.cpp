@@ -5,7 +5,7 @@
 #include "matrix/EditHistory.h"
 #include "matrix/RoofCell.h"
 #include "platform/FirstFrameReport.h"
-#include "platform/KeyedRecord.h"
+#include "core/KeyedRecord.h"
 #include "platform/Net.h"
 #include "platform/Settings.h"
 #include <QApplication>

@@ -2,12 +2,12 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 #include "documents/StartPage.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
-#include "platform/NumberText.h"
+#include "core/NumberText.h"
 
 namespace LayoutHeights {
 namespace {

@@ -1,7 +1,7 @@
 #include "appearance/Preferences.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
 

@@ -3,13 +3,13 @@
 #include "app/MainWindow.h"
 #include "appearance/Preferences.h"
 #include "appearance/UiLanguage.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"
-#include "platform/NumberText.h"
+#include "core/NumberText.h"
 #include "platform/Settings.h"
 #include <QAction>
 #include <QPlainTextEdit>

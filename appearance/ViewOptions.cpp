@@ -2,7 +2,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 #include "core/DocumentCodec.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"

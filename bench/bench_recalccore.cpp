@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-#include "matrix/RecalcCore.h"
+#include "core/RecalcCore.h"
 #include "support/SheetBuilder.h"
 
 int main()

@@ -1,5 +1,5 @@
 #include "core/DocumentCodec.h"
-#include "platform/NumberText.h"
+#include "core/NumberText.h"
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>

@@ -4,14 +4,14 @@
 #include "app/MainWindow.h"
 #include "app/Status.h"
 #include "appearance/UiLanguage.h"
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 #include "documents/DocumentFile.h"
 #include "documents/FileCommands.h"
 #include "documents/StartPage.h"
 #include "platform/Dialogs.h"
-#include "platform/Ini.h"
+#include "core/Ini.h"
 #include "platform/Label.h"
-#include "platform/NumberText.h"
+#include "core/NumberText.h"
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>

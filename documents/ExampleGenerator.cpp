@@ -5,7 +5,7 @@
 #include "app/ModifiedState.h"
 #include "app/Status.h"
 #include "appearance/UiLanguage.h"
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 #include "documents/FileCommands.h"
 #include "documents/StartPage.h"
 #include "matrix/AnalysisMarks.h"
@@ -14,7 +14,7 @@
 #include "matrix/RoofCells.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
-#include "platform/NumberText.h"
+#include "core/NumberText.h"
 #include "platform/RandomSource.h"
 #include "platform/System.h"
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "app/ModifiedState.h"
 #include "app/Status.h"
 #include "appearance/UiLanguage.h"
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 #include "documents/DocumentFile.h"
 #include "documents/StartPage.h"
 #include "matrix/AnalysisMarks.h"

@@ -6,11 +6,11 @@
 #include "app/ModifiedState.h"
 #include "app/Status.h"
 #include "appearance/UiLanguage.h"
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 #include "documents/QuickInputDialog.h"
 #include "matrix/AnalysisMarks.h"
 #include "matrix/EditHistory.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/Recalculation.h"
 #include "matrix/RoofCells.h"
@@ -18,7 +18,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
-#include "platform/NumberText.h"
+#include "core/NumberText.h"
 #include "platform/System.h"
 #include <QAction>
 #include <QToolButton>

@@ -4,7 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/ModifiedState.h"
 #include "appearance/UiLanguage.h"
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 #include "core/DocumentCodec.h"
 #include "documents/DocumentFile.h"
 #include "platform/Dialogs.h"

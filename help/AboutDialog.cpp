@@ -1,7 +1,7 @@
 #include "help/AboutDialog.h"
 #include "app/Globals.h"
 #include "appearance/UiLanguage.h"
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 #include "platform/Browser.h"
 #include "platform/ColorConversion.h"
 #include "platform/Label.h"

@@ -1,7 +1,7 @@
 #include "help/FeedbackDialog.h"
 #include "app/Globals.h"
 #include "appearance/UiLanguage.h"
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 #include "help/OnlineServices.h"
 #include "platform/Dialogs.h"
 #include "platform/Label.h"

@@ -1,7 +1,7 @@
 #include "help/QuickStartDialog.h"
 #include "app/Globals.h"
 #include "appearance/UiLanguage.h"
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 #include "platform/WidgetColors.h"
 #include <QLabel>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #include "matrix/AnalysisMarks.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include <QAction>

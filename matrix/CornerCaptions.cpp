@@ -3,7 +3,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 #include "platform/BalloonTip.h"
 #include "platform/Dialogs.h"
 #include "platform/Label.h"

@@ -1,11 +1,11 @@
 #include "matrix/EditHistory.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include "matrix/Recalculation.h"
 #include "platform/Grid.h"
-#include "platform/Ini.h"
-#include "platform/KeyedRecord.h"
+#include "core/Ini.h"
+#include "core/KeyedRecord.h"
 #include "platform/Label.h"
 #include <QAction>
 #include <QToolButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Colorref.h"
+#include "core/Colorref.h"
 
 class Label;
 

@@ -3,7 +3,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
-#include "matrix/RecalcCore.h"
+#include "core/RecalcCore.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"

@@ -1,6 +1,6 @@
 #include "matrix/RoofCell.h"
 #include "app/Globals.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 
 Colorref correlationColor(CorrelationState state, Colorref background)
 {

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/DocumentCodec.h"
-#include "platform/Colorref.h"
+#include "core/Colorref.h"
 #include "platform/Label.h"
 
 // The colour a state shows with the theme background of unmarked cells.

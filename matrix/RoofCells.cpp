@@ -2,7 +2,7 @@
 #include "analysis/CorrelationRoof.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/Canvas.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Colorref.h"
+#include "core/Colorref.h"
 #include <QStringList>
 #include <QVector>
 #include <QWidget>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Colorref.h"
+#include "core/Colorref.h"
 #include <QWidget>
 
 // A button that shows a colour; a click lets the user pick another through the

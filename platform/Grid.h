@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/CellText.h"
-#include "platform/Colorref.h"
+#include "core/Colorref.h"
 #include <QRect>
 #include <QString>
 #include <QWidget>

@@ -1,5 +1,5 @@
 #include "platform/Jpeg.h"
-#include "platform/Ini.h"
+#include "core/Ini.h"
 #include <QFile>
 #include <QImage>
 #include <csetjmp>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Colorref.h"
+#include "core/Colorref.h"
 #include <QWidget>
 
 // A label as the program's windows use it: a caption, a numeric tag by which

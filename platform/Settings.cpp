@@ -1,6 +1,6 @@
 #include "platform/Settings.h"
 
-#include "platform/Ini.h"
+#include "core/Ini.h"
 
 #include <QCoreApplication>
 #include <QFile>

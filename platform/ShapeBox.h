@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Colorref.h"
+#include "core/Colorref.h"
 #include <QWidget>
 
 // A thin line or frame drawn in one colour and a line style

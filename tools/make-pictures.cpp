@@ -7,7 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "documents/ExampleGenerator.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"

@@ -6,7 +6,7 @@
 #include "documents/FileCommands.h"
 #include "platform/BarChart.h"
 #include "platform/Grid.h"
-#include "platform/Ini.h"
+#include "core/Ini.h"
 #include "platform/RandomSource.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>

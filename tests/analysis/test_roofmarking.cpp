@@ -3,7 +3,7 @@
 #include "analysis/ModeCursors.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include "matrix/RoofCells.h"
 #include "platform/BalloonTip.h"
 #include "platform/Grid.h"

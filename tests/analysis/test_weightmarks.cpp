@@ -2,7 +2,7 @@
 #include "analysis/WeightMarks.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include "matrix/RoofCells.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"

@@ -2,7 +2,7 @@
 #include "app/MainWindow.h"
 #include "app/Status.h"
 #include "appearance/UiLanguage.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/RoofCell.h"
 #include "platform/Canvas.h"

@@ -5,7 +5,7 @@
 #include "app/Status.h"
 #include "appearance/ThemeDialog.h"
 #include "appearance/UiLanguage.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"

@@ -2,7 +2,7 @@
 #include "app/MainWindow.h"
 #include "appearance/ThemeDialog.h"
 #include "appearance/UiLanguage.h"
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 #include "documents/StartPage.h"
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"

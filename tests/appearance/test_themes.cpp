@@ -3,7 +3,7 @@
 #include "app/ThemedWindow.h"
 #include "appearance/ThemeDialog.h"
 #include "appearance/ThemeManager.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include "matrix/RoofCell.h"
 #include "platform/Canvas.h"
 #include "platform/ColorConversion.h"

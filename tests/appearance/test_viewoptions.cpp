@@ -1,6 +1,6 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "appearance/UiTexts.h"
+#include "core/UiTexts.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"
 #include "platform/ShapeBox.h"

@@ -1,6 +1,6 @@
 #include <QtTest>
 #include "core/DocumentCodec.h"
-#include "platform/Ini.h"
+#include "core/Ini.h"
 #include <QTemporaryDir>
 #include <climits>
 #include <sys/stat.h>

@@ -7,7 +7,7 @@
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"
-#include "platform/NumberText.h"
+#include "core/NumberText.h"
 #include "platform/RandomSource.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "documents/FileCommands.h"
 #include "matrix/EditHistory.h"
 #include "platform/Grid.h"
-#include "platform/Ini.h"
+#include "core/Ini.h"
 #include "platform/Label.h"
 #include "platform/StatusBar.h"
 #include "platform/System.h"

@@ -7,7 +7,7 @@
 #include "documents/Autosave.h"
 #include "documents/DocumentFile.h"
 #include "matrix/EditHistory.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/Recalculation.h"
 #include "matrix/RoofCells.h"

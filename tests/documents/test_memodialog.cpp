@@ -7,7 +7,7 @@
 #include "documents/FileCommands.h"
 #include "documents/MemoDialog.h"
 #include "platform/Grid.h"
-#include "platform/Ini.h"
+#include "core/Ini.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "matrix/EditHistory.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/BalloonTip.h"
 #include "platform/Grid.h"

@@ -4,7 +4,7 @@
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "matrix/EditHistory.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include "platform/BalloonTip.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"

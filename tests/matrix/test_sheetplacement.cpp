@@ -1,6 +1,6 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/ShapeBox.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Sheets for tests and benchmarks: the recalculation's input with the
 // positions of its regions, and a full matrix of valid input. Core only.
-#include "matrix/MatrixLayout.h"
-#include "matrix/RecalcCore.h"
+#include "core/MatrixLayout.h"
+#include "core/RecalcCore.h"
 #include <QString>
 #include <QStringList>
 

@@ -1,5 +1,5 @@
-#include "platform/Ini.h"
-#include "platform/Gb18030.h"
+#include "core/Ini.h"
+#include "core/Gb18030.h"
 
 #include <QFile>
 #include <QFileInfo>

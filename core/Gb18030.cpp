@@ -1,4 +1,4 @@
-#include "platform/Gb18030.h"
+#include "core/Gb18030.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "platform/KeyedRecord.h"
+#include "core/KeyedRecord.h"
 
 #include <climits>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
-#include "platform/NumberText.h"
+#include "core/NumberText.h"
 
 namespace {
 // QCOMPARE on doubles is fuzzy; these rules must hold to the last bit.

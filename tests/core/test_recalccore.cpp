@@ -1,7 +1,7 @@
 #include <QtTest>
 #include <climits>
-#include "matrix/RecalcCore.h"
-#include "platform/NumberText.h"
+#include "core/RecalcCore.h"
+#include "core/NumberText.h"
 #include "support/SheetBuilder.h"
 
 namespace {

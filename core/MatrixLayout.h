@@ -3,7 +3,7 @@
 // customer requirements, nT technical requirements and K = 1 with one
 // competitor, 0 with two.
 
-#include "platform/Colorref.h"
+#include "core/Colorref.h"
 
 // The counts a sheet can hold.
 constexpr int kMinCustomerCount = 3, kMaxCustomerCount = 15;

@@ -1,10 +1,10 @@
-#include "matrix/RecalcCore.h"
-#include "appearance/UiTexts.h"
+#include "core/RecalcCore.h"
+#include "core/UiTexts.h"
 
 #include <algorithm>
 #include <cmath>
-#include "matrix/MatrixLayout.h"
-#include "platform/NumberText.h"
+#include "core/MatrixLayout.h"
+#include "core/NumberText.h"
 
 QString joinedEvaluationCaption(const QString& first, const QString& second, bool english)
 {

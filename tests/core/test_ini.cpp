@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "platform/Ini.h"
+#include "core/Ini.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

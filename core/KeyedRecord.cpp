@@ -1,4 +1,4 @@
-#include "platform/KeyedRecord.h"
+#include "core/KeyedRecord.h"
 
 #include <climits>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "platform/NumberText.h"
-#include "platform/Gb18030.h"
+#include "core/NumberText.h"
+#include "core/Gb18030.h"
 
 #include <charconv>
 #include <cfloat>

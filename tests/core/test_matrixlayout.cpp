@@ -1,4 +1,4 @@
-#include "matrix/MatrixLayout.h"
+#include "core/MatrixLayout.h"
 #include <QtTest>
 
 class TestMatrixLayout : public QObject {
