@@ -4,6 +4,7 @@
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "core/DocumentCodec.h"
+#include "form/LanguageState.h"
 #include "platform/BarChart.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -28,7 +29,7 @@ constexpr Colorref kCustomerOldColor = 0x00FF00, kTechnicalOldColor = 0x00FFFF, 
 
 bool isEnglish()
 {
-    return UiLanguage::current() == Language::English;
+    return languageState().isEnglish();
 }
 
 float saturatedFloat(double v)

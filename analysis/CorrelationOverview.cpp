@@ -4,6 +4,7 @@
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "core/MatrixLayout.h"
+#include "form/LanguageState.h"
 #include "matrix/RoofCells.h"
 #include "platform/WidgetColors.h"
 #include "platform/Label.h"
@@ -13,7 +14,7 @@
 namespace {
 bool english()
 {
-    return UiLanguage::current() == Language::English;
+    return languageState().isEnglish();
 }
 
 QString countCaption(const BilingualText& kind, int count)

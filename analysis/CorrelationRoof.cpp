@@ -1,12 +1,13 @@
 #include "analysis/CorrelationRoof.h"
 #include "analysis/CorrelationOverview.h"
 #include "analysis/ModeCursors.h"
-#include "app/DocumentState.h"
+#include "form/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "core/MatrixLayout.h"
+#include "form/LanguageState.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/RoofCells.h"
 #include "platform/BalloonTip.h"
@@ -29,7 +30,7 @@ constexpr Colorref kHighlightEdgeColor = 0xECECEC;
 
 bool english()
 {
-    return UiLanguage::current() == Language::English;
+    return languageState().isEnglish();
 }
 
 void showError(const BilingualText& text)

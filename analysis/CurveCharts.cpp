@@ -4,6 +4,7 @@
 #include "appearance/UiFont.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
+#include "form/LanguageState.h"
 #include "platform/BalloonTip.h"
 #include "platform/Canvas.h"
 #include "platform/LineChart.h"
@@ -121,7 +122,7 @@ void onDoubleClick(MainWindow* w, bool technical)
 
 void onMouseMove(LineChart* chart)
 {
-    const bool en = UiLanguage::current() == Language::English;
+    const bool en = languageState().isEnglish();
     BalloonTip::of(chart)->setText((g_chartsZoomed ? Texts::zoomOutTip : Texts::zoomInTip).text(en));
 }
 }  // namespace CurveCharts

@@ -1,7 +1,8 @@
 #include "analysis/Snapshots.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/Status.h"
+#include "form/LanguageState.h"
+#include "form/Status.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "platform/Dialogs.h"
@@ -98,7 +99,7 @@ void hideAllButTheMatrix(MainWindow* w, WindowChanges& changes)
 
 void report(bool written, const QString& path)
 {
-    const bool en = UiLanguage::current() == Language::English;
+    const bool en = languageState().isEnglish();
     const QString title = Texts::titleInfo.text(en);
     const QSize size = written ? Jpeg::imageSize(path) : QSize();
     if (!size.isValid()) {

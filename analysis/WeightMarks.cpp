@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
+#include "form/LanguageState.h"
 #include "matrix/AnalysisMarks.h"
 #include "core/MatrixLayout.h"
 #include "platform/Dialogs.h"
@@ -65,7 +66,7 @@ void markCommand(MainWindow* w, bool highest)
         }
     }
     if (!customers && !technicals) {
-        const bool en = UiLanguage::current() == Language::English;
+        const bool en = languageState().isEnglish();
         dialogs().messageBox(Texts::inputDataFirst.text(en), Texts::titleInfo.text(en), MessageStyle::Error,
                              dialogOwner());
     }

@@ -4,7 +4,7 @@
 #include "analysis/CorrelationRoof.h"
 #include "analysis/Snapshots.h"
 #include "analysis/WeightMarks.h"
-#include "app/LanguageState.h"
+#include "form/LanguageState.h"
 #include "app/MainWindow.h"
 #include "appearance/LayoutHeights.h"
 #include "appearance/ThemeDialog.h"

@@ -1,6 +1,6 @@
 #include "app/Globals.h"
-#include "app/LanguageState.h"
-#include "app/ModifiedState.h"
+#include "form/LanguageState.h"
+#include "form/ModifiedState.h"
 #include "appearance/Preferences.h"
 #include "matrix/RoofCell.h"
 

@@ -2,11 +2,11 @@
 #include "analysis/CorrelationRoof.h"
 #include "analysis/CurveCharts.h"
 #include "app/CommandTable.h"
-#include "app/DocumentState.h"
+#include "form/DocumentState.h"
 #include "app/Globals.h"
-#include "app/LanguageState.h"
-#include "app/ModifiedState.h"
-#include "app/Status.h"
+#include "form/LanguageState.h"
+#include "form/ModifiedState.h"
+#include "form/Status.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiFont.h"
 #include "appearance/Preferences.h"
@@ -344,7 +344,7 @@ void fillStatusBar(MainWindow* w)
     w->statusBar->setPartWidth(1, 280);
     w->statusBar->setPartWidth(0, 225);
     MatrixSheet::placeGridFrameLines();
-    const bool english = UiLanguage::current() == Language::English;
+    const bool english = languageState().isEnglish();
     StatusText::set(0, Texts::welcome.text(english));
     StatusText::set(1, OperationTimer::timingText(Texts::opBooting.text(english), english));
 }

@@ -4,6 +4,7 @@
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "documents/StartPage.h"
+#include "form/LanguageState.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
@@ -14,7 +15,7 @@ namespace {
 
 bool isEnglish()
 {
-    return UiLanguage::current() == Language::English;
+    return languageState().isEnglish();
 }
 
 // Asks for a height; the answer's number when it lies in [minimum, maximum].

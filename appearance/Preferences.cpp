@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
+#include "form/LanguageState.h"
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
 
@@ -45,7 +46,7 @@ void tellNotKept()
     if (!noticeDue())
         return;
     g_told = true;
-    const bool en = UiLanguage::current() == Language::English;
+    const bool en = languageState().isEnglish();
     const QString reason = reasonText(g_lastFailure, en);
     dialogs().messageBox(Texts::preferenceNotKept.text(en) + "\r\n" + configPath()
                              + (reason.isEmpty() ? QString() : "\r\n" + reason),

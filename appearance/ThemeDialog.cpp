@@ -6,6 +6,7 @@
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "core/MatrixLayout.h"
+#include "form/LanguageState.h"
 #include "platform/ColorPicker.h"
 #include "platform/Dialogs.h"
 #include "platform/Label.h"
@@ -38,7 +39,7 @@ int byteOf(Colorref c, int i)
 
 bool english()
 {
-    return UiLanguage::current() == Language::English;
+    return languageState().isEnglish();
 }
 }  // namespace
 

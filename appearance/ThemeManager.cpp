@@ -1,5 +1,5 @@
 #include "appearance/ThemeManager.h"
-#include "app/ThemedWindow.h"
+#include "form/ThemedWindow.h"
 #include "appearance/Preferences.h"
 #include "appearance/ThemeDialog.h"
 #include "platform/ColorConversion.h"

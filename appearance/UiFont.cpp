@@ -4,6 +4,7 @@
 #include "appearance/Preferences.h"
 #include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
+#include "form/LanguageState.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -64,7 +65,7 @@ void onFontCustomCommand()
     MainWindow* w = MainWindow::instance();
     if (!w)
         return;
-    const bool en = UiLanguage::current() == Language::English;
+    const bool en = languageState().isEnglish();
     const QString prompt = Texts::fontSizePrompt.text(en) + QString::number(g_uiFontSize);
     QString answer;
     if (!dialogs().inputBox(prompt, kInputTitle, QString(), dialogOwner(), &answer))
@@ -108,7 +109,7 @@ void applyFontSize()
     if (!w)
         return;
     const int s = g_uiFontSize;
-    const bool english = UiLanguage::current() == Language::English;
+    const bool english = languageState().isEnglish();
     const QString face = english ? kEnglishFontFace : kChineseFontFace;
     const double f = english ? 1.67 : 1.33;
     const int scaled = scaledSize(f, s);

@@ -6,6 +6,7 @@
 #include "documents/MemoDialog.h"
 #include "documents/QuickInputDialog.h"
 #include "documents/StartPage.h"
+#include "form/LanguageState.h"
 #include "help/AboutDialog.h"
 #include "help/FeedbackDialog.h"
 #include "help/QuickStartDialog.h"
@@ -13,7 +14,7 @@
 #include <QMenu>
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/Status.h"
+#include "form/Status.h"
 #include "appearance/UiFont.h"
 #include "core/UiTexts.h"
 #include "core/DocumentCodec.h"
@@ -60,11 +61,6 @@ void setFace(QWidget* w, const QString& face)
 
 }  // namespace
 
-Language current()
-{
-    return languageState().current();
-}
-
 void onLanguageChineseCommand()
 {
     switchTo(Language::Chinese);
@@ -95,7 +91,7 @@ void refillCharts()
     tc->setCategoryCount(n);
     tc->setTitle(joinedEvaluationCaption(w->headerLabels[kEvaluationCaptionLabel1]->caption(),
                                          w->headerLabels[kEvaluationCaptionLabel2]->caption(),
-                                         current() == Language::English));
+                                         languageState().isEnglish()));
     for (int e = 1; e <= n; ++e) {
         tc->setCurrentCategory(e - 1);
         tc->setCategoryLabel(g->cellText(m.evaluationRow(e), kRequirementTextColumn));

@@ -1,8 +1,7 @@
 #pragma once
-#include "app/LanguageState.h"
+#include "form/LanguageState.h"
 
 namespace UiLanguage {
-Language current();
 void switchTo(Language language);
 void onLanguageChineseCommand();
 void onLanguageEnglishCommand();

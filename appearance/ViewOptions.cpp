@@ -4,6 +4,7 @@
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "core/DocumentCodec.h"
+#include "form/LanguageState.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"
 #include "platform/ShapeBox.h"
@@ -39,7 +40,7 @@ void refreshDescription(MainWindow* w)
         box->setPlainText(stored);
         return;
     }
-    const bool en = UiLanguage::current() == Language::English;
+    const bool en = languageState().isEnglish();
     QFont f = box->font();
     f.setFamily(en ? kEnglishFontFace : kChineseFontFace);
     box->setFont(f);

@@ -13,6 +13,7 @@
 #include "documents/FileCommands.h"
 #include "documents/StartPage.h"
 #include "core/MatrixLayout.h"
+#include "form/LanguageState.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/Recalculation.h"
 #include "matrix/RoofCells.h"
@@ -765,7 +766,7 @@ int runLanguage(int runs)
         UiLanguage::onLanguageChineseCommand();
         toChinese.push_back(settle(start));
     }
-    if (UiLanguage::current() != Language::Chinese) {
+    if (languageState().isEnglish()) {
         std::fprintf(stderr, "zmt-bench: the language did not switch\n");
         return 1;
     }

@@ -1,8 +1,9 @@
 #include "documents/Autosave.h"
-#include "app/DocumentState.h"
+#include "form/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/Status.h"
+#include "form/LanguageState.h"
+#include "form/Status.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "documents/DocumentFile.h"
@@ -37,7 +38,7 @@ constexpr int kBusyRetryMs = 50;
 
 bool isEnglish()
 {
-    return UiLanguage::current() == Language::English;
+    return languageState().isEnglish();
 }
 
 void showIntervalError()

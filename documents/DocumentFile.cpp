@@ -7,6 +7,7 @@
 #include "core/DocumentCodec.h"
 #include "documents/StartPage.h"
 #include "core/MatrixLayout.h"
+#include "form/LanguageState.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/RoofCells.h"
 #include "platform/Grid.h"
@@ -117,7 +118,7 @@ bool write(QString* error)
     const QString path = g_saveTargetPath;
     if (path.isEmpty())
         return fail(error, QStringLiteral("no file name"));
-    const bool english = UiLanguage::current() == Language::English;
+    const bool english = languageState().isEnglish();
     const MatrixLayout m = currentLayout();
     DocumentCodec::Document d = DocumentCodec::Document::ofSize(m.nC, m.nT, m.K);
     // A FIFO or a device in the way is refused before it is opened: reading
@@ -151,7 +152,7 @@ bool read(QString* error)
     MainWindow* w = MainWindow::instance();
     if (!w)
         return fail(error, QString());
-    const bool english = UiLanguage::current() == Language::English;
+    const bool english = languageState().isEnglish();
     const QString path = g_loadedDocumentPath;
     // A missing file reads as the defaults; one that is there must be
     // readable, and counts the sheet cannot hold refuse it before anything

@@ -1,9 +1,10 @@
 #include "documents/ExampleGenerator.h"
-#include "app/DocumentState.h"
+#include "form/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/ModifiedState.h"
-#include "app/Status.h"
+#include "form/LanguageState.h"
+#include "form/ModifiedState.h"
+#include "form/Status.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "documents/FileCommands.h"
@@ -168,7 +169,7 @@ void generate(MainWindow* w)
 {
     if (w->isBusy())
         return;
-    const bool en = UiLanguage::current() == Language::English;
+    const bool en = languageState().isEnglish();
     const MatrixLayout m = currentLayout();
     OperationTimer::start();
     QPointer<StartPage> page = StartPage::instance();

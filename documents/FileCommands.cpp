@@ -1,9 +1,10 @@
 #include "documents/FileCommands.h"
-#include "app/DocumentState.h"
+#include "form/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/ModifiedState.h"
-#include "app/Status.h"
+#include "form/LanguageState.h"
+#include "form/ModifiedState.h"
+#include "form/Status.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "documents/DocumentFile.h"
@@ -31,7 +32,7 @@ constexpr const BilingualText& kAutosaveText = Texts::lastSaveAutosave;
 
 bool isEnglish()
 {
-    return UiLanguage::current() == Language::English;
+    return languageState().isEnglish();
 }
 
 void message(const BilingualText& text, int style, const QString& more = QString())

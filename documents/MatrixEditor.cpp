@@ -1,10 +1,11 @@
 #include "documents/MatrixEditor.h"
 #include "analysis/CorrelationOverview.h"
-#include "app/DocumentState.h"
+#include "form/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/ModifiedState.h"
-#include "app/Status.h"
+#include "form/LanguageState.h"
+#include "form/ModifiedState.h"
+#include "form/Status.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "documents/QuickInputDialog.h"
@@ -28,7 +29,7 @@ namespace {
 
 bool english()
 {
-    return UiLanguage::current() == Language::English;
+    return languageState().isEnglish();
 }
 
 MainWindow* mw()

@@ -1,8 +1,9 @@
 #include "documents/MemoDialog.h"
-#include "app/DocumentState.h"
+#include "form/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/ModifiedState.h"
+#include "form/LanguageState.h"
+#include "form/ModifiedState.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "core/DocumentCodec.h"
@@ -19,7 +20,7 @@ namespace {
 
 bool isEnglish()
 {
-    return UiLanguage::current() == Language::English;
+    return languageState().isEnglish();
 }
 
 void message(const BilingualText& text, int style, const QString& more = QString())

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/SecondaryWindow.h"
-#include "app/ThemedWindow.h"
+#include "form/SecondaryWindow.h"
+#include "form/ThemedWindow.h"
 #include <QWidget>
 
 class QLabel;

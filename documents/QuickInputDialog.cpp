@@ -1,9 +1,10 @@
 #include "documents/QuickInputDialog.h"
-#include "app/DocumentState.h"
+#include "form/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
+#include "form/LanguageState.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "core/Ini.h"
@@ -35,7 +36,7 @@ int fillGroup(QGroupBox* group, QVector<QLineEdit*>& boxes, int count, int first
 QuickInputWindow::QuickInputWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    const bool en = UiLanguage::current() == Language::English;
+    const bool en = languageState().isEnglish();
     const MatrixLayout m = currentLayout();
     setWindowTitle(Texts::quickInputCaption.text(en));
     customerGroup = new QGroupBox(Texts::quickInputCustomerGroup.text(en), this);
@@ -68,7 +69,7 @@ void QuickInputWindow::onEnterClicked()
         for (const QLineEdit* box : *boxes)
             filled += box->text().isEmpty() ? 0 : 1;
     if (filled != customerNameBoxes.size() + technicalNameBoxes.size()) {
-        const bool en = UiLanguage::current() == Language::English;
+        const bool en = languageState().isEnglish();
         dialogs().messageBox(Texts::quickInputIncomplete.text(en), Texts::titleInfo.text(en), MessageStyle::Error,
                              this);
         return;

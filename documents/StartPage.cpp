@@ -1,8 +1,9 @@
 #include "documents/StartPage.h"
-#include "app/DocumentState.h"
+#include "form/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/Status.h"
+#include "form/LanguageState.h"
+#include "form/Status.h"
 #include "appearance/Preferences.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
@@ -50,7 +51,7 @@ namespace T = StartPageTexts;
 
 bool english()
 {
-    return UiLanguage::current() == Language::English;
+    return languageState().isEnglish();
 }
 
 QString quoted(const QString& name)

@@ -1,5 +1,6 @@
 #pragma once
-#include "app/ThemedWindow.h"
+#include "form/LanguageState.h"
+#include "form/ThemedWindow.h"
 #include <QAbstractSpinBox>
 #include <QPointer>
 #include <QWidget>
@@ -65,7 +66,7 @@ public:
     // Sets the list's pattern, which lists the folder again (Save, Save as).
     static void relistDocuments(const QString& pattern = kDocumentPattern);
 
-    // Re-sets every caption from the text table in UiLanguage::current().
+    // Re-sets every caption from the text table in languageState().current().
     void applyLanguage();
     void applyTheme() override;
 

@@ -2,6 +2,7 @@
 #include "app/Globals.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
+#include "form/LanguageState.h"
 #include "platform/Browser.h"
 #include "platform/ColorConversion.h"
 #include "platform/Label.h"
@@ -23,7 +24,7 @@ AboutWindow::AboutWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(400, 250);
-    const bool en = UiLanguage::current() == Language::English;
+    const bool en = languageState().isEnglish();
     logoPicture = new QLabel(this);
     logoPicture->setGeometry(8, 18, 110, 110);
     logoPicture->setPixmap(QPixmap(QStringLiteral(":/logo.png"))

@@ -2,6 +2,7 @@
 #include "app/Globals.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
+#include "form/LanguageState.h"
 #include "help/OnlineServices.h"
 #include "platform/Dialogs.h"
 #include "platform/Label.h"
@@ -29,7 +30,7 @@ struct MailSession {
 
 bool english()
 {
-    return UiLanguage::current() == Language::English;
+    return languageState().isEnglish();
 }
 
 // Multi-line boxes give bare LF; the mail body has CR LF.

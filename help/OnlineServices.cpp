@@ -1,7 +1,8 @@
 #include "help/OnlineServices.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/Status.h"
+#include "form/LanguageState.h"
+#include "form/Status.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "platform/Browser.h"
@@ -33,7 +34,7 @@ QString pageText(const QByteArray& page)
 
 bool english()
 {
-    return UiLanguage::current() == Language::English;
+    return languageState().isEnglish();
 }
 
 // The new-version question; OK opens the home page.

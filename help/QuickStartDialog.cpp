@@ -2,6 +2,7 @@
 #include "app/Globals.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
+#include "form/LanguageState.h"
 #include "platform/WidgetColors.h"
 #include <QLabel>
 #include <QPixmap>
@@ -14,7 +15,7 @@ QuickStartWindow::QuickStartWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(1000, 405);
-    const bool en = UiLanguage::current() == Language::English;
+    const bool en = languageState().isEnglish();
     guidePicture = new QLabel(this);
     guidePicture->setGeometry(0, 0, 713, 375);
     guidePicture->setAlignment(Qt::AlignCenter);

@@ -1,9 +1,10 @@
 #include "matrix/CornerCaptions.h"
-#include "app/DocumentState.h"
+#include "form/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
+#include "form/LanguageState.h"
 #include "platform/BalloonTip.h"
 #include "platform/Dialogs.h"
 #include "platform/Label.h"
@@ -18,7 +19,7 @@ const QString kLineBreak = QStringLiteral("\r\n");
 
 bool english()
 {
-    return UiLanguage::current() == Language::English;
+    return languageState().isEnglish();
 }
 
 QVector<QString>& partsOf(MainWindow* w, const Label* caption)

@@ -1,10 +1,11 @@
 #include "matrix/HeaderLabels.h"
 #include "analysis/CorrelationOverview.h"
-#include "app/DocumentState.h"
+#include "form/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
+#include "form/LanguageState.h"
 #include "matrix/AnalysisMarks.h"
 #include "matrix/EditHistory.h"
 #include "core/MatrixLayout.h"
@@ -26,7 +27,7 @@ constexpr Colorref kEditableLabelBackground = 0xFFFFFF;
 
 bool english()
 {
-    return UiLanguage::current() == Language::English;
+    return languageState().isEnglish();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "core/RecalcCore.h"
+#include "form/LanguageState.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -33,7 +34,7 @@ RecalcInput takeSnapshot()
     for (int n = 1; n <= kHeaderLabelCount; ++n)
         in.labelCaptions[n] = w->headerLabels[n]->caption();
     in.companyNamesFromHeaders = g_companyNamesFromHeaders;
-    in.english = UiLanguage::current() == Language::English;
+    in.english = languageState().isEnglish();
     in.showCharts = w->menu(MenuId::ShowCharts)->isChecked();
     in.cellTextBeforeEdit = g_cellTextBeforeEdit;
     return in;

@@ -1,6 +1,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/Status.h"
+#include "form/LanguageState.h"
+#include "form/Status.h"
 #include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
@@ -113,7 +114,7 @@ private slots:
         MainWindowFixture f;
         f.setSetting("Lan", lan);
         MainWindow* w = f.start();
-        QCOMPARE(UiLanguage::current() == Language::English, english);
+        QCOMPARE(languageState().isEnglish(), english);
         QCOMPARE(w->windowTitle(), english ? QStringLiteral("Matrix Planner (ZMT  v5.7) - Untitled.zmt")
                                            : QStringLiteral("矩阵规划（ZMT  v5.7）- 未命名.zmt"));
         if (english) {
@@ -177,7 +178,7 @@ private slots:
         MainWindow* w = f.start();
         QCOMPARE(g_uiFontSize, 8);
         QCOMPARE(g_theme.background, Colorref(0xECECEC));
-        QCOMPARE(UiLanguage::current(), Language::Chinese);
+        QCOMPARE(languageState().current(), Language::Chinese);
         QCOMPARE(w->matrixGrid->rowCount(), 28);
     }
 
@@ -204,7 +205,7 @@ private slots:
         QCOMPARE(file.readAll(), before);
         QCOMPARE(QDir(f.dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{"config.ini", "filler"}));
-        QCOMPARE(UiLanguage::current(), Language::English);
+        QCOMPARE(languageState().current(), Language::English);
         QCOMPARE(g_uiFontSize, 11);
         QCOMPARE(g_theme.background, Colorref(0xFFE1E1));
         QVERIFY(w->updateNoticeTimer->isActive());

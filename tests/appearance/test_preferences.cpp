@@ -4,6 +4,7 @@
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "documents/StartPage.h"
+#include "form/LanguageState.h"
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
 #include "support/FullFileSystem.h"
@@ -29,9 +30,9 @@ void choose(MainWindow* w, const QString& what)
         w->menu(MenuId::FontLarger)->trigger();
         QCOMPARE(g_uiFontSize, 9);
     } else if (what == "language") {
-        const bool english = UiLanguage::current() == Language::English;
+        const bool english = languageState().isEnglish();
         w->menu(english ? MenuId::LanguageChinese : MenuId::LanguageEnglish)->trigger();
-        QCOMPARE(UiLanguage::current() == Language::English, !english);
+        QCOMPARE(languageState().isEnglish(), !english);
     } else if (what == "theme dialog") {
         w->menu(MenuId::ThemeCustom)->trigger();
         ThemeDialog* d = ThemeDialog::instance();
@@ -107,7 +108,7 @@ private slots:
 
         choose(w, first);
         QCOMPARE(f.dialogs->shown.size(), 1);
-        const bool en = UiLanguage::current() == Language::English;
+        const bool en = languageState().isEnglish();
         const ScriptedDialogs::Shown& told = f.dialogs->shown[0];
         QCOMPARE(told.text, Texts::preferenceNotKept.text(en) + "\r\n" + configPath() + "\r\n" + reason);
         QCOMPARE(told.title, Texts::titleInfo.text(en));

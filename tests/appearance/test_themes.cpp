@@ -1,6 +1,6 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/ThemedWindow.h"
+#include "form/ThemedWindow.h"
 #include "appearance/ThemeDialog.h"
 #include "appearance/ThemeManager.h"
 #include "core/MatrixLayout.h"

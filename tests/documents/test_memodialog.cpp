@@ -1,5 +1,5 @@
 #include "analysis/CompareWindow.h"
-#include "app/DocumentState.h"
+#include "form/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"

@@ -1,4 +1,4 @@
-#include "app/DocumentState.h"
+#include "form/DocumentState.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "documents/DocumentFile.h"

@@ -2,7 +2,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
-#include "app/Status.h"
+#include "form/Status.h"
 #include "help/FeedbackDialog.h"
 #include "help/OnlineServices.h"
 #include "platform/Browser.h"

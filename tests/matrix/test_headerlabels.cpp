@@ -1,4 +1,4 @@
-#include "app/ModifiedState.h"
+#include "form/ModifiedState.h"
 #include "analysis/CorrelationOverview.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"

@@ -1,4 +1,4 @@
-#include "app/LanguageState.h"
+#include "form/LanguageState.h"
 
 void LanguageState::set(Language language)
 {

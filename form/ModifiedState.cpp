@@ -1,4 +1,4 @@
-#include "app/ModifiedState.h"
+#include "form/ModifiedState.h"
 
 void ModifiedState::mark()
 {

@@ -1,8 +1,9 @@
-#include "app/Status.h"
+#include "form/Status.h"
 #include "core/UiTexts.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
+#include "form/LanguageState.h"
 #include "platform/Label.h"
 #include "core/NumberText.h"
 #include "platform/StatusBar.h"
@@ -43,12 +44,12 @@ QString timingText(const QString& operation, bool english, bool comsumption)
 
 void report(const QString& operation)
 {
-    StatusText::set(1, timingText(operation, UiLanguage::current() == Language::English));
+    StatusText::set(1, timingText(operation, languageState().isEnglish()));
 }
 
 void report(const QString& zh, const QString& en, bool comsumption)
 {
-    const bool english = UiLanguage::current() == Language::English;
+    const bool english = languageState().isEnglish();
     StatusText::set(1, timingText(english ? en : zh, english, comsumption));
 }
 }  // namespace OperationTimer

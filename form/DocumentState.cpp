@@ -1,7 +1,7 @@
-#include "app/DocumentState.h"
+#include "form/DocumentState.h"
 #include "app/Globals.h"
-#include "app/LanguageState.h"
-#include "app/ModifiedState.h"
+#include "form/LanguageState.h"
+#include "form/ModifiedState.h"
 #include "core/UiTexts.h"
 
 namespace WindowCaption {
