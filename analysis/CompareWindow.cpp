@@ -1,6 +1,6 @@
 #include "analysis/CompareWindow.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "core/DocumentCodec.h"
@@ -107,7 +107,7 @@ ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     }
     applyTheme();
 
-    Grid* g = MainWindow::instance()->matrixGrid;
+    Grid* g = mainForm()->matrixGrid;
     if (m.K == 1) {
         competitorBBox->hide();
         competitorBBox->setChecked(false);

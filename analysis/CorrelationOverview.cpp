@@ -1,6 +1,6 @@
 #include "analysis/CorrelationOverview.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "core/MatrixLayout.h"
@@ -73,7 +73,7 @@ QString CorrelationOverviewWindow::listText(const QPlainTextEdit* list)
 
 void CorrelationOverviewWindow::fill()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     const bool en = english();
     positiveList->clear();
     negativeList->clear();

@@ -3,7 +3,7 @@
 #include "analysis/ModeCursors.h"
 #include "form/DocumentState.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "core/MatrixLayout.h"
@@ -41,7 +41,7 @@ void showError(const BilingualText& text)
 
 bool viewOn()
 {
-    return MainWindow::instance()->menu(MenuId::MarkCorrelation)->isChecked();
+    return mainForm()->menu(MenuId::MarkCorrelation)->isChecked();
 }
 
 // The cell's number, 0 when it is not a cell of the current roof.
@@ -53,12 +53,12 @@ int indexOf(const RoofCell* cell)
 
 QString technicalName(int k)
 {
-    return MainWindow::instance()->headerLabels[technicalLabel(k)]->caption();
+    return mainForm()->headerLabels[technicalLabel(k)]->caption();
 }
 
 void highlight(int k, Colorref mark)
 {
-    Label* l = MainWindow::instance()->headerLabels[technicalLabel(k)];
+    Label* l = mainForm()->headerLabels[technicalLabel(k)];
     l->setGradientColors(kHighlightEdgeColor, mark, kHighlightEdgeColor);
     l->setGradient(true);
     l->setBackColor(mark);
@@ -95,14 +95,14 @@ protected:
 };
 }  // namespace
 
-void install(MainWindow* w)
+void install(MainForm* w)
 {
     for (int k = 1; k <= 3; ++k)
-        QObject::connect(w->markModeBoxes[k - 1], &QCheckBox::clicked, w, [w, k] { onMarkModeBoxClicked(w, k); });
-    auto* watcher = new ReleaseWatcher(w);
+        QObject::connect(w->markModeBoxes[k - 1], &QCheckBox::clicked, w->mainWindow, [w, k] { onMarkModeBoxClicked(w, k); });
+    auto* watcher = new ReleaseWatcher(w->mainWindow);
     for (QWidget* c : std::initializer_list<QWidget*>{w->roofCanvas, w->client, w->customerChart, w->technicalChart})
         c->installEventFilter(watcher);
-    QObject::connect(w->matrixGrid, &Grid::rightButtonUp, w, [] { onRightButtonUpElsewhere(); });
+    QObject::connect(w->matrixGrid, &Grid::rightButtonUp, w->mainWindow, [] { onRightButtonUpElsewhere(); });
 }
 
 void attach(RoofCell* cell)
@@ -115,7 +115,7 @@ void attach(RoofCell* cell)
 
 MarkMode markMode()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w)
         return MarkMode::None;
     const MarkMode modes[3] = {MarkMode::Positive, MarkMode::Negative, MarkMode::Clear};
@@ -125,7 +125,7 @@ MarkMode markMode()
     return MarkMode::None;
 }
 
-void onMarkModeBoxClicked(MainWindow* w, int box)
+void onMarkModeBoxClicked(MainForm* w, int box)
 {
     if (box < 1 || box > 3)
         return;
@@ -224,7 +224,7 @@ void onCellMouseMove(RoofCell* cell)
 void onCellRightButtonDown(RoofCell* cell)
 {
     MatrixSheet::hideMarkLines();
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!viewOn())
         return;
     const int m = indexOf(cell);
@@ -263,14 +263,14 @@ void onRightButtonUpElsewhere()
 
 void resetHeaderLook()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w)
         return;
     for (int k = 1; k <= g_technicalCount; ++k)
         resetLook(w->headerLabels[technicalLabel(k)]);
 }
 
-void onMarkCorrelationCommand(MainWindow* w)
+void onMarkCorrelationCommand(MainForm* w)
 {
     QAction* item = w->menu(MenuId::MarkCorrelation);
     if (item->isChecked()) {

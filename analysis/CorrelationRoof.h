@@ -1,6 +1,6 @@
 #pragma once
 
-class MainWindow;
+class MainForm;
 class RoofCell;
 
 // The roof marking mode, held only by the three check boxes left of the roof.
@@ -12,19 +12,19 @@ enum class MarkMode { None, Positive, Negative, Clear };
 // two requirements.
 namespace CorrelationRoof {
 // Wires the mode boxes and the right-button releases elsewhere.
-void install(MainWindow* w);
+void install(MainForm* w);
 // Gives a newly made roof cell the handlers every cell shares.
 void attach(RoofCell* cell);
 
 MarkMode markMode();
 
-void onMarkModeBoxClicked(MainWindow* w, int box);  // 1 Positive, 2 Negative, 3 Clear
+void onMarkModeBoxClicked(MainForm* w, int box);  // 1 Positive, 2 Negative, 3 Clear
 void onCellLeftButtonDown(RoofCell* cell);
 void onCellMouseMove(RoofCell* cell);
 void onCellRightButtonDown(RoofCell* cell);
 void onCellRightButtonUp();
 void onRightButtonUpElsewhere();
-void onMarkCorrelationCommand(MainWindow* w);
+void onMarkCorrelationCommand(MainForm* w);
 
 // Every technical header label back to white with black text.
 void resetHeaderLook();

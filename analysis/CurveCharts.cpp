@@ -1,6 +1,6 @@
 #include "analysis/CurveCharts.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "appearance/UiFont.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
@@ -31,7 +31,7 @@ QWidget* siblingAbove(const QWidget* w)
     return nullptr;
 }
 
-void styleBoth(MainWindow* w, bool zoomed)
+void styleBoth(MainForm* w, bool zoomed)
 {
     const int s = g_uiFontSize;
     const double title = zoomed ? UiFont::kZoomedTitleFactor : UiFont::kDockedTitleFactor;
@@ -61,7 +61,7 @@ void styleBoth(MainWindow* w, bool zoomed)
     }
 }
 
-void zoomIn(MainWindow* w, double dockedWidth)
+void zoomIn(MainForm* w, double dockedWidth)
 {
     LineChart* cc = w->customerChart;
     LineChart* tc = w->technicalChart;
@@ -73,7 +73,7 @@ void zoomIn(MainWindow* w, double dockedWidth)
     tc->setGeometry(left, truncToInt(screenHeight() / 2.0), cc->width(), cc->height());
 }
 
-void dock(MainWindow* w, double dockedWidth, bool technical)
+void dock(MainForm* w, double dockedWidth, bool technical)
 {
     LineChart* cc = w->customerChart;
     LineChart* tc = w->technicalChart;
@@ -86,12 +86,12 @@ void dock(MainWindow* w, double dockedWidth, bool technical)
 
 }  // namespace
 
-void install(MainWindow* w)
+void install(MainForm* w)
 {
-    QObject::connect(w->customerChart, &LineChart::doubleClicked, w, [w] { onDoubleClick(w, false); });
-    QObject::connect(w->technicalChart, &LineChart::doubleClicked, w, [w] { onDoubleClick(w, true); });
-    QObject::connect(w->customerChart, &LineChart::mouseMoved, w, [w] { onMouseMove(w->customerChart); });
-    QObject::connect(w->technicalChart, &LineChart::mouseMoved, w, [w] { onMouseMove(w->technicalChart); });
+    QObject::connect(w->customerChart, &LineChart::doubleClicked, w->mainWindow, [w] { onDoubleClick(w, false); });
+    QObject::connect(w->technicalChart, &LineChart::doubleClicked, w->mainWindow, [w] { onDoubleClick(w, true); });
+    QObject::connect(w->customerChart, &LineChart::mouseMoved, w->mainWindow, [w] { onMouseMove(w->customerChart); });
+    QObject::connect(w->technicalChart, &LineChart::mouseMoved, w->mainWindow, [w] { onMouseMove(w->technicalChart); });
 }
 
 bool isZoomed()
@@ -99,7 +99,7 @@ bool isZoomed()
     return g_chartsZoomed;
 }
 
-void onDoubleClick(MainWindow* w, bool technical)
+void onDoubleClick(MainForm* w, bool technical)
 {
     if (w->isBusy())
         return;

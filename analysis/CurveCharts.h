@@ -1,6 +1,6 @@
 #pragma once
 
-class MainWindow;
+class MainForm;
 class LineChart;
 
 // The two line charts beside the roof: a double click on either zooms both
@@ -9,9 +9,9 @@ class LineChart;
 namespace CurveCharts {
 constexpr double kZoomFactor = 3.5;
 
-void install(MainWindow* w);
+void install(MainForm* w);
 // technical: the double click was on the technical chart.
-void onDoubleClick(MainWindow* w, bool technical);
+void onDoubleClick(MainForm* w, bool technical);
 void onMouseMove(LineChart* chart);
 bool isZoomed();
 }  // namespace CurveCharts

@@ -1,6 +1,6 @@
 #include "analysis/Snapshots.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "form/LanguageState.h"
 #include "form/Status.h"
 #include "appearance/UiLanguage.h"
@@ -35,10 +35,10 @@ QString twoDigits(int n)
 // whichever step ended the snapshot.
 class WindowChanges {
 public:
-    explicit WindowChanges(MainWindow* w) : m_window(w) {}
+    explicit WindowChanges(MainForm* w) : m_window(w) {}
     ~WindowChanges()
     {
-        setWindowBorder(m_window, WindowBorder::Normal);
+        setWindowBorder(m_window->mainWindow, WindowBorder::Normal);
         for (const auto& [widget, visible] : m_widgets)
             widget->setVisible(visible);
         for (const auto& [action, visible] : m_actions)
@@ -73,13 +73,13 @@ public:
     }
 
 private:
-    MainWindow* m_window;
+    MainForm* m_window;
     QVector<std::pair<QWidget*, bool>> m_widgets;
     QVector<std::pair<QAction*, bool>> m_actions;
     QVector<std::pair<Label*, QRect>> m_labels;
 };
 
-void hideAllButTheMatrix(MainWindow* w, WindowChanges& changes)
+void hideAllButTheMatrix(MainForm* w, WindowChanges& changes)
 {
     changes.hide(w->toolbar);
     changes.hide(w->autosaveCaption);
@@ -122,14 +122,14 @@ QString snapshotFileName(const QDateTime& when)
            + twoDigits(t.hour()) + twoDigits(t.minute()) + twoDigits(t.second()) + ".jpg";
 }
 
-bool take(MainWindow* w, bool matrixOnly)
+bool take(MainForm* w, bool matrixOnly)
 {
     OperationTimer::start();
     QString path;
     bool written = false;
     {
         WindowChanges changes(w);
-        setWindowBorder(w, WindowBorder::None);
+        setWindowBorder(w->mainWindow, WindowBorder::None);
         changes.shiftHeaderLabels();
         processEvents();
         if (matrixOnly) {
@@ -139,7 +139,7 @@ bool take(MainWindow* w, bool matrixOnly)
         path = snapshotFileName(currentDateTime());
         OperationTimer::report(Texts::opSnapshot.text(false), Texts::opSnapshot.text(true), true);
         processEvents();
-        const QImage picture = captureWindow(w);
+        const QImage picture = captureWindow(w->mainWindow);
         QString why;
         written = Jpeg::writeFile(picture, path, kJpegQuality, true, kJpegSmoothing, &why);
         processEvents();
@@ -148,12 +148,12 @@ bool take(MainWindow* w, bool matrixOnly)
     return written;
 }
 
-void onSnapshotWindowCommand(MainWindow* w)
+void onSnapshotWindowCommand(MainForm* w)
 {
     take(w, false);
 }
 
-void onSnapshotMatrixCommand(MainWindow* w)
+void onSnapshotMatrixCommand(MainForm* w)
 {
     take(w, true);
 }

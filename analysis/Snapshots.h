@@ -2,16 +2,16 @@
 #include <QDateTime>
 #include <QString>
 
-class MainWindow;
+class MainForm;
 
 // Output > Snapshot for window and Snapshot for ZMT: a JPEG picture of the
 // main window in the program's directory, named by the date and time.
 namespace Snapshots {
-void onSnapshotWindowCommand(MainWindow* w);
-void onSnapshotMatrixCommand(MainWindow* w);
+void onSnapshotWindowCommand(MainForm* w);
+void onSnapshotMatrixCommand(MainForm* w);
 // The program directory and yyyyMMddhhmmss.jpg.
 QString snapshotFileName(const QDateTime& when);
 // One snapshot; the matrix snapshot hides the toolbar strip, the menus, the
 // status labels and the mark-mode controls meanwhile. true when the file was written.
-bool take(MainWindow* w, bool matrixOnly);
+bool take(MainForm* w, bool matrixOnly);
 }  // namespace Snapshots

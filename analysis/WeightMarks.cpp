@@ -1,6 +1,6 @@
 #include "analysis/WeightMarks.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "form/LanguageState.h"
@@ -17,7 +17,7 @@
 namespace AnalysisMarks {
 namespace {
 
-void markCommand(MainWindow* w, bool highest)
+void markCommand(MainForm* w, bool highest)
 {
     QAction* own = w->menu(highest ? MenuId::MarkTopThree : MenuId::MarkLastThree);
     QAction* other = w->menu(highest ? MenuId::MarkLastThree : MenuId::MarkTopThree);
@@ -98,12 +98,12 @@ std::optional<QVector<bool>> markedByWeight(const QVector<QString>& weights, con
     return marked;
 }
 
-void onMarkTopThreeCommand(MainWindow* w)
+void onMarkTopThreeCommand(MainForm* w)
 {
     markCommand(w, true);
 }
 
-void onMarkLastThreeCommand(MainWindow* w)
+void onMarkLastThreeCommand(MainForm* w)
 {
     markCommand(w, false);
 }

@@ -3,13 +3,13 @@
 #include <QVector>
 #include <optional>
 
-class MainWindow;
+class MainForm;
 
 // Mark top 3 and Mark last 3: the requirements whose absolute weight equals
 // one of the three highest (or lowest) weights of their side turn red.
 namespace AnalysisMarks {
-void onMarkTopThreeCommand(MainWindow* w);
-void onMarkLastThreeCommand(MainWindow* w);
+void onMarkTopThreeCommand(MainForm* w);
+void onMarkLastThreeCommand(MainForm* w);
 
 // One side: the weight text of every requirement and whether it is named.
 // Only named weights are compared against, but every requirement whose

@@ -56,17 +56,11 @@ MainWindow* MainWindow::instance()
     return g_mainWindow;
 }
 
-QWidget* dialogOwner()
-{
-    // The start page owns dialogs while it exists, also while it is hidden.
-    if (StartPage* page = StartPage::instance())
-        return page;
-    return MainWindow::instance();
-}
-
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     g_mainWindow = this;
+    mainWindow = this;
+    setMainForm(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     styledMenuBar = new StyledMenuBar(this);
     setMenuBar(styledMenuBar);
@@ -94,7 +88,7 @@ void MainWindow::followProgramState()
 
 void MainWindow::showCaption()
 {
-    setWindowTitle(WindowCaption::current() + (modifiedState().isModified() ? kModifiedMarker : QString()));
+    WindowCaption::show();
 }
 
 // The item of the current language is checked and disabled, so that it cannot
@@ -110,24 +104,10 @@ void MainWindow::showLanguageChecks()
 
 MainWindow::~MainWindow()
 {
-    if (g_mainWindow == this)
+    if (g_mainWindow == this) {
         g_mainWindow = nullptr;
-}
-
-QMenu* MainWindow::popup(MenuId id) const
-{
-    return m_menus[int(id)];
-}
-
-int MainWindow::clientHeight() const
-{
-    return client ? client->height() : height();
-}
-
-void MainWindow::setMenuItem(MenuId id, QAction* item, QMenu* menu)
-{
-    m_actions[int(id)] = item;
-    m_menus[int(id)] = menu;
+        setMainForm(nullptr);
+    }
 }
 
 void MainWindow::createControls()

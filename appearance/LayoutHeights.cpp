@@ -1,6 +1,6 @@
 #include "appearance/LayoutHeights.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "documents/StartPage.h"
@@ -46,7 +46,7 @@ int maxRowHeight()
 {
     // The sheet's own rule: the last row ends above the status bar.
     const int rows = std::max(1, currentLayout().gridRowCount());
-    return MatrixSheet::maxRowHeightFor(MainWindow::instance()->roofCanvas->height(), rows);
+    return MatrixSheet::maxRowHeightFor(mainForm()->roofCanvas->height(), rows);
 }
 
 namespace {
@@ -103,7 +103,7 @@ void onRowHeightCustomCommand()
 
 void applyHeights()
 {
-    if (!MainWindow::instance())
+    if (!mainForm())
         return;
     MatrixSheet::relayout(MatrixSheet::LayoutChange::Heights);
     StartPage::showHeightCaptions();

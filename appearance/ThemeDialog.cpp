@@ -1,6 +1,6 @@
 #include "appearance/ThemeDialog.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "appearance/Preferences.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiLanguage.h"
@@ -77,7 +77,7 @@ void ThemeDialog::onThemeCustomCommand()
     const QString b = readSetting("ThemeB"), l = readSetting("ThemeL"), f = readSetting("ThemeF"),
                   m = readSetting("ThemeM"), t = readSetting("ThemeT");
     if (!b.isEmpty() && !l.isEmpty() && !f.isEmpty() && !m.isEmpty() && !t.isEmpty()) {
-        if (auto* bar = MainWindow::instance() ? MainWindow::instance()->styledMenuBar : nullptr)
+        if (auto* bar = mainForm() ? mainForm()->styledMenuBar : nullptr)
             bar->setColorStyle(0);
         auto colour = [](const QString& s) {
             return Colorref(std::clamp(truncToInt(toNumber(s)), 0, 0xFFFFFF));

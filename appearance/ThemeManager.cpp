@@ -4,7 +4,7 @@
 #include "appearance/ThemeDialog.h"
 #include "platform/ColorConversion.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "core/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/RoofCells.h"
@@ -51,7 +51,7 @@ MenuId itemOf(int id)
 
 void setMenuBarStyle(int style)
 {
-    if (MainWindow* w = MainWindow::instance())
+    if (MainForm* w = mainForm())
         w->styledMenuBar->setColorStyle(style);
 }
 
@@ -79,13 +79,13 @@ void usePreset(const ThemePreset& p)
 
 int menuBarStyle()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     return w ? w->styledMenuBar->colorStyle() : 0;
 }
 
 void radioCheckTheme(int id)
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w)
         return;
     for (int i = 1; i <= 6; ++i)
@@ -150,7 +150,7 @@ void applyStoredTheme()
     if (!p) {
         // An unknown value checks no item; the window then shows the Grey colours.
         for (int i = 1; i <= 6; ++i)
-            MainWindow::instance()->menu(itemOf(i))->setChecked(false);
+            mainForm()->menu(itemOf(i))->setChecked(false);
         usePreset(*preset(3));
         g_theme.markLineStyle = 3;
         return;
@@ -162,7 +162,7 @@ void applyStoredTheme()
 
 void applyTheme()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w)
         return;
     const Colorref bg = g_theme.background, line = g_theme.line, text = g_theme.text, mark = g_theme.markLine;
@@ -190,7 +190,7 @@ void applyTheme()
     barColors[3] = barColors[4] = barColors[6] = line;
     bar->setColors(barColors, bg);
     // Backgrounds of the window, its bars and the fixed-caption labels.
-    setWidgetColors(w, bg, text);
+    setWidgetColors(w->mainWindow, bg, text);
     setWidgetColors(w->client, bg, text);
     setWidgetColors(w->statusBar, bg, text);
     setWidgetColors(w->toolbar, bg, text);
@@ -259,7 +259,7 @@ void applyTheme()
     w->autosaveCaption->setTextColor(text);
     // The open secondary windows (hidden ones too: the start page is only hidden).
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* themed = dynamic_cast<ThemedWindow*>(top); themed && top != w && !qobject_cast<ThemeDialog*>(top))
+        if (auto* themed = dynamic_cast<ThemedWindow*>(top); themed && top != w->mainWindow && !qobject_cast<ThemeDialog*>(top))
             themed->applyTheme();
 }
 }  // namespace ThemeManager

@@ -1,6 +1,6 @@
 #include "appearance/UiFont.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "appearance/Preferences.h"
 #include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
@@ -20,7 +20,7 @@ namespace {
 const MenuId kPresetItems[5] = {MenuId::FontSmaller, MenuId::FontDefault, MenuId::FontLarger, MenuId::FontMuchLarger,
                                 MenuId::FontLargest};
 
-void showCustomChecked(MainWindow* w)
+void showCustomChecked(MainForm* w)
 {
     for (MenuId id : kPresetItems) {
         w->menu(id)->setChecked(false);
@@ -38,7 +38,7 @@ int presetSize(int code)
 
 void onFontPresetCommand(int code)
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w || code < 1 || code > 5)
         return;
     g_uiFontSize = presetSize(code);
@@ -62,7 +62,7 @@ QString settingFor(int size)
 
 void onFontCustomCommand()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w)
         return;
     const bool en = languageState().isEnglish();
@@ -84,7 +84,7 @@ void onFontCustomCommand()
 
 void applyStoredFontSize()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     const QString fonts = readSetting("Fonts");
     if (fonts.size() == 1 && fonts[0] >= '1' && fonts[0] <= '5') {
         onFontPresetCommand(fonts[0].unicode() - '0');
@@ -105,7 +105,7 @@ int scaledSize(double factor, int size)
 
 void applyFontSize()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w)
         return;
     const int s = g_uiFontSize;

@@ -6,6 +6,7 @@
 #include "documents/MemoDialog.h"
 #include "documents/QuickInputDialog.h"
 #include "documents/StartPage.h"
+#include "form/DocumentState.h"
 #include "form/LanguageState.h"
 #include "help/AboutDialog.h"
 #include "help/FeedbackDialog.h"
@@ -13,7 +14,7 @@
 #include "platform/QtTranslations.h"
 #include <QMenu>
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "form/Status.h"
 #include "appearance/UiFont.h"
 #include "core/UiTexts.h"
@@ -73,7 +74,7 @@ void onLanguageEnglishCommand()
 
 void refillCharts()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     const MatrixLayout m = currentLayout();
     Grid* g = w->matrixGrid;
     // One category per slot: A, [B], own product and target.
@@ -102,7 +103,7 @@ void refillCharts()
 namespace {
 
 // The document's stored description, or the language's template.
-void refillDescription(MainWindow* w, bool en, const DocumentCodec::Document& stored)
+void refillDescription(MainForm* w, bool en, const DocumentCodec::Document& stored)
 {
     const QString& description = stored.description;
     // Text typed since the box was last filled stays (the document tracks typing since then).
@@ -113,13 +114,13 @@ void refillDescription(MainWindow* w, bool en, const DocumentCodec::Document& st
     }
 }
 
-void relabelToolbarAndMenuFaces(MainWindow* w, bool en, const QString& face)
+void relabelToolbarAndMenuFaces(MainForm* w, bool en, const QString& face)
 {
     for (int i = 1; i <= 5; ++i)
         w->toolbarButtons[i]->setToolTip(Texts::toolbarTips[i - 1].text(en));
-    setFace(w->menuBar(), face);
+    setFace(w->mainWindow->menuBar(), face);
     // Drop-down menus are windows of their own and do not inherit the bar's font.
-    for (QMenu* menu : w->menuBar()->findChildren<QMenu*>())
+    for (QMenu* menu : w->mainWindow->menuBar()->findChildren<QMenu*>())
         setFace(menu, face);
     setFace(w->descriptionBox, face);
 }
@@ -158,7 +159,7 @@ void closeSecondaryWindows()
 
 // The autosave caption takes its language's width, and the interval box,
 // the strip line and the separator move after it.
-void relabelAutosaveStrip(MainWindow* w, bool en, const QString& face)
+void relabelAutosaveStrip(MainForm* w, bool en, const QString& face)
 {
     // The caption stays on one line: the substituted face is wider than the
     // one the widths were made for, and a second line would be cut off.
@@ -187,7 +188,7 @@ void relabelDirectionRow(Grid* g, const MatrixLayout& m, bool en)
 
 // The fixed header captions, and the face on every header label and on the
 // main window's transparent labels.
-void relabelHeaderLabels(MainWindow* w, bool en, const QString& face)
+void relabelHeaderLabels(MainForm* w, bool en, const QString& face)
 {
     const std::pair<int, const BilingualText*> captions[] = {
         {kImportanceLabel, &Texts::label1},          {kCustomerTargetLabel, &Texts::label25},
@@ -205,7 +206,7 @@ void relabelHeaderLabels(MainWindow* w, bool en, const QString& face)
 }
 
 // The two corner captions as the document's file has them, or the defaults.
-void refillCornerCaptions(MainWindow* w, bool en, const DocumentCodec::Document& stored)
+void refillCornerCaptions(MainForm* w, bool en, const DocumentCodec::Document& stored)
 {
     const QString& tech = stored.technicalCorner;
     const QString& cust = stored.customerCorner;
@@ -233,7 +234,7 @@ void relabelGridTitles(Grid* g, const MatrixLayout& m, bool en, const QString& f
 
 // The mark-mode and correlation captions, and the face on the remaining
 // labels. The menus take their captions from the command table.
-void relabelModeCaptions(MainWindow* w, bool en, const QString& face)
+void relabelModeCaptions(MainForm* w, bool en, const QString& face)
 {
     for (int i = 0; i < 3; ++i)
         w->markModeCaptions[i]->setCaption(Texts::markModeCaptions[i].text(en));
@@ -249,7 +250,7 @@ void relabelModeCaptions(MainWindow* w, bool en, const QString& face)
 
 void switchTo(Language language)
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w)
         return;
     const bool en = language == Language::English;
@@ -272,7 +273,7 @@ void switchTo(Language language)
     useQtTranslations(!en);
     // Drawn from the state, never from the old caption's text; start-up keeps
     // its language and so gets its first caption here.
-    w->showCaption();
+    WindowCaption::show();
     relabelHeaderLabels(w, en, face);
     refillCornerCaptions(w, en, stored);
     relabelGridTitles(g, m, en, face);

@@ -1,6 +1,6 @@
 #include "appearance/ViewOptions.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "core/DocumentCodec.h"
@@ -16,12 +16,12 @@
 namespace ViewOptions {
 namespace {
 
-MainWindow* mw()
+MainForm* mw()
 {
-    return MainWindow::instance();
+    return mainForm();
 }
 
-void setCharts(MainWindow* w, bool visible)
+void setCharts(MainForm* w, bool visible)
 {
     w->customerChart->setVisible(visible);
     w->technicalChart->setVisible(visible);
@@ -29,7 +29,7 @@ void setCharts(MainWindow* w, bool visible)
 
 // The box shows the stored description, or the template when there is none.
 // Text typed since the box was last filled is the user's and stays.
-void refreshDescription(MainWindow* w)
+void refreshDescription(MainForm* w)
 {
     QPlainTextEdit* box = w->descriptionBox;
     if (box->document()->isModified())
@@ -47,7 +47,7 @@ void refreshDescription(MainWindow* w)
     box->setPlainText(Texts::descriptionTemplate.text(en));
 }
 
-void placeDescriptionOverCharts(MainWindow* w)
+void placeDescriptionOverCharts(MainForm* w)
 {
     const LineChart* c = w->customerChart;
     const int height = c->height() + w->technicalChart->height() - 3;
@@ -58,7 +58,7 @@ void placeDescriptionOverCharts(MainWindow* w)
 
 void onShowChartsCommand()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     QAction* item = w->menu(MenuId::ShowCharts);
     if (item->isChecked()) {
         item->setChecked(false);
@@ -73,7 +73,7 @@ void onShowChartsCommand()
 
 void onShowDescriptionCommand()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     QAction* item = w->menu(MenuId::ShowDescription);
     if (item->isChecked()) {
         item->setChecked(false);
@@ -91,7 +91,7 @@ void onShowDescriptionCommand()
 
 void onShowToolbarCommand()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     QAction* item = w->menu(MenuId::ShowToolbar);
     const bool on = !item->isChecked();
     item->setChecked(on);
@@ -106,7 +106,7 @@ void onShowToolbarCommand()
 namespace {
 void toggleMarkLines(MenuId id, std::initializer_list<int> lines)
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     QAction* item = w->menu(id);
     if (!item->isChecked()) {
         item->setChecked(true);

@@ -1,7 +1,7 @@
 #include "documents/Autosave.h"
 #include "form/DocumentState.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "form/LanguageState.h"
 #include "form/Status.h"
 #include "appearance/UiLanguage.h"
@@ -115,7 +115,7 @@ protected:
 
 }  // namespace
 
-void install(MainWindow* w)
+void install(MainForm* w)
 {
     g_failureReported = false;
     g_inTick = false;
@@ -124,12 +124,12 @@ void install(MainWindow* w)
     addSpinner(box);
     box->setMouseTracking(true);
     box->installEventFilter(new IntervalBoxEvents(box));
-    QObject::connect(box, &QLineEdit::textChanged, w, [w] { onIntervalChanged(w); });
-    QObject::connect(w->autosaveCaption, &Label::mouseMoved, w, [w] { onMouseMove(w->autosaveCaption); });
-    QObject::connect(w->autosaveTimer, &QTimer::timeout, w, [w] { onTick(w); });
+    QObject::connect(box, &QLineEdit::textChanged, w->mainWindow, [w] { onIntervalChanged(w); });
+    QObject::connect(w->autosaveCaption, &Label::mouseMoved, w->mainWindow, [w] { onMouseMove(w->autosaveCaption); });
+    QObject::connect(w->autosaveTimer, &QTimer::timeout, w->mainWindow, [w] { onTick(w); });
 }
 
-void onIntervalChanged(MainWindow* w)
+void onIntervalChanged(MainForm* w)
 {
     w->autosaveTimer->stop();
     g_failureReported = false;
@@ -153,14 +153,14 @@ void onIntervalGotFocus(QLineEdit* box)
     box->clear();
 }
 
-void onTick(MainWindow* w)
+void onTick(MainForm* w)
 {
     // Never in the middle of another command that works on the document: a
     // tick that falls into one waits until it has finished.
     if (w->isBusy()) {
         if (!g_tickWaiting) {
             g_tickWaiting = true;
-            QTimer::singleShot(kBusyRetryMs, w, [w] {
+            QTimer::singleShot(kBusyRetryMs, w->mainWindow, [w] {
                 g_tickWaiting = false;
                 // Unless autosave was switched off meanwhile.
                 if (w->autosaveTimer->isActive())

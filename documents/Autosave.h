@@ -1,6 +1,6 @@
 #pragma once
 
-class MainWindow;
+class MainForm;
 class QLineEdit;
 class QWidget;
 
@@ -9,10 +9,10 @@ class QWidget;
 namespace Autosave {
 
 // Connects the timer, the interval box and its caption, and adds the spinner.
-void install(MainWindow* w);
+void install(MainForm* w);
 
-void onTick(MainWindow* w);
-void onIntervalChanged(MainWindow* w);
+void onTick(MainForm* w);
+void onIntervalChanged(MainForm* w);
 void onIntervalGotFocus(QLineEdit* box);
 // The mouse moved over the interval box or its caption.
 void onMouseMove(QWidget* over);

@@ -1,7 +1,7 @@
 #include "documents/DocumentFile.h"
 #include "analysis/ModeCursors.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "core/DocumentCodec.h"
@@ -31,11 +31,11 @@ constexpr const BilingualText& kNotAFileTarget = Texts::notAFileTarget;
 // reader and the writer let pending window work run between their groups.
 class BusyScope {
 public:
-    explicit BusyScope(MainWindow* w) : m_window(w) { m_window->setBusy(true); }
+    explicit BusyScope(MainForm* w) : m_window(w) { m_window->setBusy(true); }
     ~BusyScope() { m_window->setBusy(false); }
 
 private:
-    MainWindow* m_window;
+    MainForm* m_window;
 };
 
 bool fail(QString* error, const QString& why)
@@ -52,7 +52,7 @@ QString descriptionText(const QPlainTextEdit* box)
 }
 
 // The open document as the sheet, the labels and the boxes hold it.
-void collect(MainWindow* w, DocumentCodec::Document& d)
+void collect(MainForm* w, DocumentCodec::Document& d)
 {
     const MatrixLayout m{d.customerCount, d.technicalCount, d.singleCompetitor};
     const int rowA = m.companyNameRow(1), rowB = m.companyNameRow(2);
@@ -112,7 +112,7 @@ void collect(MainWindow* w, DocumentCodec::Document& d)
 bool write(QString* error)
 {
     using DocumentCodec::Status;
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w)
         return fail(error, QStringLiteral("no main window"));
     const QString path = g_saveTargetPath;
@@ -149,7 +149,7 @@ bool write(QString* error)
 bool read(QString* error)
 {
     using DocumentCodec::Status;
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w)
         return fail(error, QString());
     const bool english = languageState().isEnglish();

@@ -1,7 +1,7 @@
 #include "documents/ExampleGenerator.h"
 #include "form/DocumentState.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "form/LanguageState.h"
 #include "form/ModifiedState.h"
 #include "form/Status.h"
@@ -60,7 +60,7 @@ QString designTarget(RandomSource& rnd, const QString& direction, const QString&
     return ownText;
 }
 
-void fillCustomerRows(MainWindow* w, RandomSource& rnd, const MatrixLayout& m, bool en)
+void fillCustomerRows(MainForm* w, RandomSource& rnd, const MatrixLayout& m, bool en)
 {
     Grid* g = w->matrixGrid;
     static const char* const kSalesPoints[] = {"1.0", "1.2", "1.5"};
@@ -80,7 +80,7 @@ void fillCustomerRows(MainWindow* w, RandomSource& rnd, const MatrixLayout& m, b
     processEvents();
 }
 
-void fillNames(MainWindow* w, const MatrixLayout& m, bool en)
+void fillNames(MainForm* w, const MatrixLayout& m, bool en)
 {
     Grid* g = w->matrixGrid;
     for (int k = 1; k <= m.nT; ++k) {
@@ -109,7 +109,7 @@ void fillNames(MainWindow* w, const MatrixLayout& m, bool en)
     g->setCellText(m.designTargetRow(), kRequirementTextColumn, Texts::designTargets.text(en));
 }
 
-void fillTechnicalValues(MainWindow* w, RandomSource& rnd, const MatrixLayout& m)
+void fillTechnicalValues(MainForm* w, RandomSource& rnd, const MatrixLayout& m)
 {
     Grid* g = w->matrixGrid;
     static const char* const kDirections[] = {"", "+", "-", ""};
@@ -125,7 +125,7 @@ void fillTechnicalValues(MainWindow* w, RandomSource& rnd, const MatrixLayout& m
     processEvents();
 }
 
-void fillRelationships(MainWindow* w, RandomSource& rnd, const MatrixLayout& m)
+void fillRelationships(MainForm* w, RandomSource& rnd, const MatrixLayout& m)
 {
     Grid* g = w->matrixGrid;
     static const char* const kStrengths[] = {"1", "3", "9"};
@@ -159,13 +159,13 @@ void fillRoof(RandomSource& rnd, const MatrixLayout& m)
 
 }  // namespace
 
-void onExampleCommand(MainWindow* w)
+void onExampleCommand(MainForm* w)
 {
     // A Yes that did not end in a real save generates nothing.
     FileCommands::askSaveChanges([w] { generate(w); });
 }
 
-void generate(MainWindow* w)
+void generate(MainForm* w)
 {
     if (w->isBusy())
         return;
@@ -188,7 +188,7 @@ void generate(MainWindow* w)
     // The example is a new, untitled document; undo records belong to the one it replaces.
     g_documentPath.clear();
     modifiedState().set(false);
-    w->showCaption();
+    WindowCaption::show();
     g_editHistory->clear();
     w->toolbarButtons[4]->setEnabled(false);
     w->toolbarButtons[5]->setEnabled(false);

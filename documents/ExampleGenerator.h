@@ -1,11 +1,11 @@
 #pragma once
 
-class MainWindow;
+class MainForm;
 
 // Help > Example (random): fills every input cell, every name and the roof of
 // the open matrix with random demonstration data, keeping its counts.
 namespace ExampleGenerator {
 // Asks the save question when the document is modified, then generates.
-void onExampleCommand(MainWindow* w);
-void generate(MainWindow* w);
+void onExampleCommand(MainForm* w);
+void generate(MainForm* w);
 }

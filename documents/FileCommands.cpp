@@ -1,7 +1,7 @@
 #include "documents/FileCommands.h"
 #include "form/DocumentState.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "form/LanguageState.h"
 #include "form/ModifiedState.h"
 #include "form/Status.h"
@@ -163,7 +163,7 @@ void onOpenCommand()
 
 void openWithDialog()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w)
         return;
     w->updateNoticeTimer->stop();
@@ -179,7 +179,7 @@ void openWithDialog()
 
 bool openDocument(const QString& path)
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w)
         return false;
     // The reader takes a missing file for an empty document; a listed file
@@ -196,13 +196,13 @@ bool openDocument(const QString& path)
     const QString previousDocument = g_documentPath, previousLoaded = g_loadedDocumentPath;
     g_loadedDocumentPath = g_documentPath = path;
     modifiedState().set(false);
-    w->showCaption();
+    WindowCaption::show();
     QString why;
     if (!DocumentFile::read(&why)) {
         g_documentPath = previousDocument;
         g_loadedDocumentPath = previousLoaded;
         modifiedState().set(wasModified);
-        w->showCaption();
+        WindowCaption::show();
         BusyIndicator::end();
         dialogs().messageBox(why, Texts::titleInfo.text(isEnglish()), MessageStyle::Error, dialogOwner());
         return false;

@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-class MainWindow;
+class MainForm;
 
 // The File menu, the toolbar's New, Open and Save and the close request.
 namespace FileCommands {

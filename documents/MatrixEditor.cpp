@@ -2,7 +2,7 @@
 #include "analysis/CorrelationOverview.h"
 #include "form/DocumentState.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "form/LanguageState.h"
 #include "form/ModifiedState.h"
 #include "form/Status.h"
@@ -32,9 +32,9 @@ bool english()
     return languageState().isEnglish();
 }
 
-MainWindow* mw()
+MainForm* mw()
 {
-    return MainWindow::instance();
+    return mainForm();
 }
 
 QString languageFace()
@@ -101,7 +101,7 @@ void putMarksBack(const QVector<MarkedPair>& marks, Renumber renumber)
 // The steps every row and column command takes before it looks at the current cell.
 void beforeTest(bool markLinesAndTimer)
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     w->menu(MenuId::Undo)->setEnabled(false);
     w->menu(MenuId::Redo)->setEnabled(false);
     if (markLinesAndTimer) {
@@ -137,7 +137,7 @@ const BilingualText* refusalOf(bool cellOk, const BilingualText& cellRefusal, bo
 // would write into another requirement: it is emptied.
 void finish(const BilingualText& operation)
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     g_editHistory->clear();
     w->toolbarButtons[4]->setEnabled(false);
     w->toolbarButtons[5]->setEnabled(false);
@@ -180,7 +180,7 @@ bool runCommand(AcceptanceTest test, const BilingualText& operation, Body body,
 // Inserting or deleting a row changes the number of rows the window must hold.
 void applyRowHeightLimit()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     const MatrixLayout m = currentLayout();
     g_maxRowHeight = MatrixSheet::maxRowHeightFor(w->roofCanvas->height(), m.gridRowCount());
 }
@@ -264,7 +264,7 @@ void onClearColumnCommand()
         return refusalOf(m.isTechnicalColumn(c), Texts::refuseClearColumn);
     };
     runCommand(test, Texts::opClearColumn, [](int, int c, const MatrixLayout& m) {
-        MainWindow* w = mw();
+        MainForm* w = mw();
         CorrelationOverview::destroyIfOpen();
         Grid* g = w->matrixGrid;
         const int k = m.technicalOfColumn(c);
@@ -286,7 +286,7 @@ void onInsertColumnCommand()
                          &Texts::refuseMoreColumns);
     };
     const auto body = [](int, int c, const MatrixLayout& m) {
-        MainWindow* w = mw();
+        MainForm* w = mw();
         const QVector<MarkedPair> marks = takeMarkedPairs();
         Grid* g = w->matrixGrid;
         const MatrixLayout grown{m.nC, m.nT + 1, m.K};
@@ -332,7 +332,7 @@ void onDeleteColumnCommand()
                          &Texts::refuseFewerColumns);
     };
     const auto body = [](int, int c, const MatrixLayout& m) {
-        MainWindow* w = mw();
+        MainForm* w = mw();
         const QVector<MarkedPair> marks = takeMarkedPairs();
         const int nT = m.nT, k = m.technicalOfColumn(c);
         w->matrixGrid->removeColumn(c);

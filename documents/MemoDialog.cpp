@@ -1,7 +1,7 @@
 #include "documents/MemoDialog.h"
 #include "form/DocumentState.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "form/LanguageState.h"
 #include "form/ModifiedState.h"
 #include "appearance/UiLanguage.h"
@@ -26,7 +26,7 @@ bool isEnglish()
 void message(const BilingualText& text, int style, const QString& more = QString())
 {
     const bool en = isEnglish();
-    dialogs().messageBox(text.text(en) + more, Texts::titleInfo.text(en), style, MainWindow::instance());
+    dialogs().messageBox(text.text(en) + more, Texts::titleInfo.text(en), style, mainForm()->mainWindow);
 }
 
 }  // namespace

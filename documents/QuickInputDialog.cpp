@@ -1,7 +1,7 @@
 #include "documents/QuickInputDialog.h"
 #include "form/DocumentState.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "form/LanguageState.h"
@@ -61,7 +61,7 @@ void QuickInputWindow::applyTheme()
 
 void QuickInputWindow::onEnterClicked()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w)
         return;
     int filled = 0;

@@ -1,7 +1,7 @@
 #include "documents/StartPage.h"
 #include "form/DocumentState.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "form/LanguageState.h"
 #include "form/Status.h"
 #include "appearance/Preferences.h"
@@ -173,10 +173,11 @@ StartPage* StartPage::create(bool duringStartup)
 {
     if (g_page)
         return g_page;
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w)
         return nullptr;
-    g_page = new StartPage(w);
+    g_page = new StartPage(w->mainWindow);
+    setStartPageWindow(g_page);
     g_page->onCreated(duringStartup);
     return g_page;
 }
@@ -194,7 +195,7 @@ void StartPage::showFromNewCommand()
 void StartPage::rewriteRowHeightCaption()
 {
     StartPage* p = instance();
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!p || !w)
         return;
     // A count box holding no count of the page's range counts as its nearest end.
@@ -455,7 +456,7 @@ void StartPage::onStartWithMainClicked()
 
 void StartPage::onCustomerCountChanged()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     const bool one = oneCompetitorRadio->isChecked(), two = twoCompetitorsRadio->isChecked();
     const double customers = toNumber(customerCountBox->text());
     // A count the sheet cannot hold (typed half-way, or not at all) gives no limit.
@@ -510,7 +511,7 @@ void StartPage::message(const QString& text, int style)
 
 void StartPage::onGenerateClicked()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w)
         return;
     const bool en = english();
@@ -546,7 +547,7 @@ void StartPage::onDefaultTemplateClicked()
 
 void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool generated)
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     const bool en = english();
     OperationTimer::start();
     BusyIndicator::begin();

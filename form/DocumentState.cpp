@@ -1,6 +1,7 @@
 #include "form/DocumentState.h"
 #include "app/Globals.h"
 #include "form/LanguageState.h"
+#include "form/MainForm.h"
 #include "form/ModifiedState.h"
 #include "core/UiTexts.h"
 
@@ -19,6 +20,12 @@ QString current()
 {
     const bool english = languageState().isEnglish();
     return g_documentPath.isEmpty() ? untitled(english) : titled(english, g_documentPath);
+}
+
+void show()
+{
+    if (MainForm* w = mainForm())
+        w->mainWindow->setWindowTitle(current() + (modifiedState().isModified() ? kModifiedMarker : QString()));
 }
 }  // namespace WindowCaption
 

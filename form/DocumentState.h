@@ -8,6 +8,8 @@ QString titled(bool english, const QString& path);
 QString untitled(bool english);
 // The caption for the current document and language, without the marker.
 QString current();
+// Writes it, with the marker of a modified document, into the main window's title.
+void show();
 }
 
 namespace DocumentState {

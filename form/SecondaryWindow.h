@@ -1,8 +1,7 @@
 #pragma once
+#include "form/MainForm.h"
 #include <QPointer>
 #include <QWidget>
-
-QWidget* dialogOwner();
 
 // The one open instance of the secondary window W: its command opens it, or
 // brings the open one to the front; the commands that change what it shows

@@ -1,7 +1,7 @@
 #include "form/Status.h"
 #include "core/UiTexts.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "form/LanguageState.h"
 #include "platform/Label.h"
@@ -14,7 +14,7 @@
 namespace StatusText {
 void set(int part, const QString& text)
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w || part < 0 || part > 3)
         return;
     w->statusBar->setText(part, text);
@@ -23,7 +23,7 @@ void set(int part, const QString& text)
 
 QString get(int part)
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     return w ? w->statusBar->text(part) : QString();
 }
 }  // namespace StatusText
@@ -82,7 +82,7 @@ void onTick()
 namespace BusyIndicator {
 void begin()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w)
         return;
     w->busyBar->show();
@@ -93,13 +93,13 @@ void begin()
     w->busyBar->resize(20, w->busyBar->height());
     w->busyTimer->start(g_busyTimerPeriodMs);
     // Input is refused; greying every child would repaint the whole window.
-    WindowInput::setBlocked(w, true);
+    WindowInput::setBlocked(w->mainWindow, true);
     w->setBusy(true);
     // Shows the bar; only what changed is painted (user input stays queued).
     processEvents();
 }
 
-void onTick(MainWindow* w)
+void onTick(MainForm* w)
 {
     int width = w->busyBar->width() + 20;
     if (width > 204)
@@ -109,14 +109,14 @@ void onTick(MainWindow* w)
 
 void end()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w)
         return;
     w->busyTimer->stop();
     w->busyBar->hide();
     w->loadingLabel->hide();
     w->statusMirrorLabels[0]->setTextColor(g_theme.text);
-    WindowInput::setBlocked(w, false);
+    WindowInput::setBlocked(w->mainWindow, false);
     w->setBusy(false);
 }
 }  // namespace BusyIndicator

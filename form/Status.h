@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-class MainWindow;
+class MainForm;
 
 // Writes a status-bar part and its mirror label together.
 namespace StatusText {
@@ -27,6 +27,6 @@ void onTick();
 namespace BusyIndicator {
 void begin();
 // The tick of the window's busy timer.
-void onTick(MainWindow* w);
+void onTick(MainForm* w);
 void end();
 }

@@ -1,6 +1,6 @@
 #include "help/OnlineServices.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "form/LanguageState.h"
 #include "form/Status.h"
 #include "appearance/UiLanguage.h"
@@ -13,6 +13,7 @@
 #include "platform/System.h"
 #include "platform/WindowInput.h"
 #include <QApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
@@ -62,7 +63,7 @@ void store(const UpdateChecker::FetchedVersion& fetched)
 void dropDailyCheck()
 {
     ++g_dailyCheck;
-    if (MainWindow* w = MainWindow::instance())
+    if (MainForm* w = mainForm())
         w->updateNoticeTimer->stop();
 }
 
@@ -70,11 +71,11 @@ void dropDailyCheck()
 // command is busy and no dialog is open.
 void askWhenIdle(int check, const QString& v)
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w || check != g_dailyCheck)
         return;
     if (w->isBusy() || QApplication::activeModalWidget()) {
-        QTimer::singleShot(kBusyRetryMs, w, [check, v] { askWhenIdle(check, v); });
+        QTimer::singleShot(kBusyRetryMs, w->mainWindow, [check, v] { askWhenIdle(check, v); });
         return;
     }
     askNewVersion(v);
@@ -86,11 +87,13 @@ namespace OnlineServices {
 bool waitForRequest(const std::function<void()>& job)
 {
     WindowInput::AllWindowsBlocked blocked;
-    QPointer<MainWindow> w = MainWindow::instance();
+    MainForm* w = mainForm();
+    // The window may be gone when the wait ends, the form with it.
+    const QPointer<QMainWindow> window = w ? w->mainWindow : nullptr;
     if (w)
         w->setBusy(true);
     const bool finished = waitForNetworkJob(job);
-    if (w)
+    if (window)
         w->setBusy(false);
     return finished;
 }

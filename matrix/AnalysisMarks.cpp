@@ -1,6 +1,6 @@
 #include "matrix/AnalysisMarks.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "core/MatrixLayout.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -9,7 +9,7 @@
 namespace AnalysisMarks {
 void clearMarks()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (!w)
         return;
     w->menu(MenuId::MarkTopThree)->setChecked(false);

@@ -1,7 +1,7 @@
 #include "matrix/CornerCaptions.h"
 #include "form/DocumentState.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "form/LanguageState.h"
@@ -22,7 +22,7 @@ bool english()
     return languageState().isEnglish();
 }
 
-QVector<QString>& partsOf(MainWindow* w, const Label* caption)
+QVector<QString>& partsOf(MainForm* w, const Label* caption)
 {
     return caption == w->technicalCornerCaption ? g_technicalCaptionParts : g_customerCaptionParts;
 }
@@ -40,7 +40,7 @@ QString captionFromAnswer(const QString& answer, QVector<QString>& parts)
 }
 }  // namespace
 
-void install(MainWindow* w)
+void install(MainForm* w)
 {
     for (Label* caption : {w->technicalCornerCaption, w->customerCornerCaption}) {
         QObject::connect(caption, &Label::doubleClicked, caption, [w, caption] { onDoubleClick(w, caption); });
@@ -53,7 +53,7 @@ void onMouseMove(Label* caption)
     BalloonTip::of(caption)->setText(kTip.text(english()));
 }
 
-void onDoubleClick(MainWindow* w, Label* caption)
+void onDoubleClick(MainForm* w, Label* caption)
 {
     const QString old = caption->caption();
     QString initial = old;

@@ -1,6 +1,6 @@
 #include "matrix/EditHistory.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "core/MatrixLayout.h"
 #include "matrix/Recalculation.h"
 #include "platform/Grid.h"
@@ -29,7 +29,7 @@ QString textOf(const QByteArray& bytes)
     return ini::decodeAnsi(zero >= 0 ? bytes.left(zero) : bytes);
 }
 
-void refreshHeaderCaptions(MainWindow* w)
+void refreshHeaderCaptions(MainForm* w)
 {
     const MatrixLayout m = currentLayout();
     auto refresh = [&](int n) {
@@ -41,7 +41,7 @@ void refreshHeaderCaptions(MainWindow* w)
         refresh(m.companyLabel(e));
 }
 
-void copyItemStatesToToolbar(MainWindow* w)
+void copyItemStatesToToolbar(MainForm* w)
 {
     w->toolbarButtons[4]->setEnabled(w->menu(MenuId::Redo)->isEnabled());
     w->toolbarButtons[5]->setEnabled(w->menu(MenuId::Undo)->isEnabled());
@@ -165,27 +165,27 @@ void EditHistory::redoFromMenu()
     g_editHistory->redo();
 }
 
-void EditHistory::onUndoCommand(MainWindow* w)
+void EditHistory::onUndoCommand(MainForm* w)
 {
     undoFromMenu();
     refreshHeaderCaptions(w);
     MatrixSheet::recalculate();
 }
 
-void EditHistory::onRedoCommand(MainWindow* w)
+void EditHistory::onRedoCommand(MainForm* w)
 {
     redoFromMenu();
     refreshHeaderCaptions(w);
     MatrixSheet::recalculate();
 }
 
-void EditHistory::onToolbarUndo(MainWindow* w)
+void EditHistory::onToolbarUndo(MainForm* w)
 {
     onUndoCommand(w);
     copyItemStatesToToolbar(w);
 }
 
-void EditHistory::onToolbarRedo(MainWindow* w)
+void EditHistory::onToolbarRedo(MainForm* w)
 {
     onRedoCommand(w);
     copyItemStatesToToolbar(w);

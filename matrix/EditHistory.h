@@ -3,7 +3,7 @@
 
 class Grid;
 class KeyedRecordStack;
-class MainWindow;
+class MainForm;
 class QAction;
 
 enum class UndoKind { CellEdit = 1 };
@@ -28,10 +28,10 @@ public:
     static void undoFromMenu();
     static void redoFromMenu();
     // The commands, given the window whose header captions they refresh.
-    static void onUndoCommand(MainWindow* w);
-    static void onRedoCommand(MainWindow* w);
-    static void onToolbarUndo(MainWindow* w);
-    static void onToolbarRedo(MainWindow* w);
+    static void onUndoCommand(MainForm* w);
+    static void onRedoCommand(MainForm* w);
+    static void onToolbarUndo(MainForm* w);
+    static void onToolbarRedo(MainForm* w);
 
     Grid* grid = nullptr;
     KeyedRecordStack* undoStack = nullptr;

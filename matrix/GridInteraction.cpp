@@ -2,7 +2,7 @@
 #include "core/UiTexts.h"
 #include "form/DocumentState.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "form/Status.h"
 #include "appearance/UiLanguage.h"
 #include "documents/QuickInputDialog.h"
@@ -25,7 +25,7 @@ namespace MatrixSheet {
 namespace {
 constexpr int kDeleteKey = 46;
 
-void showRowMarkLines(MainWindow* w, int r)
+void showRowMarkLines(MainForm* w, int r)
 {
     Grid* g = w->matrixGrid;
     auto& L = w->markLines;
@@ -48,19 +48,19 @@ void showRowMarkLines(MainWindow* w, int r)
     }
 }
 
-void setRowMarkLinesVisible(MainWindow* w, bool on)
+void setRowMarkLinesVisible(MainForm* w, bool on)
 {
     for (int i : {1, 2, 5, 6})
         w->markLines[i]->setVisible(on);
 }
 
-void setColumnMarkLinesVisible(MainWindow* w, bool on)
+void setColumnMarkLinesVisible(MainForm* w, bool on)
 {
     for (int i : {3, 4, 7, 8})
         w->markLines[i]->setVisible(on);
 }
 
-void setHints(MainWindow* w, int r, int c)
+void setHints(MainForm* w, int r, int c)
 {
     const MatrixLayout m = currentLayout();
     const bool chinese = w->menu(MenuId::LanguageChinese)->isChecked();
@@ -93,18 +93,18 @@ void setHints(MainWindow* w, int r, int c)
 }
 }  // namespace
 
-void installGridHandlers(MainWindow* w)
+void installGridHandlers(MainForm* w)
 {
     Grid* g = w->matrixGrid;
-    QObject::connect(g, &Grid::editStarted, w, [w] { onEditStarted(w); });
-    QObject::connect(g, &Grid::editFinished, w, [w] { onEditFinished(w); });
-    QObject::connect(g, &Grid::leftButtonUp, w, [w](int x, int y) { onLeftButtonUp(w, x, y); });
-    QObject::connect(g, &Grid::keyDown, w, [w](int key) { onKeyDown(w, key); });
-    QObject::connect(g, &Grid::rightButtonDown, w, [w] { onRightButtonDown(w); });
-    QObject::connect(g, &Grid::mouseMoved, w, [w] { onMouseMove(w); });
+    QObject::connect(g, &Grid::editStarted, w->mainWindow, [w] { onEditStarted(w); });
+    QObject::connect(g, &Grid::editFinished, w->mainWindow, [w] { onEditFinished(w); });
+    QObject::connect(g, &Grid::leftButtonUp, w->mainWindow, [w](int x, int y) { onLeftButtonUp(w, x, y); });
+    QObject::connect(g, &Grid::keyDown, w->mainWindow, [w](int key) { onKeyDown(w, key); });
+    QObject::connect(g, &Grid::rightButtonDown, w->mainWindow, [w] { onRightButtonDown(w); });
+    QObject::connect(g, &Grid::mouseMoved, w->mainWindow, [w] { onMouseMove(w); });
 }
 
-void onEditStarted(MainWindow* w)
+void onEditStarted(MainForm* w)
 {
     Grid* g = w->matrixGrid;
     g_editHistory->captureBefore();
@@ -113,7 +113,7 @@ void onEditStarted(MainWindow* w)
     g_selectedColumn = g->currentColumn();
 }
 
-void onEditFinished(MainWindow* w)
+void onEditFinished(MainForm* w)
 {
     Grid* g = w->matrixGrid;
     if (g->cellText(g_selectedRow, g_selectedColumn) != g_cellTextBeforeEdit) {
@@ -133,7 +133,7 @@ void onEditFinished(MainWindow* w)
     QuickInputDialog::destroyIfOpen();
 }
 
-void onLeftButtonUp(MainWindow* w, int, int)
+void onLeftButtonUp(MainForm* w, int, int)
 {
     Grid* g = w->matrixGrid;
     const MatrixLayout m = currentLayout();
@@ -165,7 +165,7 @@ void onLeftButtonUp(MainWindow* w, int, int)
         g->setCurrentCellTextColor(g_theme.line);
 }
 
-void onKeyDown(MainWindow* w, int key)
+void onKeyDown(MainForm* w, int key)
 {
     Grid* g = w->matrixGrid;
     const int r = g->currentRow(), c = g->currentColumn();
@@ -204,7 +204,7 @@ void onKeyDown(MainWindow* w, int key)
     onEditFinished(w);
 }
 
-void onRightButtonDown(MainWindow* w)
+void onRightButtonDown(MainForm* w)
 {
     g_selectedRow = w->matrixGrid->currentRow();
     g_selectedColumn = w->matrixGrid->currentColumn();
@@ -212,7 +212,7 @@ void onRightButtonDown(MainWindow* w)
     w->popup(MenuId::Edit)->popup(QCursor::pos());
 }
 
-void onMouseMove(MainWindow* w)
+void onMouseMove(MainForm* w)
 {
     w->balloonTip->setText(QString());
 }

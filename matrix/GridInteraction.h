@@ -1,14 +1,14 @@
 #pragma once
 
-class MainWindow;
+class MainForm;
 
 // Handlers of the main grid's events, each given the window of the grid.
 namespace MatrixSheet {
-void installGridHandlers(MainWindow* w);
-void onEditStarted(MainWindow* w);
-void onEditFinished(MainWindow* w);
-void onLeftButtonUp(MainWindow* w, int x, int y);
-void onKeyDown(MainWindow* w, int key);
-void onRightButtonDown(MainWindow* w);
-void onMouseMove(MainWindow* w);
+void installGridHandlers(MainForm* w);
+void onEditStarted(MainForm* w);
+void onEditFinished(MainForm* w);
+void onLeftButtonUp(MainForm* w, int x, int y);
+void onKeyDown(MainForm* w, int key);
+void onRightButtonDown(MainForm* w);
+void onMouseMove(MainForm* w);
 }

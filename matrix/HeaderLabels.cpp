@@ -2,7 +2,7 @@
 #include "analysis/CorrelationOverview.h"
 #include "form/DocumentState.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "form/LanguageState.h"
@@ -32,7 +32,7 @@ bool english()
 
 }  // namespace
 
-void install(MainWindow* w)
+void install(MainForm* w)
 {
     for (int n = kImportanceLabel; n <= kHeaderLabelCount; ++n) {
         Label* l = w->headerLabels[n];
@@ -48,7 +48,7 @@ void install(MainWindow* w)
 
 void selectColumn(int n)
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     g_editHistory->captureBefore();
     for (int i : {1, 2, 5, 6})
         w->markLines[i]->hide();
@@ -70,7 +70,7 @@ void onLeftButtonDown(int n)
 
 void onMouseMove(int n)
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     Label* l = w->headerLabels[n];
     BalloonTip* tip = BalloonTip::of(l);
     const QString caption = l->caption();
@@ -89,7 +89,7 @@ void onMouseMove(int n)
 
 void onRightButtonDown(int n)
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     w->popup(MenuId::Edit)->popup(QCursor::pos());
     // The Edit menu's column commands act on the grid's current cell.
     w->matrixGrid->setCurrentCell(kHeaderCaptionRow, currentLayout().headerLabelColumn(n));
@@ -97,7 +97,7 @@ void onRightButtonDown(int n)
 
 void onDoubleClick(int n)
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     Grid* g = w->matrixGrid;
     const MatrixLayout m = currentLayout();
     const bool company = n >= kCompetitorALabel;

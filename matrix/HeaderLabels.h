@@ -1,6 +1,6 @@
 #pragma once
 
-class MainWindow;
+class MainForm;
 
 // What the user does with header labels 1 to 31: a left click selects the
 // label's grid column, hovering shows its caption or an input hint, a right
@@ -9,7 +9,7 @@ class MainWindow;
 // n is the label's number, which is also its tag.
 namespace HeaderLabels {
 // Wires the labels' mouse signals to the handlers below.
-void install(MainWindow* w);
+void install(MainForm* w);
 
 void selectColumn(int n);       // n = 1..29
 void onLeftButtonDown(int n);   // n = 1..29

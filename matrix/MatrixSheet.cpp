@@ -1,6 +1,6 @@
 #include "matrix/MatrixSheet.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "appearance/Preferences.h"
 #include "appearance/UiFont.h"
 #include "appearance/UiLanguage.h"
@@ -28,9 +28,9 @@ namespace {
 constexpr int kGridLeft = 1;
 constexpr int kStatusBarHeight = 22;
 
-MainWindow* mw()
+MainForm* mw()
 {
-    return MainWindow::instance();
+    return mainForm();
 }
 
 int gridTop()
@@ -88,7 +88,7 @@ void applyGridHeightRule()
 
 void setMarkLineFixedSizes()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     const int unit = g_columnUnit, row = g_rowHeight, top = gridTop();
     // Sized for the largest grid; a click sets the lengths for the one shown.
     const int width = kMaxGridColumns * unit, height = kMaxGridRows * row;
@@ -105,7 +105,7 @@ void setMarkLineFixedSizes()
 
 void placeCornerCanvas(bool startup)
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     Canvas* c = w->cornerCanvas;
     const double row = g_rowHeight, unit = g_columnUnit;
     // The canvas covers column 0 of the header band, inside the grid lines.
@@ -148,7 +148,7 @@ void drawCornerDiagonals()
 
 void placeRoofFrameLines()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     const int H = g_roofHeight;
     w->roofFrameLines[1]->setGeometry(0, 0, 1, H);
     w->roofFrameLines[2]->setGeometry(w->matrixGrid->width(), 0, 1, H);
@@ -158,7 +158,7 @@ void placeRoofFrameLines()
 
 void placeMarkModeLegend()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     const double h = w->markModeIcons[0]->height();
     const double T = w->toolbar->height();
     const double g = (g_roofHeight - T - 3 * h) / 4;
@@ -174,7 +174,7 @@ void placeMarkModeLegend()
 
 void placeGridFrameLines()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     const int top = gridTop();
     w->gridFrameLines[0]->setGeometry(kGridLeft, top, kMaxGridColumns * g_columnUnit, 1);
     w->gridFrameLines[1]->setGeometry(kGridLeft, top, 1, kMaxGridRows * g_rowHeight);
@@ -202,7 +202,7 @@ int headerLabelHeight()
 
 void placeHeaderLabels()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     for (int n = kImportanceLabel; n <= kLastColumnLabel; ++n) {
         Label* l = w->headerLabels[n];
         l->setGeometry(l->x(), headerLabelTop(), l->width(), headerLabelHeight());
@@ -211,7 +211,7 @@ void placeHeaderLabels()
 
 void placeHeaderLabelsAtStartup()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     for (int n = kImportanceLabel; n <= kLastColumnLabel; ++n) {
         Label* l = w->headerLabels[n];
         l->setGeometry(l->x(), headerLabelTop(), std::max(0, g_columnUnit - 1), headerLabelHeight());
@@ -224,7 +224,7 @@ void placeHeaderLabelsAtStartup()
 
 void placeHeaderLabelLefts()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     const MatrixLayout m = currentLayout();
     setLeft(w->headerLabels[kImportanceLabel], headerLabelLeft(kImportanceLabel));
     for (int k = 1; k <= m.nT; ++k)
@@ -240,7 +240,7 @@ void placeHeaderLabelLefts()
 
 void placeStatusArea()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     const int top = gridTop() + w->matrixGrid->height() + 2;
     w->statusBar->setGeometry(0, top, screenWidth(), kStatusBarHeight);
     const int widths[4] = {205, 300, screenWidth() - 625, 120};
@@ -257,7 +257,7 @@ void placeStatusArea()
 
 void placeEvaluationCaptionLabels()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     const MatrixLayout m = currentLayout();
     const double unit = g_columnUnit, row = g_rowHeight;
     // Two half-width labels side by side over the merged caption column of the evaluation rows.
@@ -272,7 +272,7 @@ void placeEvaluationCaptionLabels()
 
 void placeRoofCanvas()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     Canvas* c = w->roofCanvas;
     const int left = kGridLeft + currentLayout().firstTechnicalColumn() * g_columnUnit;
     c->setGeometry(left, 0, std::max(0, g_technicalCount * g_columnUnit), g_roofHeight);
@@ -313,7 +313,7 @@ bool chartsDocked()
 
 void placeDockedCharts()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     Canvas* roof = w->roofCanvas;
     const int left = roof->x() + roof->width();
     const int width = g_columnUnit * currentLayout().gridColumnCount() - roof->x() - roof->width();
@@ -342,7 +342,7 @@ namespace {
 // offered follows the grid's new height.
 void sizeGridRows()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     Grid* g = w->matrixGrid;
     setHeight(w->roofCanvas, g_roofHeight);
     applyGridHeightRule();
@@ -353,7 +353,7 @@ void sizeGridRows()
 
 void relayout(LayoutChange change)
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     if (!w)
         return;
     hideMarkLines();
@@ -431,7 +431,7 @@ void paintRegionBackgrounds(Colorref bg)
 
 void showColumnMarkLines(int c)
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     Grid* g = w->matrixGrid;
     auto& L = w->markLines;
     const int left = g->x(), top = g->y();
@@ -449,7 +449,7 @@ void showColumnMarkLines(int c)
 
 void hideMarkLines()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     if (!w)
         return;
     for (int i = 1; i <= 8; ++i)
@@ -492,7 +492,7 @@ void forgetTheDocument(const MatrixLayout& m)
 // the docked charts' heights.
 void placeOverTheGrid()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     placeCornerCanvas(false);
     placeRoofFrameLines();
     placeMarkModeLegend();
@@ -511,7 +511,7 @@ void placeOverTheGrid()
 // show, in vertical text, over their columns.
 void resetRequirementLabels(const MatrixLayout& m)
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     for (int n = kFirstTechnicalLabel; n <= kLastTechnicalLabel; ++n) {
         w->headerLabels[n]->setCaption(QString());
         w->headerLabels[n]->hide();
@@ -536,7 +536,7 @@ void resetRequirementLabels(const MatrixLayout& m)
 // groups touch a cell the later one wins.
 void writeFixedCells(const MatrixLayout& m)
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     Grid* g = w->matrixGrid;
     const int nT = m.nT, last = m.lastColumn();
     const int firstCustomer = m.firstCustomerRow(), lastCustomer = m.lastCustomerRow();
@@ -664,7 +664,7 @@ void applyStoredFontPreset()
 // The font face and the fixed texts of the checked language.
 void writeLanguageTexts(const MatrixLayout& m)
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     Grid* g = w->matrixGrid;
     const bool chinese = w->menu(MenuId::LanguageChinese)->isChecked();
     const bool en = !chinese;
@@ -687,7 +687,7 @@ void writeLanguageTexts(const MatrixLayout& m)
 // after the evaluation caption labels.
 void resetCharts(const MatrixLayout& m)
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     for (LineChart* chart : {w->customerChart, w->technicalChart}) {
         chart->setCategoryCount(m.slotCount());
         for (int i = 0; i < m.slotCount(); ++i) {
@@ -704,7 +704,7 @@ void resetCharts(const MatrixLayout& m)
 
 void buildLayout()
 {
-    MainWindow* w = mw();
+    MainForm* w = mw();
     if (!w)
         return;
     takeUsableCounts();

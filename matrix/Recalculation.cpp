@@ -1,7 +1,7 @@
 #include "matrix/Recalculation.h"
 #include "analysis/CompareWindow.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/RecalcCore.h"
 #include "form/LanguageState.h"
@@ -19,7 +19,7 @@ bool g_running = false;
 
 RecalcInput takeSnapshot()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     Grid* g = w->matrixGrid;
     RecalcInput in;
     in.nC = g_customerCount;
@@ -56,7 +56,7 @@ void fillChart(LineChart* chart, const RecalcEffect& e)
 // Window work of one run, in the order the run did it.
 void applyEffects(const RecalcResult& result)
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     Grid* g = w->matrixGrid;
     for (const RecalcEffect& e : result.effects) {
         switch (e.kind) {
@@ -98,7 +98,7 @@ bool isRecalculating()
 
 void recalculate()
 {
-    if (!MainWindow::instance() || g_running)
+    if (!mainForm() || g_running)
         return;
     g_running = true;
     applyEffects(computeRecalculation(takeSnapshot()));
@@ -107,7 +107,7 @@ void recalculate()
 
 void recalculateThreadProc()
 {
-    if (!MainWindow::instance() || g_running)
+    if (!mainForm() || g_running)
         return;
     g_running = true;
     // The worker computes from a snapshot; the UI thread waits for it, then does the window work.

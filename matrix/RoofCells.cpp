@@ -1,7 +1,7 @@
 #include "matrix/RoofCells.h"
 #include "analysis/CorrelationRoof.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "form/MainForm.h"
 #include "core/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/Canvas.h"
@@ -9,7 +9,7 @@
 namespace RoofCells {
 void rebuild()
 {
-    MainWindow* w = MainWindow::instance();
+    MainForm* w = mainForm();
     if (g_roofCells.size() < kMaxRoofCells + 1)
         g_roofCells.resize(kMaxRoofCells + 1);
     // A shown tip belongs to a cell that is about to go or to be reset.

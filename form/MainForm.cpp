@@ -1,0 +1,41 @@
+#include "form/MainForm.h"
+#include <QMainWindow>
+#include <QPointer>
+
+namespace {
+MainForm* g_form = nullptr;
+QPointer<QWidget> g_startPage;
+}  // namespace
+
+void MainForm::setMenuItem(MenuId id, QAction* item, QMenu* menu)
+{
+    m_actions[int(id)] = item;
+    m_menus[int(id)] = menu;
+}
+
+int MainForm::clientHeight() const
+{
+    return client ? client->height() : mainWindow->height();
+}
+
+MainForm* mainForm()
+{
+    return g_form;
+}
+
+void setMainForm(MainForm* form)
+{
+    g_form = form;
+}
+
+QWidget* dialogOwner()
+{
+    if (g_startPage)
+        return g_startPage;
+    return g_form ? g_form->mainWindow : nullptr;
+}
+
+void setStartPageWindow(QWidget* page)
+{
+    g_startPage = page;
+}
