@@ -1,10 +1,13 @@
 #include "analysis/CompareWindow.h"
-#include "app/Globals.h"
+#include "core/RecalcCore.h"
+#include "form/AppearanceState.h"
 #include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "core/DocumentCodec.h"
 #include "form/LanguageState.h"
+#include "form/SheetState.h"
+#include "matrix/Recalculation.h"
 #include "platform/BarChart.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -21,6 +24,12 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+
+ComparisonState& comparisonState()
+{
+    static ComparisonState s;
+    return s;
+}
 
 namespace {
 
@@ -111,10 +120,10 @@ ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     if (m.K == 1) {
         competitorBBox->hide();
         competitorBBox->setChecked(false);
-        g_companyNames = {g->cellText(m.companyNameRow(1), kRequirementTextColumn), QString(),
+        comparisonState().companyNames = {g->cellText(m.companyNameRow(1), kRequirementTextColumn), QString(),
                           g->cellText(m.ownEvaluationRow(), kRequirementTextColumn)};
     } else {
-        g_companyNames = {g->cellText(m.companyNameRow(1), kRequirementTextColumn),
+        comparisonState().companyNames = {g->cellText(m.companyNameRow(1), kRequirementTextColumn),
                           g->cellText(m.companyNameRow(2), kRequirementTextColumn),
                           g->cellText(m.ownEvaluationRow(), kRequirementTextColumn)};
     }
@@ -123,14 +132,14 @@ ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     setWindowTitle(Texts::compareCaption.text(en));
     customerCompareChart->setTitle(Texts::compareCustomerTitle.text(en));
     technicalCompareChart->setTitle(Texts::compareTechnicalTitle.text(en));
-    const bool unnamed = std::all_of(g_companyNames.begin(), g_companyNames.end(), [](const QString& s) { return s.isEmpty(); });
+    const bool unnamed = std::all_of(comparisonState().companyNames.begin(), comparisonState().companyNames.end(), [](const QString& s) { return s.isEmpty(); });
     for (BarChart* c : {customerCompareChart, technicalCompareChart})
         c->setSeriesName(0, unnamed ? QString() : Texts::compareOldData.text(en));
     for (int i = 0; i < 4; ++i)
         optionBoxes[i]->setText(Texts::compareOptions[i].text(en));
     competitorABox->setText(Texts::compareCompetitorA.text(en));
     competitorBBox->setText(Texts::compareCompetitorB.text(en));
-    g_targetLabels = {Texts::label25.text(en), Texts::designTargets.text(en)};
+    comparisonState().targetLabels = {Texts::label25.text(en), Texts::designTargets.text(en)};
     rebuildCharts();
 
     QFont face = font();
@@ -148,12 +157,12 @@ ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 ComparisonWindow::~ComparisonWindow()
 {
     // A new window starts without New data.
-    g_otherFigures = ComparisonFigures();
+    comparisonState().otherFigures = ComparisonFigures();
 }
 
 void ComparisonWindow::applyTheme()
 {
-    const Colorref bg = g_theme.background, text = g_theme.text;
+    const Colorref bg = themeColors().background, text = themeColors().text;
     setWidgetColors(this, bg, text);
     setWidgetColors(otherFileLabel, bg, text);
     for (QCheckBox* b : {optionBoxes[0], optionBoxes[1], optionBoxes[2], optionBoxes[3], competitorABox, competitorBBox})
@@ -171,9 +180,9 @@ void ComparisonWindow::fillChart(BarChart* chart, bool customerSide, bool oldDat
 {
     // Parties by the boxes: A, B, own, target.
     const bool shown[4] = {competitorABox->isChecked(), competitorBBox->isChecked(), true, true};
-    const std::array<float, 4> figures = sideFigures(oldData ? g_currentFigures : g_otherFigures, customerSide);
-    const QString labels[4] = {g_companyNames[0], g_companyNames[1], g_companyNames[2],
-                               g_targetLabels[customerSide ? 0 : 1]};
+    const std::array<float, 4> figures = sideFigures(oldData ? sheetResults().figures : comparisonState().otherFigures, customerSide);
+    const QString labels[4] = {comparisonState().companyNames[0], comparisonState().companyNames[1], comparisonState().companyNames[2],
+                               comparisonState().targetLabels[customerSide ? 0 : 1]};
     chart->setCategoryCount(int(std::count(std::begin(shown), std::end(shown), true)));
     chart->setCurrentSeries(oldData ? 0 : 1);
     int i = 0;
@@ -246,7 +255,7 @@ void ComparisonWindow::compareWith(const QString& path)
                              MessageStyle::Error, this);
         return;
     }
-    g_otherFigures = CompareWindow::readFigures(other.document, g_otherDocument);
+    comparisonState().otherFigures = CompareWindow::readFigures(other.document, comparisonState().otherDocument);
     setWindowTitle(Texts::compareCaptionWithFile.text(en) + path);
     const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
     otherFileLabel->setText(Texts::compareCurrentFile.text(en) + path.mid(cut + 1) + "]");

@@ -3,6 +3,7 @@
 #include "form/ThemedWindow.h"
 #include "core/MatrixLayout.h"
 #include "core/RecalcCore.h"
+#include <QVector>
 #include <QWidget>
 #include <array>
 
@@ -11,7 +12,33 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
-struct OtherDocumentData;
+
+// Work arrays of the compared file, requirement j at j - 1 and k at k - 1.
+struct OtherDocumentData {
+    QVector<float> importance;
+    QVector<int> competitorARating, competitorBRating, ownRating, customerTarget;
+    QVector<QVector<int>> relationships;  // [nC][nT]
+    QVector<int> relationColumnSums, competitorAEvaluation, competitorBEvaluation, ownEvaluation, designTarget;
+    // Re-dimensions every array and fills it with zeros.
+    void reset(int nC, int nT)
+    {
+        importance = QVector<float>(nC, 0.0f);
+        competitorARating = competitorBRating = ownRating = customerTarget = QVector<int>(nC, 0);
+        relationships = QVector<QVector<int>>(nC, QVector<int>(nT, 0));
+        relationColumnSums = competitorAEvaluation = competitorBEvaluation = ownEvaluation = designTarget =
+            QVector<int>(nT, 0);
+    }
+};
+
+// What the comparison window read and shows, written by it: the other
+// document's figures and work arrays, and the names on its category axes.
+struct ComparisonState {
+    ComparisonFigures otherFigures;
+    OtherDocumentData otherDocument;
+    std::array<QString, 3> companyNames;
+    std::array<QString, 2> targetLabels;
+};
+ComparisonState& comparisonState();
 namespace DocumentCodec {
 struct Counts;
 struct Document;

@@ -1,5 +1,5 @@
 #include "analysis/CorrelationOverview.h"
-#include "app/Globals.h"
+#include "form/AppearanceState.h"
 #include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
@@ -60,10 +60,10 @@ CorrelationOverviewWindow::CorrelationOverviewWindow(QWidget* owner) : QWidget(o
 
 void CorrelationOverviewWindow::applyTheme()
 {
-    setWidgetBackground(this, g_theme.background);
-    positiveCaption->setTextColor(g_theme.text);
-    negativeCaption->setTextColor(g_theme.text);
-    directionNote->setBackColor(g_theme.background);
+    setWidgetBackground(this, themeColors().background);
+    positiveCaption->setTextColor(themeColors().text);
+    negativeCaption->setTextColor(themeColors().text);
+    directionNote->setBackColor(themeColors().background);
 }
 
 QString CorrelationOverviewWindow::listText(const QPlainTextEdit* list)
@@ -92,7 +92,7 @@ void CorrelationOverviewWindow::fill()
     QString positive, negative;
     int i = 0, n = 0;
     auto name = [w](int k) { return w->headerLabels[technicalLabel(k)]->caption(); };
-    forEachRoofPair(g_roofBuiltForCount, [&](int m, RoofPair p) {
+    forEachRoofPair(roofCellSet().builtForCount, [&](int m, RoofPair p) {
         const CorrelationState s = RoofCells::state(m);
         if (s == CorrelationState::None)
             return;

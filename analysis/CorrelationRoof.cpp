@@ -1,13 +1,14 @@
 #include "analysis/CorrelationRoof.h"
 #include "analysis/CorrelationOverview.h"
 #include "analysis/ModeCursors.h"
+#include "form/AppearanceState.h"
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "core/MatrixLayout.h"
 #include "form/LanguageState.h"
+#include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/RoofCells.h"
 #include "platform/BalloonTip.h"
@@ -130,12 +131,12 @@ void onMarkModeBoxClicked(MainForm* w, int box)
     if (box < 1 || box > 3)
         return;
     const int i = box - 1;
-    const int cells = roofCellCount(g_roofBuiltForCount);
+    const int cells = roofCellCount(roofCellSet().builtForCount);
     if (w->markModeBoxes[i]->isChecked()) {
         for (int j = 0; j < 3; ++j) {
             if (j != i)
                 w->markModeBoxes[j]->setChecked(false);
-            w->markModeCaptions[j]->setFontSize(j == i ? g_uiFontSize + 1 : g_uiFontSize);
+            w->markModeCaptions[j]->setFontSize(j == i ? appearanceState().fontSize + 1 : appearanceState().fontSize);
         }
         for (Label* c : w->markModeCaptions)
             c->hide();
@@ -158,7 +159,7 @@ void onMarkModeBoxClicked(MainForm* w, int box)
         return;
     }
     Label* caption = w->markModeCaptions[i];
-    caption->setFontSize(g_uiFontSize);
+    caption->setFontSize(appearanceState().fontSize);
     caption->hide();
     processEvents();
     caption->show();
@@ -181,7 +182,7 @@ void onCellLeftButtonDown(RoofCell* cell)
         return;
     bool stopped = false;
     bool done = false;
-    forEachRoofPair(g_roofBuiltForCount, [&](int m, RoofPair p) {
+    forEachRoofPair(roofCellSet().builtForCount, [&](int m, RoofPair p) {
         if (stopped || done)
             return;
         const bool named = !technicalName(p.a).isEmpty() && !technicalName(p.a + p.d).isEmpty();
@@ -230,7 +231,7 @@ void onCellRightButtonDown(RoofCell* cell)
     const int m = indexOf(cell);
     if (m == 0 || !cell->isMarked())
         return;
-    const RoofPair p = roofPairOf(g_roofBuiltForCount, m);
+    const RoofPair p = roofPairOf(roofCellSet().builtForCount, m);
     const bool positive = cell->state() == CorrelationState::Positive;
     const Colorref mark = positive ? kPositiveCorrelationColor : kNegativeCorrelationColor;
     const QString kind = trimLeadingSpaces(w->markModeCaptions[positive ? 0 : 1]->caption());
@@ -241,19 +242,19 @@ void onCellRightButtonDown(RoofCell* cell)
     BalloonTip::of(cell)->setText(tip);
     // At once, not after the hover delay.
     QToolTip::showText(QCursor::pos(), QString(tip).replace(QLatin1String("\r\n"), QLatin1String("\n")), cell);
-    g_shownCorrelationCell = m;
+    roofCellSet().shownCorrelationCell = m;
 }
 
 void onCellRightButtonUp()
 {
     resetHeaderLook();
-    if (g_shownCorrelationCell == 0)
+    if (roofCellSet().shownCorrelationCell == 0)
         return;
     QCursor::setPos(QCursor::pos() - QPoint(1, 0));
-    if (RoofCell* shown = RoofCells::cell(g_shownCorrelationCell))
+    if (RoofCell* shown = RoofCells::cell(roofCellSet().shownCorrelationCell))
         BalloonTip::of(shown)->setText(QString());
     QToolTip::hideText();
-    g_shownCorrelationCell = 0;
+    roofCellSet().shownCorrelationCell = 0;
 }
 
 void onRightButtonUpElsewhere()
@@ -266,7 +267,7 @@ void resetHeaderLook()
     MainForm* w = mainForm();
     if (!w)
         return;
-    for (int k = 1; k <= g_technicalCount; ++k)
+    for (int k = 1; k <= sheetState().technicalCount; ++k)
         resetLook(w->headerLabels[technicalLabel(k)]);
 }
 

@@ -1,10 +1,11 @@
 #include "analysis/CurveCharts.h"
-#include "app/Globals.h"
+#include "form/AppearanceState.h"
 #include "form/MainForm.h"
 #include "appearance/UiFont.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "form/LanguageState.h"
+#include "form/SheetState.h"
 #include "platform/BalloonTip.h"
 #include "platform/Canvas.h"
 #include "platform/LineChart.h"
@@ -33,7 +34,7 @@ QWidget* siblingAbove(const QWidget* w)
 
 void styleBoth(MainForm* w, bool zoomed)
 {
-    const int s = g_uiFontSize;
+    const int s = appearanceState().fontSize;
     const double title = zoomed ? UiFont::kZoomedTitleFactor : UiFont::kDockedTitleFactor;
     const double axis = zoomed ? UiFont::kZoomedAxisFactor : UiFont::kDockedAxisFactor;
     LineChart* charts[2] = {w->customerChart, w->technicalChart};
@@ -54,7 +55,7 @@ void styleBoth(MainForm* w, bool zoomed)
     }
     for (LineChart* c : charts) {
         if (zoomed)
-            c->setBorderColor(g_theme.line);
+            c->setBorderColor(themeColors().line);
         c->setBorderShown(zoomed);
         c->setTitleFontSize(UiFont::scaledSize(title, s));
         c->setAxisTitleFontSize(UiFont::scaledSize(axis, s));
@@ -67,7 +68,7 @@ void zoomIn(MainForm* w, double dockedWidth)
     LineChart* tc = w->technicalChart;
     styleBoth(w, true);
     const int width = truncToInt(kZoomFactor * dockedWidth);
-    const int height = truncToInt(kZoomFactor * g_dockedChartHeight);
+    const int height = truncToInt(kZoomFactor * sheetState().dockedChartHeight);
     const int left = truncToInt((screenWidth() - width) / 2.0);
     cc->setGeometry(left, truncToInt(screenHeight() / 2.0 - height), std::max(0, width), std::max(0, height));
     tc->setGeometry(left, truncToInt(screenHeight() / 2.0), cc->width(), cc->height());
@@ -79,7 +80,7 @@ void dock(MainForm* w, double dockedWidth, bool technical)
     LineChart* tc = w->technicalChart;
     const Canvas* R = w->roofCanvas;
     styleBoth(w, false);
-    cc->setGeometry(R->x() + R->width(), 0, std::max(0, truncToInt(dockedWidth)), std::max(0, g_dockedChartHeight));
+    cc->setGeometry(R->x() + R->width(), 0, std::max(0, truncToInt(dockedWidth)), std::max(0, sheetState().dockedChartHeight));
     const int half = truncToInt(R->height() / 2.0);
     tc->setGeometry(cc->x(), half, cc->width(), technical ? cc->height() : half);
 }
@@ -96,7 +97,7 @@ void install(MainForm* w)
 
 bool isZoomed()
 {
-    return g_chartsZoomed;
+    return sheetState().chartsZoomed;
 }
 
 void onDoubleClick(MainForm* w, bool technical)
@@ -107,12 +108,12 @@ void onDoubleClick(MainForm* w, bool technical)
     if (technical)
         processEvents();
     const Canvas* R = w->roofCanvas;
-    const double dockedWidth = double(g_columnUnit) * currentLayout().gridColumnCount() - R->x() - R->width();
-    if (!g_chartsZoomed)
+    const double dockedWidth = double(sheetState().columnUnit) * currentLayout().gridColumnCount() - R->x() - R->width();
+    if (!sheetState().chartsZoomed)
         zoomIn(w, dockedWidth);
     else
         dock(w, dockedWidth, technical);
-    g_chartsZoomed = !g_chartsZoomed;
+    sheetState().chartsZoomed = !sheetState().chartsZoomed;
     if (technical) {
         delayWithEvents(100);
         processEvents();
@@ -123,6 +124,6 @@ void onDoubleClick(MainForm* w, bool technical)
 void onMouseMove(LineChart* chart)
 {
     const bool en = languageState().isEnglish();
-    BalloonTip::of(chart)->setText((g_chartsZoomed ? Texts::zoomOutTip : Texts::zoomInTip).text(en));
+    BalloonTip::of(chart)->setText((sheetState().chartsZoomed ? Texts::zoomOutTip : Texts::zoomInTip).text(en));
 }
 }  // namespace CurveCharts

@@ -1,7 +1,7 @@
 #include "analysis/Snapshots.h"
-#include "app/Globals.h"
 #include "form/MainForm.h"
 #include "form/LanguageState.h"
+#include "form/SheetState.h"
 #include "form/Status.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
@@ -52,7 +52,7 @@ public:
 
     void shiftHeaderLabels()
     {
-        const double unit = g_columnUnit;
+        const double unit = sheetState().columnUnit;
         for (int n = 1; n <= kLastShiftedLabel; ++n) {
             Label* l = m_window->headerLabels[n];
             m_labels.push_back({l, l->geometry()});

@@ -1,9 +1,10 @@
 #include "analysis/WeightMarks.h"
-#include "app/Globals.h"
+#include "form/AppearanceState.h"
 #include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "form/LanguageState.h"
+#include "form/SheetState.h"
 #include "matrix/AnalysisMarks.h"
 #include "core/MatrixLayout.h"
 #include "platform/Dialogs.h"
@@ -51,7 +52,7 @@ void markCommand(MainForm* w, bool highest)
             const bool marked = (*customers)[j - 1];
             g->setRangeTextColor(r, kRequirementTextColumn, r, kRequirementTextColumn, marked ? kMarkTopLastColor : 0);
             for (int c : {m.absoluteWeightColumn(), m.relativeWeightColumn()})
-                g->setRangeTextColor(r, c, r, c, marked ? kMarkTopLastColor : g_theme.text);
+                g->setRangeTextColor(r, c, r, c, marked ? kMarkTopLastColor : themeColors().text);
         }
     }
     if (technicals) {
@@ -61,7 +62,7 @@ void markCommand(MainForm* w, bool highest)
             const int c = m.technicalColumn(k);
             const bool marked = (*technicals)[k - 1];
             for (int r : {m.technicalAbsoluteWeightRow(), m.technicalRelativeWeightRow()})
-                g->setRangeTextColor(r, c, r, c, marked ? kMarkTopLastColor : g_theme.text);
+                g->setRangeTextColor(r, c, r, c, marked ? kMarkTopLastColor : themeColors().text);
             w->headerLabels[technicalLabel(k)]->setTextColor(marked ? kMarkTopLastColor : 0);
         }
     }

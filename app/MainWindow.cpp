@@ -2,10 +2,12 @@
 #include "analysis/CorrelationRoof.h"
 #include "analysis/CurveCharts.h"
 #include "app/CommandTable.h"
+#include "core/UiTexts.h"
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "form/LanguageState.h"
 #include "form/ModifiedState.h"
+#include "form/ProgramInfo.h"
+#include "form/SheetState.h"
 #include "form/Status.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiFont.h"
@@ -229,20 +231,20 @@ namespace {
 // the roof height, the version and the program's switches.
 void setStartValues()
 {
-    g_busyTimerPeriodMs = 30;
+    BusyIndicator::setTimerPeriod(30);
     if (readSetting("Start") != kTrueText) {
-        g_technicalCount = 20;
-        g_customerCount = 15;
-        g_singleCompetitor = 0;
+        sheetState().technicalCount = 20;
+        sheetState().customerCount = 15;
+        sheetState().singleCompetitor = 0;
     } else {
         // Shown at the end of start-up; making it sets the same counts.
         StartPage::create(true);
     }
-    g_roofHeight = kDefaultRoofHeight;
+    sheetState().roofHeight = kDefaultRoofHeight;
     OperationTimer::start();
-    g_programVersion = kVersionText;
-    g_scanReportUrl = readSetting("ScanReportUrl");
-    g_companyNamesFromHeaders = true;
+    programInfo().version = kVersionText;
+    programInfo().scanReportUrl = readSetting("ScanReportUrl");
+    selection().companyNamesFromHeaders = true;
 }
 
 // An empty clipboard, the edit history on the grid, no mark lines, white
@@ -250,7 +252,7 @@ void setStartValues()
 void prepareGridAndMenus(MainWindow* w)
 {
     clipboardSetText(QString());
-    g_editHistory->bind(w->matrixGrid, g_initialUndoStack, g_initialRedoStack, w->menu(MenuId::Undo),
+    editHistoryState().history->bind(w->matrixGrid, editHistoryState().initialUndo, editHistoryState().initialRedo, w->menu(MenuId::Undo),
                         w->menu(MenuId::Redo));
     MatrixSheet::hideMarkLines();
     w->matrixGrid->setRangeBackground(0, 0, kMaxGridRows, kMaxGridColumns, 0xFFFFFF);
@@ -266,18 +268,18 @@ void prepareGridAndMenus(MainWindow* w)
 // space under the roof, which gives the row height and the column unit.
 void fitToScreen(MainWindow* w)
 {
-    w->roofCanvas->resize(w->roofCanvas->width(), g_roofHeight);
+    w->roofCanvas->resize(w->roofCanvas->width(), sheetState().roofHeight);
     w->move(0, 0);
     w->resize(screenWidth(), screenHeight());
     const int gridLeft = 1;
     const int gridWidth = screenWidth() - systemMetric(SM_CXFRAME) - gridLeft;
-    const int gridHeight = MatrixSheet::gridHeightFor(g_roofHeight);
-    w->matrixGrid->setGeometry(gridLeft, g_roofHeight, std::max(0, gridWidth), std::max(0, gridHeight));
+    const int gridHeight = MatrixSheet::gridHeightFor(sheetState().roofHeight);
+    w->matrixGrid->setGeometry(gridLeft, sheetState().roofHeight, std::max(0, gridWidth), std::max(0, gridHeight));
     w->roofFrameLines[0]->setGeometry(0, 0, screenWidth() - 1, 1);
     w->matrixGrid->setRowHeight(-1, floorToInt(gridHeight / 28.0));
-    g_rowHeight = g_maxRowHeight = floorToInt(gridHeight / 28.0);
+    sheetState().rowHeight = sheetState().maxRowHeight = floorToInt(gridHeight / 28.0);
     w->matrixGrid->setColumnWidth(-1, floorToInt(gridWidth / 35.0));
-    g_columnUnit = w->matrixGrid->columnWidth(7);
+    sheetState().columnUnit = w->matrixGrid->columnWidth(7);
 }
 
 // What the layout build does not place: mark lines, the toolbar strip, the

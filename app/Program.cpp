@@ -1,9 +1,22 @@
 #include "app/Program.h"
-#include "app/Globals.h"
+#include "analysis/CompareWindow.h"
 #include "app/MainWindow.h"
+#include "appearance/Preferences.h"
+#include "documents/StartPage.h"
+#include "form/AppearanceState.h"
+#include "form/DocumentState.h"
+#include "form/LanguageState.h"
+#include "form/ModifiedState.h"
+#include "form/ProgramInfo.h"
+#include "form/SheetState.h"
+#include "form/Status.h"
 #include "help/OnlineServices.h"
+#include "matrix/CornerCaptions.h"
 #include "matrix/EditHistory.h"
+#include "matrix/GridInteraction.h"
+#include "matrix/Recalculation.h"
 #include "matrix/RoofCell.h"
+#include "matrix/RoofCells.h"
 #include "platform/FirstFrameReport.h"
 #include "core/KeyedRecord.h"
 #include "platform/Net.h"
@@ -38,32 +51,52 @@ void takeEnvironmentSecrets()
 
 void initGlobals()
 {
-    g_technicalCaptionParts = QVector<QString>(2);
-    g_customerCaptionParts = QVector<QString>(2);
-    g_roofCells = QVector<QPointer<RoofCell>>(kMaxRoofCells + 1);
-    g_relationColumnSums = QVector<int>(20, 0);
-    g_editHistory = new EditHistory();
-    g_initialUndoStack = new KeyedRecordStack();
-    g_initialRedoStack = new KeyedRecordStack();
-    g_otherDocument.reset(kMaxCustomerCount, kMaxTechnicalCount);
+    cornerCaptionParts().technical = QVector<QString>(2);
+    cornerCaptionParts().customer = QVector<QString>(2);
+    roofCellSet().cells = QVector<QPointer<RoofCell>>(kMaxRoofCells + 1);
+    sheetResults().relationColumnSums = QVector<int>(20, 0);
+    editHistoryState().history = new EditHistory();
+    editHistoryState().initialUndo = new KeyedRecordStack();
+    editHistoryState().initialRedo = new KeyedRecordStack();
+    comparisonState().otherDocument.reset(kMaxCustomerCount, kMaxTechnicalCount);
 }
 
 void releaseGlobals()
 {
     // Network workers give up and are joined before anything they might reach goes.
     abortNetworkJobs();
-    g_technicalCaptionParts.clear();
-    g_customerCaptionParts.clear();
-    g_roofCells.clear();
-    g_relationColumnSums.clear();
-    delete g_editHistory;
-    g_editHistory = nullptr;
-    delete g_initialUndoStack;
-    g_initialUndoStack = nullptr;
-    delete g_initialRedoStack;
-    g_initialRedoStack = nullptr;
-    g_otherDocument = OtherDocumentData();
-    g_roofBuiltForCount = 0;
+    cornerCaptionParts().technical.clear();
+    cornerCaptionParts().customer.clear();
+    roofCellSet().cells.clear();
+    sheetResults().relationColumnSums.clear();
+    delete editHistoryState().history;
+    editHistoryState().history = nullptr;
+    delete editHistoryState().initialUndo;
+    editHistoryState().initialUndo = nullptr;
+    delete editHistoryState().initialRedo;
+    editHistoryState().initialRedo = nullptr;
+    comparisonState().otherDocument = OtherDocumentData();
+    roofCellSet().builtForCount = 0;
+}
+
+void resetState()
+{
+    sheetState().reset();
+    selection() = Selection();
+    roofCellSet() = RoofCellSet();
+    appearanceState().reset();
+    programInfo() = ProgramInfo();
+    documentPaths() = DocumentPaths();
+    OperationTimer::reset();
+    BusyIndicator::setTimerPeriod(0);
+    sheetResults() = SheetResults();
+    comparisonState() = ComparisonState();
+    startPagePlace() = StartPagePlace();
+    onlineAnswers() = OnlineAnswers();
+    cornerCaptionParts() = CornerCaptionParts();
+    modifiedState().set(false);
+    languageState().set(Language::Chinese);
+    Preferences::resetSession();
 }
 
 void startupRoutine() {}

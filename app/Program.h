@@ -12,6 +12,9 @@ void initPlatform();
 void initGlobals();
 void releaseGlobals();
 int runStartupRoutine();
+// Every program-wide state back to its value before start-up (for a second
+// window in one process).
+void resetState();
 void startupRoutine();
 // Creates the main window and runs its start-up sequence; shows it when asked.
 MainWindow* loadStartupWindow(bool show = true);

@@ -1,10 +1,11 @@
 #include "appearance/LayoutHeights.h"
-#include "app/Globals.h"
+#include "core/MatrixLayout.h"
 #include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "documents/StartPage.h"
 #include "form/LanguageState.h"
+#include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
@@ -61,44 +62,44 @@ void changeHeight(int& height, int to)
 
 void onRoofHeightUpCommand()
 {
-    changeHeight(g_roofHeight, g_roofHeight + kRoofHeightStep);
+    changeHeight(sheetState().roofHeight, sheetState().roofHeight + kRoofHeightStep);
 }
 
 void onRoofHeightDownCommand()
 {
-    changeHeight(g_roofHeight, stepDown(g_roofHeight, kRoofHeightStep, kMinRoofHeight));
+    changeHeight(sheetState().roofHeight, stepDown(sheetState().roofHeight, kRoofHeightStep, kMinRoofHeight));
 }
 
 void onRowHeightUpCommand()
 {
-    changeHeight(g_rowHeight, g_rowHeight + kRowHeightStep);
+    changeHeight(sheetState().rowHeight, sheetState().rowHeight + kRowHeightStep);
 }
 
 void onRowHeightDownCommand()
 {
-    changeHeight(g_rowHeight, stepDown(g_rowHeight, kRowHeightStep, kMinRowHeight));
+    changeHeight(sheetState().rowHeight, stepDown(sheetState().rowHeight, kRowHeightStep, kMinRowHeight));
 }
 
 void onRoofHeightCustomCommand()
 {
-    g_maxRowHeight = maxRowHeight();
+    sheetState().maxRowHeight = maxRowHeight();
     const bool en = isEnglish();
     int h = 0;
-    if (!askHeight(Texts::roofHeightRange.text(en), Texts::currentRoofHeight.text(en) + QString::number(g_roofHeight),
+    if (!askHeight(Texts::roofHeightRange.text(en), Texts::currentRoofHeight.text(en) + QString::number(sheetState().roofHeight),
                    kMinRoofHeight, kMaxRoofHeight, &h))
         return;
-    changeHeight(g_roofHeight, h);
+    changeHeight(sheetState().roofHeight, h);
 }
 
 void onRowHeightCustomCommand()
 {
-    const int max = g_maxRowHeight = maxRowHeight();
+    const int max = sheetState().maxRowHeight = maxRowHeight();
     const bool en = isEnglish();
     const QString range = Texts::rowHeightRangeStart.text(en) + QString::number(max) + Texts::rowHeightRangeEnd.text(en);
     int h = 0;
-    if (!askHeight(range, Texts::currentRowHeight.text(en) + QString::number(g_rowHeight), kMinRowHeight, max, &h))
+    if (!askHeight(range, Texts::currentRowHeight.text(en) + QString::number(sheetState().rowHeight), kMinRowHeight, max, &h))
         return;
-    changeHeight(g_rowHeight, h);
+    changeHeight(sheetState().rowHeight, h);
 }
 
 void applyHeights()

@@ -1,4 +1,5 @@
 #pragma once
+#include "form/SheetState.h"
 #include <QString>
 
 // Edit > Roof height and Row height, and the relayout after every change.
@@ -11,7 +12,7 @@ void onRowHeightUpCommand();
 void onRowHeightDownCommand();
 void onRoofHeightCustomCommand();
 void onRowHeightCustomCommand();
-// Lays the main window out again for g_roofHeight and g_rowHeight.
+// Lays the main window out again for sheetState().roofHeight and sheetState().rowHeight.
 void applyHeights();
 
 // A step down stops at the smallest height the custom commands accept;

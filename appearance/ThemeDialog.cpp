@@ -1,5 +1,5 @@
 #include "appearance/ThemeDialog.h"
-#include "app/Globals.h"
+#include "form/AppearanceState.h"
 #include "form/MainForm.h"
 #include "appearance/Preferences.h"
 #include "appearance/ThemeManager.h"
@@ -69,7 +69,7 @@ void ThemeDialog::onThemeCustomCommand()
     auto* d = new ThemeDialog(dialogOwner());
     g_dialog = d;
     d->build();
-    d->setOwnColors(g_theme.background, g_theme.text);
+    d->setOwnColors(themeColors().background, themeColors().text);
     d->setCaptions();
     d->markLineStyleCombo->addItems(
         {QStringLiteral("----------"), QStringLiteral("—————"), QStringLiteral("……………")});
@@ -269,20 +269,20 @@ void ThemeDialog::onRgbEdited(int group, int box)
 
 void ThemeDialog::onApplyClicked()
 {
-    g_theme.background = backgroundPicker->color();
-    g_theme.line = linePicker->color();
-    g_theme.text = textPicker->color();
-    g_theme.markLine = markLinePicker->color();
+    themeColors().background = backgroundPicker->color();
+    themeColors().line = linePicker->color();
+    themeColors().text = textPicker->color();
+    themeColors().markLine = markLinePicker->color();
     const int selected = markLineStyleCombo->currentIndex();
-    g_theme.markLineStyle = selected >= 0 && selected <= 2 ? selected + 1 : 3;
+    themeColors().markLineStyle = selected >= 0 && selected <= 2 ? selected + 1 : 3;
     setStayOnTop(true);
     bool kept = Preferences::keep("Theme", QStringLiteral("6"));
-    kept &= Preferences::keep("ThemeB", QString::number(g_theme.background));
-    kept &= Preferences::keep("ThemeL", QString::number(g_theme.line));
-    kept &= Preferences::keep("ThemeF", QString::number(g_theme.text));
-    kept &= Preferences::keep("ThemeM", QString::number(g_theme.markLine));
-    kept &= Preferences::keep("ThemeT", QString::number(g_theme.markLineStyle));
-    setOwnColors(g_theme.background, g_theme.text);
+    kept &= Preferences::keep("ThemeB", QString::number(themeColors().background));
+    kept &= Preferences::keep("ThemeL", QString::number(themeColors().line));
+    kept &= Preferences::keep("ThemeF", QString::number(themeColors().text));
+    kept &= Preferences::keep("ThemeM", QString::number(themeColors().markLine));
+    kept &= Preferences::keep("ThemeT", QString::number(themeColors().markLineStyle));
+    setOwnColors(themeColors().background, themeColors().text);
     ThemeManager::applyTheme();
     if (!kept && Preferences::noticeDue()) {
         // The message must not hide behind a window that stays on top.

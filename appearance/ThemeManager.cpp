@@ -1,9 +1,10 @@
 #include "appearance/ThemeManager.h"
+#include "form/AppearanceState.h"
+#include "form/SheetState.h"
 #include "form/ThemedWindow.h"
 #include "appearance/Preferences.h"
 #include "appearance/ThemeDialog.h"
 #include "platform/ColorConversion.h"
-#include "app/Globals.h"
 #include "form/MainForm.h"
 #include "core/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
@@ -70,10 +71,10 @@ void usePreset(const ThemePreset& p)
 {
     setVisualStyle(p.visualStyle);
     setMenuBarStyle(p.menuBarStyle);
-    g_theme.background = p.background;
-    g_theme.line = p.line;
-    g_theme.text = p.text;
-    g_theme.markLine = p.markLine;
+    themeColors().background = p.background;
+    themeColors().line = p.line;
+    themeColors().text = p.text;
+    themeColors().markLine = p.markLine;
 }
 }  // namespace
 
@@ -137,12 +138,12 @@ void applyStoredTheme()
             radioCheckTheme(6);
             setVisualStyle(3);
             setMenuBarStyle(0);
-            g_theme.background = b;
-            g_theme.line = l;
-            g_theme.text = f;
-            g_theme.markLine = m;
+            themeColors().background = b;
+            themeColors().line = l;
+            themeColors().text = f;
+            themeColors().markLine = m;
             const int style = truncToInt(toNumber(readSetting("ThemeT")));
-            g_theme.markLineStyle = style >= 1 && style <= 3 ? style : 3;
+            themeColors().markLineStyle = style >= 1 && style <= 3 ? style : 3;
             return;
         }
     }
@@ -152,12 +153,12 @@ void applyStoredTheme()
         for (int i = 1; i <= 6; ++i)
             mainForm()->menu(itemOf(i))->setChecked(false);
         usePreset(*preset(3));
-        g_theme.markLineStyle = 3;
+        themeColors().markLineStyle = 3;
         return;
     }
     radioCheckTheme(p->id);
     usePreset(*p);
-    g_theme.markLineStyle = 3;
+    themeColors().markLineStyle = 3;
 }
 
 void applyTheme()
@@ -165,7 +166,7 @@ void applyTheme()
     MainForm* w = mainForm();
     if (!w)
         return;
-    const Colorref bg = g_theme.background, line = g_theme.line, text = g_theme.text, mark = g_theme.markLine;
+    const Colorref bg = themeColors().background, line = themeColors().line, text = themeColors().text, mark = themeColors().markLine;
     const MatrixLayout m = currentLayout();
     // Corner canvas, transparent labels, roof and its unmarked cells.
     w->cornerCanvas->setBackColor(bg);
@@ -205,7 +206,7 @@ void applyTheme()
     // Mark lines in the mark colour and style; frames in the line colour.
     for (int i = 1; i <= 8; ++i) {
         w->markLines[i]->setLineColor(mark);
-        w->markLines[i]->setLineStyle(g_theme.markLineStyle);
+        w->markLines[i]->setLineStyle(themeColors().markLineStyle);
     }
     for (ShapeBox* b : w->gridFrameLines)
         b->setLineColor(line);

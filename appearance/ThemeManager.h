@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Colorref.h"
+#include "form/AppearanceState.h"
 
 struct ThemePreset {
     int id;
@@ -11,9 +12,9 @@ struct ThemePreset {
 namespace ThemeManager {
 const ThemePreset* preset(int themeId);  // nullptr for 6 and unknown ids
 void onThemePresetCommand(int themeId);
-// Start-up: g_theme and the Theme items from the stored settings.
+// Start-up: themeColors() and the Theme items from the stored settings.
 void applyStoredTheme();
-// Pushes g_theme into the main window and every open themed window but the theme dialog.
+// Pushes themeColors() into the main window and every open themed window but the theme dialog.
 void applyTheme();
 // The menu bar's colour style.
 int menuBarStyle();

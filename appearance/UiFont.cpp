@@ -1,10 +1,12 @@
 #include "appearance/UiFont.h"
-#include "app/Globals.h"
+#include "core/UiTexts.h"
+#include "form/AppearanceState.h"
 #include "form/MainForm.h"
 #include "appearance/Preferences.h"
 #include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "form/LanguageState.h"
+#include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -41,7 +43,7 @@ void onFontPresetCommand(int code)
     MainForm* w = mainForm();
     if (!w || code < 1 || code > 5)
         return;
-    g_uiFontSize = presetSize(code);
+    appearanceState().fontSize = presetSize(code);
     applyFontSize();
     for (int i = 0; i < 5; ++i) {
         w->menu(kPresetItems[i])->setChecked(i == code - 1);
@@ -66,7 +68,7 @@ void onFontCustomCommand()
     if (!w)
         return;
     const bool en = languageState().isEnglish();
-    const QString prompt = Texts::fontSizePrompt.text(en) + QString::number(g_uiFontSize);
+    const QString prompt = Texts::fontSizePrompt.text(en) + QString::number(appearanceState().fontSize);
     QString answer;
     if (!dialogs().inputBox(prompt, kInputTitle, QString(), dialogOwner(), &answer))
         return;
@@ -75,10 +77,10 @@ void onFontCustomCommand()
         dialogs().messageBox(prompt, Texts::titleInfo.text(en), MessageStyle::Info, dialogOwner());
         return;
     }
-    g_uiFontSize = truncToInt(v);
+    appearanceState().fontSize = truncToInt(v);
     applyFontSize();
     showCustomChecked(w);
-    if (!Preferences::keep("Fonts", settingFor(g_uiFontSize)))
+    if (!Preferences::keep("Fonts", settingFor(appearanceState().fontSize)))
         Preferences::tellNotKept();
 }
 
@@ -92,7 +94,7 @@ void applyStoredFontSize()
         onFontPresetCommand(2);
     } else if (toNumber(fonts) >= 6 - kValueTolerance) {
         // Sizes that only a hand-edited setting can bring stay within what the menu offers.
-        g_uiFontSize = std::clamp(truncToInt(toNumber(fonts)), 6, kMaxCustomFontSize);
+        appearanceState().fontSize = std::clamp(truncToInt(toNumber(fonts)), 6, kMaxCustomFontSize);
         applyFontSize();
         showCustomChecked(w);
     }
@@ -108,7 +110,7 @@ void applyFontSize()
     MainForm* w = mainForm();
     if (!w)
         return;
-    const int s = g_uiFontSize;
+    const int s = appearanceState().fontSize;
     const bool english = languageState().isEnglish();
     const QString face = english ? kEnglishFontFace : kChineseFontFace;
     const double f = english ? 1.67 : 1.33;

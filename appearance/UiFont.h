@@ -1,4 +1,5 @@
 #pragma once
+#include "form/AppearanceState.h"
 #include <QString>
 
 namespace UiFont {
@@ -16,7 +17,7 @@ int presetSize(int code);
 QString settingFor(int size);
 // factor x size rounded half away from zero, as every derived font size is.
 int scaledSize(double factor, int size);
-// Applies g_uiFontSize and the language's face to the main window.
+// Applies appearanceState().fontSize and the language's face to the main window.
 void applyFontSize();
 // Start-up: the size stored in Fonts.
 void applyStoredFontSize();

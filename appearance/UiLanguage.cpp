@@ -8,12 +8,12 @@
 #include "documents/StartPage.h"
 #include "form/DocumentState.h"
 #include "form/LanguageState.h"
+#include "form/SheetState.h"
 #include "help/AboutDialog.h"
 #include "help/FeedbackDialog.h"
 #include "help/QuickStartDialog.h"
 #include "platform/QtTranslations.h"
 #include <QMenu>
-#include "app/Globals.h"
 #include "form/MainForm.h"
 #include "form/Status.h"
 #include "appearance/UiFont.h"
@@ -39,9 +39,9 @@ namespace {
 // The current document as its file holds it; the empty document while untitled.
 DocumentCodec::Document storedDocument()
 {
-    if (g_documentPath.isEmpty())
+    if (documentPaths().current.isEmpty())
         return {};
-    return DocumentCodec::read(g_documentPath).document;
+    return DocumentCodec::read(documentPaths().current).document;
 }
 
 // A corner caption as the file or the defaults gave it, not one the user has

@@ -1,5 +1,5 @@
 #include "appearance/ViewOptions.h"
-#include "app/Globals.h"
+#include "form/DocumentState.h"
 #include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
@@ -35,7 +35,7 @@ void refreshDescription(MainForm* w)
     if (box->document()->isModified())
         return;
     const QString stored =
-        g_documentPath.isEmpty() ? QString() : DocumentCodec::read(g_documentPath).document.description;
+        documentPaths().current.isEmpty() ? QString() : DocumentCodec::read(documentPaths().current).document.description;
     if (!stored.isEmpty()) {
         box->setPlainText(stored);
         return;

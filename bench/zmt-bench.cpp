@@ -5,15 +5,16 @@
 // the last frame it makes the window paint.
 #include "analysis/CorrelationRoof.h"
 #include "analysis/Snapshots.h"
-#include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiLanguage.h"
+#include "core/RecalcCore.h"
 #include "documents/FileCommands.h"
 #include "documents/StartPage.h"
 #include "core/MatrixLayout.h"
 #include "form/LanguageState.h"
+#include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/Recalculation.h"
 #include "matrix/RoofCells.h"
@@ -161,7 +162,7 @@ int runStartup(int runs)
             collectPaints(false);
             delete w;
             Program::releaseGlobals();
-            resetProgramState();
+            Program::resetState();
         }
     }
     const double s = median(app), b = median(base);
@@ -239,7 +240,7 @@ public:
     {
         delete window;
         Program::releaseGlobals();
-        resetProgramState();
+        Program::resetState();
     }
     QString path(const QString& name) const { return m_dir.filePath(name); }
     MainWindow* window = nullptr;
@@ -306,7 +307,7 @@ void dump(MainWindow* w, std::size_t firstMessage, std::size_t endMessage)
     for (int n = 1; n <= 31; ++n)
         if (!w->headerLabels[n]->caption().isEmpty())
             std::printf("label\t%d\t%s\n", n, escaped(w->headerLabels[n]->caption()).constData());
-    const ComparisonFigures& f = g_currentFigures;
+    const ComparisonFigures& f = sheetResults().figures;
     std::printf("figures");
     for (float v : {f.customerA, f.customerB, f.customerOwn, f.customerTarget, f.technicalA, f.technicalB,
                     f.technicalOwn, f.technicalTarget})
@@ -591,7 +592,7 @@ int runTemplate(int runs)
         page->defaultTemplateButton->click();
         QApplication::processEvents();
         templates.push_back(t.nsecsElapsed() / 1e6);
-        if (g_customerCount != 15 || !session.window->matrixGrid->cellText(7, 7).isEmpty()) {
+        if (sheetState().customerCount != 15 || !session.window->matrixGrid->cellText(7, 7).isEmpty()) {
             std::fprintf(stderr, "zmt-bench: the template did not replace the document\n");
             return 1;
         }
@@ -659,11 +660,11 @@ int runSnapshot(int runs)
 void fillNamedRoof(MainWindow* w)
 {
     fillFullMatrix(w->matrixGrid);
-    for (int k = 1; k <= g_technicalCount; ++k) {
+    for (int k = 1; k <= sheetState().technicalCount; ++k) {
         w->headerLabels[technicalLabel(k)]->setCaption(QStringLiteral("TR %1").arg(k));
         w->matrixGrid->setCellText(kHeaderCaptionRow, k + 6, QStringLiteral("TR %1").arg(k));
     }
-    forEachRoofPair(g_technicalCount, [](int m, RoofPair) {
+    forEachRoofPair(sheetState().technicalCount, [](int m, RoofPair) {
         if (m % 3 != 0)
             RoofCells::cell(m)->setState(m % 3 == 1 ? CorrelationState::Positive : CorrelationState::Negative);
     });
@@ -696,7 +697,7 @@ int runColumnCommand(bool insert, int runs)
         timeEditCommand(w, insert ? MenuId::DeleteColumn : MenuId::InsertColumn, row, column);
         repaints.push_back(timeFullRepaint(w));
     }
-    if (g_technicalCount != (insert ? 19 : 20) || !g_dialogs->messageTexts().isEmpty()) {
+    if (sheetState().technicalCount != (insert ? 19 : 20) || !g_dialogs->messageTexts().isEmpty()) {
         std::fprintf(stderr, "zmt-bench: the column commands did not run as expected\n");
         return 1;
     }
@@ -710,7 +711,7 @@ int runMarkRoof(int runs)
     Session session;
     MainWindow* w = session.window;
     fillNamedRoof(w);
-    RoofCell* cell = RoofCells::cell(roofCellIndex(g_technicalCount, 10, 5));
+    RoofCell* cell = RoofCells::cell(roofCellIndex(sheetState().technicalCount, 10, 5));
     std::vector<double> times, repaints;
     for (int i = 0; i < runs; ++i) {
         QCheckBox* box = w->markModeBoxes[i % 2];

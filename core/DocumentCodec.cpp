@@ -1,5 +1,6 @@
 #include "core/DocumentCodec.h"
 #include "core/NumberText.h"
+#include "core/UiTexts.h"
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -29,9 +30,6 @@ const QString kEvaluationNameAKey = QStringLiteral("TCA");
 const QString kEvaluationNameBKey = QStringLiteral("TCB");
 const QString kOwnEvaluationNameKey = QStringLiteral("TS");
 
-// A mode box's state.
-const QString kTrueText = QStringLiteral("真");
-const QString kFalseText = QStringLiteral("假");
 const QString kLineBreakEscape = QStringLiteral("#hhf");
 // [Table] Content holds this letter before the corner cell.
 constexpr char16_t kCornerCellPrefix = u'A';

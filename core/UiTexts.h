@@ -8,6 +8,13 @@ struct BilingualText {
     QString text(bool english) const { return QString::fromUtf8(english ? en : zh); }
 };
 
+// The truth values the program stores, in documents and in config.ini.
+inline const QString kTrueText = QStringLiteral("真");
+inline const QString kFalseText = QStringLiteral("假");
+// The face of each language.
+inline const QString kChineseFontFace = QStringLiteral("宋体");
+inline const QString kEnglishFontFace = QStringLiteral("Arial");
+
 // The input-box title that is the same in both languages.
 inline const QString kInputTitle = QStringLiteral("请输入（Please input）：");
 

@@ -1,6 +1,5 @@
 #include "documents/Autosave.h"
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "form/MainForm.h"
 #include "form/LanguageState.h"
 #include "form/Status.h"
@@ -49,7 +48,7 @@ void showIntervalError()
 
 bool write(const QString& path)
 {
-    g_saveTargetPath = path;
+    documentPaths().saveTarget = path;
     QString why;
     if (DocumentFile::write(&why)) {
         g_failureReported = false;
@@ -172,8 +171,8 @@ void onTick(MainForm* w)
     if (g_inTick || QApplication::activeModalWidget())
         return;
     g_inTick = true;
-    if (!g_documentPath.isEmpty()) {
-        if (write(g_documentPath))
+    if (!documentPaths().current.isEmpty()) {
+        if (write(documentPaths().current))
             finish();
     } else {
         QString path;
@@ -183,12 +182,12 @@ void onTick(MainForm* w)
                                           dialogOwner());
         }
         if (!path.isEmpty()) {
-            g_documentPath = path;
+            documentPaths().current = path;
             if (write(path)) {
                 finish();
                 FileCommands::showSavedNotice();
             } else {
-                g_documentPath.clear();
+                documentPaths().current.clear();
             }
         }
     }

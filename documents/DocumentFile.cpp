@@ -1,6 +1,6 @@
 #include "documents/DocumentFile.h"
 #include "analysis/ModeCursors.h"
-#include "app/Globals.h"
+#include "form/DocumentState.h"
 #include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
@@ -8,6 +8,7 @@
 #include "documents/StartPage.h"
 #include "core/MatrixLayout.h"
 #include "form/LanguageState.h"
+#include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/RoofCells.h"
 #include "platform/Grid.h"
@@ -65,8 +66,8 @@ void collect(MainForm* w, DocumentCodec::Document& d)
     d.headerCornerCell = cell(1, 0);
     d.technicalCorner = w->technicalCornerCaption->caption();
     d.customerCorner = w->customerCornerCaption->caption();
-    d.rowHeight = g_rowHeight;
-    d.roofHeight = g_roofHeight;
+    d.rowHeight = sheetState().rowHeight;
+    d.roofHeight = sheetState().roofHeight;
     // Every name label, also those beyond the technical count.
     for (int k = 1; k <= kMaxTechnicalCount; ++k)
         d.technicalNames[size_t(k - 1)] = w->headerLabels[technicalLabel(k)]->caption();
@@ -115,7 +116,7 @@ bool write(QString* error)
     MainForm* w = mainForm();
     if (!w)
         return fail(error, QStringLiteral("no main window"));
-    const QString path = g_saveTargetPath;
+    const QString path = documentPaths().saveTarget;
     if (path.isEmpty())
         return fail(error, QStringLiteral("no file name"));
     const bool english = languageState().isEnglish();
@@ -153,7 +154,7 @@ bool read(QString* error)
     if (!w)
         return fail(error, QString());
     const bool english = languageState().isEnglish();
-    const QString path = g_loadedDocumentPath;
+    const QString path = documentPaths().loaded;
     // A missing file reads as the defaults; one that is there must be
     // readable, and counts the sheet cannot hold refuse it before anything
     // changes.
@@ -178,11 +179,11 @@ bool read(QString* error)
     BusyScope busy(w);
     // The cells the new document leaves as they were are not repainted.
     const Grid::Changes changes(w->matrixGrid);
-    g_technicalCount = nT;
-    g_customerCount = nC;
-    g_singleCompetitor = K;
-    g_rowHeight = row;
-    g_roofHeight = roof;
+    sheetState().technicalCount = nT;
+    sheetState().customerCount = nC;
+    sheetState().singleCompetitor = K;
+    sheetState().rowHeight = row;
+    sheetState().roofHeight = roof;
     StartPage::showCurrentHeights();
     MatrixSheet::buildLayout();
     Grid* g = w->matrixGrid;

@@ -1,9 +1,9 @@
 #include "documents/ExampleGenerator.h"
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "form/MainForm.h"
 #include "form/LanguageState.h"
 #include "form/ModifiedState.h"
+#include "form/SheetState.h"
 #include "form/Status.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
@@ -186,10 +186,10 @@ void generate(MainForm* w)
     processEvents();
 
     // The example is a new, untitled document; undo records belong to the one it replaces.
-    g_documentPath.clear();
+    documentPaths().current.clear();
     modifiedState().set(false);
     WindowCaption::show();
-    g_editHistory->clear();
+    editHistoryState().history->clear();
     w->toolbarButtons[4]->setEnabled(false);
     w->toolbarButtons[5]->setEnabled(false);
     w->descriptionBox->setPlainText(Texts::exampleDescription.text(en));

@@ -1,6 +1,5 @@
 #include "documents/FileCommands.h"
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "form/MainForm.h"
 #include "form/LanguageState.h"
 #include "form/ModifiedState.h"
@@ -111,14 +110,14 @@ void askSaveChanges(const std::function<void()>& proceed)
 
 bool onSaveCommand()
 {
-    if (g_documentPath.isEmpty())
+    if (documentPaths().current.isEmpty())
         return onSaveAsCommand();
     OperationTimer::start();
-    g_saveTargetPath = g_documentPath;
+    documentPaths().saveTarget = documentPaths().current;
     processEvents();
     QString why;
     if (!DocumentFile::write(&why)) {
-        reportSaveFailure(g_saveTargetPath, why);
+        reportSaveFailure(documentPaths().saveTarget, why);
         return false;
     }
     finishManualSave(Texts::opSaveFile);
@@ -137,12 +136,12 @@ bool onSaveAsCommand()
         return false;
     OperationTimer::start();
     processEvents();
-    const QString previous = g_documentPath;
-    g_saveTargetPath = g_documentPath = path;
+    const QString previous = documentPaths().current;
+    documentPaths().saveTarget = documentPaths().current = path;
     QString why;
     if (!DocumentFile::write(&why)) {
         // The document still belongs to the file it came from.
-        g_documentPath = previous;
+        documentPaths().current = previous;
         reportSaveFailure(path, why);
         return false;
     }
@@ -193,14 +192,14 @@ bool openDocument(const QString& path)
     BusyIndicator::begin();
     processEvents();
     const bool wasModified = DocumentState::isModified();
-    const QString previousDocument = g_documentPath, previousLoaded = g_loadedDocumentPath;
-    g_loadedDocumentPath = g_documentPath = path;
+    const QString previousDocument = documentPaths().current, previousLoaded = documentPaths().loaded;
+    documentPaths().loaded = documentPaths().current = path;
     modifiedState().set(false);
     WindowCaption::show();
     QString why;
     if (!DocumentFile::read(&why)) {
-        g_documentPath = previousDocument;
-        g_loadedDocumentPath = previousLoaded;
+        documentPaths().current = previousDocument;
+        documentPaths().loaded = previousLoaded;
         modifiedState().set(wasModified);
         WindowCaption::show();
         BusyIndicator::end();
@@ -211,7 +210,7 @@ bool openDocument(const QString& path)
     // as well), so a refused file leaves the open document as it was.
     AnalysisMarks::clearMarks();
     // Undo records name cells of the document that was replaced.
-    g_editHistory->clear();
+    editHistoryState().history->clear();
     w->toolbarButtons[4]->setEnabled(false);
     w->toolbarButtons[5]->setEnabled(false);
     MatrixSheet::recalculateThreadProc();

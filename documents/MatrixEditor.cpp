@@ -1,10 +1,11 @@
 #include "documents/MatrixEditor.h"
 #include "analysis/CorrelationOverview.h"
+#include "form/AppearanceState.h"
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "form/MainForm.h"
 #include "form/LanguageState.h"
 #include "form/ModifiedState.h"
+#include "form/SheetState.h"
 #include "form/Status.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
@@ -12,6 +13,7 @@
 #include "matrix/AnalysisMarks.h"
 #include "matrix/EditHistory.h"
 #include "core/MatrixLayout.h"
+#include "matrix/GridInteraction.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/Recalculation.h"
 #include "matrix/RoofCells.h"
@@ -76,7 +78,7 @@ struct MarkedPair {
 QVector<MarkedPair> takeMarkedPairs()
 {
     QVector<MarkedPair> marks;
-    forEachRoofPair(g_roofBuiltForCount, [&](int m, RoofPair p) {
+    forEachRoofPair(roofCellSet().builtForCount, [&](int m, RoofPair p) {
         const CorrelationState state = RoofCells::state(m);
         if (state != CorrelationState::None)
             marks << MarkedPair{state, p.a, p.a + p.d};
@@ -93,7 +95,7 @@ void putMarksBack(const QVector<MarkedPair>& marks, Renumber renumber)
         const int a = renumber(p.first), b = renumber(p.second);
         if (a == 0 || b == 0)
             continue;
-        if (RoofCell* cell = RoofCells::cell(roofCellIndex(g_roofBuiltForCount, a, b - a)))
+        if (RoofCell* cell = RoofCells::cell(roofCellIndex(roofCellSet().builtForCount, a, b - a)))
             cell->setState(p.state);
     }
 }
@@ -108,8 +110,8 @@ void beforeTest(bool markLinesAndTimer)
         MatrixSheet::hideMarkLines();
         OperationTimer::start();
     }
-    g_selectedRow = w->matrixGrid->currentRow();
-    g_selectedColumn = w->matrixGrid->currentColumn();
+    selection().row = w->matrixGrid->currentRow();
+    selection().column = w->matrixGrid->currentColumn();
     QuickInputDialog::destroyIfOpen();
     processEvents();
 }
@@ -138,7 +140,7 @@ const BilingualText* refusalOf(bool cellOk, const BilingualText& cellRefusal, bo
 void finish(const BilingualText& operation)
 {
     MainForm* w = mw();
-    g_editHistory->clear();
+    editHistoryState().history->clear();
     w->toolbarButtons[4]->setEnabled(false);
     w->toolbarButtons[5]->setEnabled(false);
     AnalysisMarks::clearMarks();
@@ -160,7 +162,7 @@ bool runCommand(AcceptanceTest test, const BilingualText& operation, Body body,
 {
     CommandScope scope;
     beforeTest(markLines == MarkLines::HiddenFirst);
-    const int r = g_selectedRow, c = g_selectedColumn;
+    const int r = selection().row, c = selection().column;
     const MatrixLayout m = currentLayout();
     if (const BilingualText* why = test(m, r, c)) {
         refuse(*why);
@@ -182,7 +184,7 @@ void applyRowHeightLimit()
 {
     MainForm* w = mw();
     const MatrixLayout m = currentLayout();
-    g_maxRowHeight = MatrixSheet::maxRowHeightFor(w->roofCanvas->height(), m.gridRowCount());
+    sheetState().maxRowHeight = MatrixSheet::maxRowHeightFor(w->roofCanvas->height(), m.gridRowCount());
 }
 
 void setLeft(QWidget* widget, int left)
@@ -210,13 +212,13 @@ void onInsertRowCommand()
     };
     const auto body = [](int r, int, const MatrixLayout&) {
         Grid* g = mw()->matrixGrid;
-        ++g_customerCount;
+        ++sheetState().customerCount;
         applyRowHeightLimit();
         g->insertRow(r);
         MatrixSheet::placeEvaluationCaptionLabels();
         const MatrixLayout m = currentLayout();
         for (int c : {m.improvementRatioColumn(), m.absoluteWeightColumn(), m.relativeWeightColumn()}) {
-            g->setRangeBackground(r, c, r, c, g_theme.background);
+            g->setRangeBackground(r, c, r, c, themeColors().background);
             g->setRangeReadOnly(r, c, r, c);
         }
         g->setCellText(r, m.salesPointColumn(), QStringLiteral("1.0"));
@@ -236,7 +238,7 @@ void onDeleteRowCommand()
                          &Texts::refuseFewerRows);
     };
     runCommand(test, Texts::opDeleteRow, [](int r, int, const MatrixLayout&) {
-        --g_customerCount;
+        --sheetState().customerCount;
         applyRowHeightLimit();
         mw()->matrixGrid->removeRow(r);
         MatrixSheet::placeEvaluationCaptionLabels();
@@ -271,7 +273,7 @@ void onClearColumnCommand()
         for (int r = 0; r < g->rowCount(); ++r)
             g->setCellText(r, c, QString());
         w->headerLabels[technicalLabel(k)]->setCaption(QString());
-        forEachRoofPair(g_roofBuiltForCount, [&](int i, RoofPair p) {
+        forEachRoofPair(roofCellSet().builtForCount, [&](int i, RoofPair p) {
             if (p.contains(k))
                 if (RoofCell* cell = RoofCells::cell(i))
                     cell->setState(CorrelationState::None);
@@ -293,7 +295,7 @@ void onInsertColumnCommand()
         g->insertColumn(c);
         const int lastRow = m.lastRow();
         g->setRangeAlignment(0, c, lastRow, c, 2);
-        g->setColumnWidth(c, g_columnUnit);
+        g->setColumnWidth(c, sheetState().columnUnit);
         g->mergeRange(kFirstHeaderBandRow, c, kLastHeaderBandRow, c);
         g->setRangeFontHeight(0, c, lastRow, c, g->cellFontHeight(0, 0));
         // The new direction cell looks like the others; the last column, which
@@ -305,7 +307,7 @@ void onInsertColumnCommand()
         g->setRangeFontHeight(kDirectionRow, first, kDirectionRow, last, directionHeight);
         g->setRangeTextColor(kDirectionRow, first, kDirectionRow, last, kDirectionColor);
         for (int r : {m.technicalAbsoluteWeightRow(), m.technicalRelativeWeightRow()}) {
-            g->setRangeBackground(r, c, r, c, g_theme.background);
+            g->setRangeBackground(r, c, r, c, themeColors().background);
             g->setRangeReadOnly(r, c, r, c);
         }
         // The names move one label to the right; the new requirement's is empty.
@@ -317,7 +319,7 @@ void onInsertColumnCommand()
             w->headerLabels[technicalLabel(k)]->setCaption(from->caption());
             from->setCaption(QString());
         }
-        ++g_technicalCount;
+        ++sheetState().technicalCount;
         const int inserted = m.technicalOfColumn(c);
         rebuildForColumnCount(marks, [inserted](int k) { return k < inserted ? k : k + 1; });
     };
@@ -341,7 +343,7 @@ void onDeleteColumnCommand()
         Label* last = w->headerLabels[technicalLabel(nT)];
         last->setCaption(QString());
         last->hide();
-        --g_technicalCount;
+        --sheetState().technicalCount;
         rebuildForColumnCount(marks, [k](int i) { return i < k ? i : i == k ? 0 : i - 1; });
     };
     if (runCommand(test, Texts::opDeleteColumn, body))
@@ -356,7 +358,7 @@ void onClearCorrelationsCommand()
                              MessageStyle::WarningYesNo, dialogOwner())
         != MessageAnswer::Yes)
         return;
-    for (int m = 1; m <= roofCellCount(g_roofBuiltForCount); ++m)
+    for (int m = 1; m <= roofCellCount(roofCellSet().builtForCount); ++m)
         if (RoofCell* cell = RoofCells::cell(m))
             cell->setState(CorrelationState::None);
     // Marks the caption only; the Save button keeps its state.

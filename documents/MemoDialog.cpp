@@ -1,6 +1,6 @@
 #include "documents/MemoDialog.h"
+#include "form/AppearanceState.h"
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "form/MainForm.h"
 #include "form/LanguageState.h"
 #include "form/ModifiedState.h"
@@ -46,7 +46,7 @@ MemoWindow::MemoWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     saveButton->setGeometry(164, 200, 65, 20);
     connect(saveButton, &QPushButton::clicked, this, [this] { onSaveClicked(); });
 
-    m_path = g_documentPath;
+    m_path = documentPaths().current;
     if (!m_path.isEmpty()) {
         memoBox->setPlainText(MemoDialog::readMemo(m_path));
         fileLabel->setText(Texts::memoFilePrefix.text(en) + m_path);
@@ -59,9 +59,9 @@ MemoWindow::MemoWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 
 void MemoWindow::applyTheme()
 {
-    setWidgetColors(this, g_theme.background, g_theme.text);
-    setWidgetColors(fileLabel, g_theme.background, g_theme.text);
-    setEditBoxTextColor(memoBox, g_theme.text);
+    setWidgetColors(this, themeColors().background, themeColors().text);
+    setWidgetColors(fileLabel, themeColors().background, themeColors().text);
+    setEditBoxTextColor(memoBox, themeColors().text);
 }
 
 void MemoWindow::onSaveClicked()
@@ -78,7 +78,7 @@ void MemoWindow::onSaveClicked()
     }
     // The caption is that of the file's document only while it is the open one.
     // The Save button keeps its state.
-    if (m_path == g_documentPath)
+    if (m_path == documentPaths().current)
         modifiedState().set(true);
     message(Texts::memoSaved, MessageStyle::Info);
 }

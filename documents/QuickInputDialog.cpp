@@ -1,10 +1,11 @@
 #include "documents/QuickInputDialog.h"
+#include "form/AppearanceState.h"
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "form/LanguageState.h"
+#include "form/SheetState.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "core/Ini.h"
@@ -54,9 +55,9 @@ QuickInputWindow::QuickInputWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 
 void QuickInputWindow::applyTheme()
 {
-    setWidgetColors(this, g_theme.background, g_theme.text);
-    setWidgetColors(customerGroup, g_theme.background, g_theme.text);
-    setWidgetColors(technicalGroup, g_theme.background, g_theme.text);
+    setWidgetColors(this, themeColors().background, themeColors().text);
+    setWidgetColors(customerGroup, themeColors().background, themeColors().text);
+    setWidgetColors(technicalGroup, themeColors().background, themeColors().text);
 }
 
 void QuickInputWindow::onEnterClicked()

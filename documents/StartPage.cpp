@@ -1,8 +1,10 @@
 #include "documents/StartPage.h"
+#include "core/MatrixLayout.h"
+#include "form/AppearanceState.h"
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "form/MainForm.h"
 #include "form/LanguageState.h"
+#include "form/SheetState.h"
 #include "form/Status.h"
 #include "appearance/Preferences.h"
 #include "appearance/UiLanguage.h"
@@ -36,6 +38,12 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+
+StartPagePlace& startPagePlace()
+{
+    static StartPagePlace p;
+    return p;
+}
 
 namespace {
 
@@ -209,7 +217,7 @@ void StartPage::rewriteRowHeightCaption()
 void StartPage::showCurrentHeights()
 {
     if (StartPage* p = instance())
-        p->setCurrentHeights(g_roofHeight, g_rowHeight, english());
+        p->setCurrentHeights(sheetState().roofHeight, sheetState().rowHeight, english());
 }
 
 void StartPage::showHeightCaptions()
@@ -337,9 +345,9 @@ void StartPage::onCreated(bool duringStartup)
 {
     // 1: at start-up the first layout follows and builds the full sheet.
     if (duringStartup) {
-        g_technicalCount = kMaxTechnicalCount;
-        g_customerCount = kMaxCustomerCount;
-        g_singleCompetitor = 0;
+        sheetState().technicalCount = kMaxTechnicalCount;
+        sheetState().customerCount = kMaxCustomerCount;
+        sheetState().singleCompetitor = 0;
     }
     // 2: a Dir that is no readable folder falls back to the current directory.
     const QString dir = readSetting(QStringLiteral("Dir"));
@@ -357,8 +365,8 @@ void StartPage::onCreated(bool duringStartup)
     startWithMainBox->setChecked(readSetting(QStringLiteral("Start")) == kTrueText);
     const bool en = readSetting(QStringLiteral("Lan")) != QLatin1String("CN");
     relabel(en);
-    setRowHeightCaption(g_maxRowHeight, en, RowCaptionForm::Created);
-    setCurrentHeights(g_roofHeight, g_rowHeight, en);
+    setRowHeightCaption(sheetState().maxRowHeight, en, RowCaptionForm::Created);
+    setCurrentHeights(sheetState().roofHeight, sheetState().rowHeight, en);
     // 7
     shrinkButton->show();
     expandButton->hide();
@@ -413,17 +421,17 @@ void StartPage::applyLanguage()
 {
     const bool en = english();
     relabel(en);
-    setRowHeightCaption(g_maxRowHeight, en, RowCaptionForm::Switched);
-    setCurrentHeights(g_roofHeight, g_rowHeight, en);
+    setRowHeightCaption(sheetState().maxRowHeight, en, RowCaptionForm::Switched);
+    setCurrentHeights(sheetState().roofHeight, sheetState().rowHeight, en);
 }
 
 void StartPage::applyTheme()
 {
-    setWidgetBackground(this, g_theme.background);
-    frameLines[0]->setFillColor(g_theme.background);
+    setWidgetBackground(this, themeColors().background);
+    frameLines[0]->setFillColor(themeColors().background);
     frameLines[1]->setFillColor(0xFFFFFF);
     for (ShapeBox* f : frameLines)
-        f->setLineColor(g_theme.line);
+        f->setLineColor(themeColors().line);
     for (int n = 1; n <= 5; ++n)
         countCaptions[n]->setBackColor(0xFFFFFF);
     rowHeightCaption->setBackColor(0xFFFFFF);
@@ -431,7 +439,7 @@ void StartPage::applyTheme()
     for (QWidget* w : std::initializer_list<QWidget*>{customGroup, documentsGroup, oneCompetitorRadio,
                                                       twoCompetitorsRadio, startWithMainBox})
         setControlBackground(w, 0xFFFFFF);
-    static_cast<GlyphButton*>(expandButton)->setBackColor(g_theme.background);
+    static_cast<GlyphButton*>(expandButton)->setBackColor(themeColors().background);
 }
 
 void StartPage::setRowHeightCaption(int limit, bool en, RowCaptionForm form)
@@ -465,11 +473,11 @@ void StartPage::onCustomerCountChanged()
         const int limit = rowHeightLimit(toNumber(roofHeightBox->text()), customers, one ? 12 : 13);
         if (limit >= 0) {
             setRowHeightCaption(limit, english(), RowCaptionForm::Boxes);
-            g_maxRowHeight = limit;
+            sheetState().maxRowHeight = limit;
         }
     }
-    rowHeightBox->setText(QString::number(floorToInt((g_maxRowHeight + 15) / 2.0)));
-    rowHeightBox->setMaximum(g_maxRowHeight);
+    rowHeightBox->setText(QString::number(floorToInt((sheetState().maxRowHeight + 15) / 2.0)));
+    rowHeightBox->setMaximum(sheetState().maxRowHeight);
 }
 
 void StartPage::onRoofHeightChanged()
@@ -491,10 +499,10 @@ void StartPage::onRowHeightSpin(int direction)
 {
     const int v = truncToInt(toNumber(rowHeightBox->text())) + direction;
     rowHeightBox->setText(QString::number(v));
-    if (v > g_maxRowHeight)
+    if (v > sheetState().maxRowHeight)
         rowHeightBox->setText(QString::number(kMinRowHeight));
     else if (v < kMinRowHeight)
-        rowHeightBox->setText(QString::number(g_maxRowHeight));
+        rowHeightBox->setText(QString::number(sheetState().maxRowHeight));
 }
 
 void StartPage::onRoofHeightSpin(int direction)
@@ -551,18 +559,18 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
     const bool en = english();
     OperationTimer::start();
     BusyIndicator::begin();
-    g_customerCount = nC;
-    g_technicalCount = nT;
-    g_singleCompetitor = K;
-    g_rowHeight = row;
-    g_roofHeight = roof;
+    sheetState().customerCount = nC;
+    sheetState().technicalCount = nT;
+    sheetState().singleCompetitor = K;
+    sheetState().rowHeight = row;
+    sheetState().roofHeight = roof;
     setCurrentHeights(roof, row, en);
     w->descriptionBox->resize(w->descriptionBox->width(), roof);
     MatrixSheet::buildLayout();
-    setRowHeightCaption(g_maxRowHeight, en, RowCaptionForm::Generated);
+    setRowHeightCaption(sheetState().maxRowHeight, en, RowCaptionForm::Generated);
     processEvents();
     // A new untitled document without changes.
-    g_documentPath.clear();
+    documentPaths().current.clear();
     DocumentState::markSaved();
     w->descriptionBox->setPlainText(T::descriptionTemplate.text(en));
     w->technicalCornerCaption->hide();
@@ -570,7 +578,7 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
     w->technicalCornerCaption->setCaption(Texts::technicalCornerDefault.text(en));
     w->customerCornerCaption->setCaption(Texts::customerCornerDefault.text(en));
     // Undo records name cells of the document that was replaced.
-    g_editHistory->clear();
+    editHistoryState().history->clear();
     w->toolbarButtons[4]->setEnabled(false);
     w->toolbarButtons[5]->setEnabled(false);
     BusyIndicator::end();
@@ -740,11 +748,11 @@ bool StartPage::isShrunk() const
 
 void StartPage::onShrinkClicked()
 {
-    g_startPageSavedLeft = x();
-    g_startPageSavedTop = y();
+    startPagePlace().left = x();
+    startPagePlace().top = y();
     shrinkButton->hide();
     expandButton->show();
-    static_cast<GlyphButton*>(expandButton)->setBackColor(g_theme.background);
+    static_cast<GlyphButton*>(expandButton)->setBackColor(themeColors().background);
     resize(kShrunkSize, kShrunkSize);
     frameLines[0]->resize(28, 28);
     frameLines[1]->resize(18, 18);
@@ -767,7 +775,7 @@ void StartPage::onExpandClicked()
     frameLines[1]->resize(388, 238);
     frameLines[1]->lower();
     frameLines[0]->lower();
-    int left = g_startPageSavedLeft, top = g_startPageSavedTop;
+    int left = startPagePlace().left, top = startPagePlace().top;
     if (left > screenWidth() - width())
         left = screenWidth() - width() - 1;
     if (top > screenHeight() - height())

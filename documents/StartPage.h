@@ -1,5 +1,6 @@
 #pragma once
 #include "form/LanguageState.h"
+#include "form/SheetState.h"
 #include "form/ThemedWindow.h"
 #include <QAbstractSpinBox>
 #include <QPointer>
@@ -45,6 +46,13 @@ private:
 // of one folder and whether it opens with the program. Made at most once per
 // run; its close button only hides it. While it exists it owns the program's
 // dialogs and stays on top.
+// Where the start page stood when it was last hidden, written by the page itself.
+struct StartPagePlace {
+    int left = 0;
+    int top = 0;
+};
+StartPagePlace& startPagePlace();
+
 class StartPage : public QWidget, public ThemedWindow {
 public:
     // nullptr until the page is made.
@@ -59,7 +67,7 @@ public:
     // The row-height caption by the limit with 13 rows of the sheet's own
     // (start-up, File > New, the heights commands).
     static void rewriteRowHeightCaption();
-    // The current-heights label from g_roofHeight and g_rowHeight.
+    // The current-heights label from sheetState().roofHeight and sheetState().rowHeight.
     static void showCurrentHeights();
     // Both of the above, for the heights commands.
     static void showHeightCaptions();

@@ -1,14 +1,20 @@
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "form/LanguageState.h"
 #include "form/MainForm.h"
 #include "form/ModifiedState.h"
 #include "core/UiTexts.h"
+#include "form/ProgramInfo.h"
+
+DocumentPaths& documentPaths()
+{
+    static DocumentPaths paths;
+    return paths;
+}
 
 namespace WindowCaption {
 QString titled(bool english, const QString& path)
 {
-    return Texts::captionPrefix.text(english) + g_programVersion + Texts::captionSeparator.text(english) + path;
+    return Texts::captionPrefix.text(english) + programInfo().version + Texts::captionSeparator.text(english) + path;
 }
 
 QString untitled(bool english)
@@ -19,7 +25,7 @@ QString untitled(bool english)
 QString current()
 {
     const bool english = languageState().isEnglish();
-    return g_documentPath.isEmpty() ? untitled(english) : titled(english, g_documentPath);
+    return documentPaths().current.isEmpty() ? untitled(english) : titled(english, documentPaths().current);
 }
 
 void show()

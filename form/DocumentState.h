@@ -1,6 +1,19 @@
 #pragma once
 #include <QString>
 
+inline const QString kModifiedMarker = QStringLiteral("*");
+
+// The open document's files: the one the caption names (written by the file
+// commands, the start page and the example), the one DocumentFile::read
+// reads and the one DocumentFile::write writes (both set by the file
+// commands and autosave just before).
+struct DocumentPaths {
+    QString current;
+    QString loaded;
+    QString saveTarget;
+};
+DocumentPaths& documentPaths();
+
 // The caption names the product, the version and the document; its modified
 // marker is drawn from ModifiedState.
 namespace WindowCaption {

@@ -1,6 +1,6 @@
 #include "form/Status.h"
 #include "core/UiTexts.h"
-#include "app/Globals.h"
+#include "form/AppearanceState.h"
 #include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "form/LanguageState.h"
@@ -10,6 +10,13 @@
 #include "platform/System.h"
 #include "platform/WindowInput.h"
 #include <QTimer>
+
+namespace {
+// The uptime at which the running timed command started (OperationTimer).
+std::int64_t g_operationStartMs = 0;
+// Set once by start-up.
+int g_busyTimerPeriodMs = 0;
+}  // namespace
 
 namespace StatusText {
 void set(int part, const QString& text)
@@ -32,6 +39,11 @@ namespace OperationTimer {
 void start()
 {
     g_operationStartMs = uptimeMs();
+}
+
+void reset()
+{
+    g_operationStartMs = 0;
 }
 
 QString timingText(const QString& operation, bool english, bool comsumption)
@@ -80,6 +92,11 @@ void onTick()
 }  // namespace StatusClock
 
 namespace BusyIndicator {
+void setTimerPeriod(int ms)
+{
+    g_busyTimerPeriodMs = ms;
+}
+
 void begin()
 {
     MainForm* w = mainForm();
@@ -87,7 +104,7 @@ void begin()
         return;
     w->busyBar->show();
     w->busyBar->raise();
-    w->statusMirrorLabels[0]->setTextColor(g_theme.background);
+    w->statusMirrorLabels[0]->setTextColor(themeColors().background);
     w->loadingLabel->show();
     w->loadingLabel->raise();
     w->busyBar->resize(20, w->busyBar->height());
@@ -115,7 +132,7 @@ void end()
     w->busyTimer->stop();
     w->busyBar->hide();
     w->loadingLabel->hide();
-    w->statusMirrorLabels[0]->setTextColor(g_theme.text);
+    w->statusMirrorLabels[0]->setTextColor(themeColors().text);
     WindowInput::setBlocked(w->mainWindow, false);
     w->setBusy(false);
 }

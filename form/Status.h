@@ -13,6 +13,8 @@ QString get(int part);
 
 namespace OperationTimer {
 void start();
+// Forgets the running command's start, for a second window in one process.
+void reset();
 QString timingText(const QString& operation, bool english, bool comsumption = false);
 void report(const QString& operation);
 void report(const QString& zh, const QString& en, bool comsumption = false);
@@ -25,6 +27,8 @@ void onTick();
 }
 
 namespace BusyIndicator {
+// The period of the busy bar's timer, set by start-up.
+void setTimerPeriod(int ms);
 void begin();
 // The tick of the window's busy timer.
 void onTick(MainForm* w);

@@ -1,7 +1,8 @@
 #pragma once
+#include "form/AppearanceState.h"
 
 // A secondary window that takes the theme's colours. Applying a theme pushes
-// g_theme into every open top-level window that implements this (the theme
+// themeColors() into every open top-level window that implements this (the theme
 // dialog excepted: it recolours itself on Apply).
 class ThemedWindow {
 public:

@@ -1,8 +1,9 @@
 #include "help/AboutDialog.h"
-#include "app/Globals.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
+#include "form/AppearanceState.h"
 #include "form/LanguageState.h"
+#include "form/ProgramInfo.h"
 #include "platform/Browser.h"
 #include "platform/ColorConversion.h"
 #include "platform/Label.h"
@@ -48,7 +49,7 @@ AboutWindow::AboutWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     scanReportButton->setText(HelpTexts::scanReportCaption.text(en));
     scanReportButton->setToolTip(HelpTexts::scanReportHint.text(en));
     productNameLabel->setCaption(HelpTexts::productName.text(en));
-    versionLabel->setCaption(g_programVersion + " " + HelpTexts::edition.text(en));
+    versionLabel->setCaption(programInfo().version + " " + HelpTexts::edition.text(en));
     developerLabel->setCaption(HelpTexts::developer.text(en));
     const QString face = en ? kEnglishFontFace : kChineseFontFace;
     for (Label* l : {productNameLabel, versionLabel, developerLabel})
@@ -64,25 +65,25 @@ void AboutWindow::styleButton(bool focusColourSet)
 {
     m_focusColourSet = focusColourSet;
     QString css = QString("QPushButton { background: %1; color: %2; border: 1px solid %3; }")
-                      .arg(cssColor(g_theme.background), cssColor(g_theme.text), cssColor(g_theme.line));
+                      .arg(cssColor(themeColors().background), cssColor(themeColors().text), cssColor(themeColors().line));
     if (m_focusColourSet)
-        css += QString(" QPushButton:focus { background: %1; }").arg(cssColor(g_theme.background));
+        css += QString(" QPushButton:focus { background: %1; }").arg(cssColor(themeColors().background));
     scanReportButton->setStyleSheet(css);
 }
 
 void AboutWindow::applyTheme()
 {
-    setWidgetBackground(this, g_theme.background);
+    setWidgetBackground(this, themeColors().background);
     for (Label* l : {productNameLabel, versionLabel, developerLabel}) {
-        l->setBackColor(g_theme.background);
-        l->setTextColor(g_theme.text);
+        l->setBackColor(themeColors().background);
+        l->setTextColor(themeColors().text);
     }
     styleButton(m_focusColourSet);
 }
 
 void AboutWindow::onScanReportClicked()
 {
-    openUrl(g_scanReportUrl);
+    openUrl(programInfo().scanReportUrl);
     styleButton(true);
 }
 

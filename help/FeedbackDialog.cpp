@@ -1,8 +1,9 @@
 #include "help/FeedbackDialog.h"
-#include "app/Globals.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
+#include "form/AppearanceState.h"
 #include "form/LanguageState.h"
+#include "form/ProgramInfo.h"
 #include "help/OnlineServices.h"
 #include "platform/Dialogs.h"
 #include "platform/Label.h"
@@ -74,10 +75,10 @@ FeedbackWindow::FeedbackWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 
 void FeedbackWindow::applyTheme()
 {
-    setWidgetBackground(this, g_theme.background);
+    setWidgetBackground(this, themeColors().background);
     for (Label* l : captions) {
-        l->setBackColor(g_theme.background);
-        l->setTextColor(g_theme.text);
+        l->setBackColor(themeColors().background);
+        l->setTextColor(themeColors().text);
     }
 }
 
@@ -124,7 +125,7 @@ void FeedbackWindow::onSendClicked()
         sendButton->setEnabled(true);
         return;
     }
-    const QString subject = subjectBox->text() + " (" + g_programVersion + ")";
+    const QString subject = subjectBox->text() + " (" + programInfo().version + ")";
     const QString body = crlf(textBox->toPlainText()) + QString::fromUtf8(HelpTexts::userEmailLine)
                          + userEmailBox->text();
     const QString sender = OnlineSettings::mailUser();

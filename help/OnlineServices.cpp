@@ -1,7 +1,7 @@
 #include "help/OnlineServices.h"
-#include "app/Globals.h"
 #include "form/MainForm.h"
 #include "form/LanguageState.h"
+#include "form/ProgramInfo.h"
 #include "form/Status.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
@@ -18,9 +18,15 @@
 #include <QTimer>
 #include <memory>
 
+OnlineAnswers& onlineAnswers()
+{
+    static OnlineAnswers a;
+    return a;
+}
+
 namespace {
 // Stored on the UI thread once the fetching worker has finished, together
-// with g_latestVersionText: two fetches never write them at the same time.
+// with onlineAnswers().latestVersion: two fetches never write them at the same time.
 bool g_lastFetchAnswered = false;
 // Moves on when a pending daily check is dropped.
 int g_dailyCheck = 0;
@@ -51,12 +57,12 @@ void askNewVersion(const QString& v)
 
 bool isNewVersion(const QString& v)
 {
-    return UpdateChecker::isValidVersion(v) && v != g_programVersion;
+    return UpdateChecker::isValidVersion(v) && v != programInfo().version;
 }
 
 void store(const UpdateChecker::FetchedVersion& fetched)
 {
-    g_latestVersionText = fetched.version;
+    onlineAnswers().latestVersion = fetched.version;
     g_lastFetchAnswered = fetched.answered;
 }
 
@@ -205,13 +211,13 @@ void onCheckUpdateCommand()
     OperationTimer::report(HelpTexts::opCheckUpdate.text(false), HelpTexts::opCheckUpdate.text(true));
     processEvents();
     const bool en = english();
-    const QString v = g_latestVersionText;
+    const QString v = onlineAnswers().latestVersion;
     if (!isValidVersion(v)) {
         const BilingualText& warning = g_lastFetchAnswered ? HelpTexts::serverError : HelpTexts::cannotConnect;
         dialogs().messageBox(warning.text(en), Texts::titleWarning.text(en), MessageStyle::Warning, dialogOwner());
         return;
     }
-    if (v != g_programVersion)
+    if (v != programInfo().version)
         askNewVersion(v);
     else
         dialogs().messageBox(HelpTexts::noNewVersion.text(en), Texts::titleInfo.text(en), MessageStyle::Info,
@@ -250,7 +256,7 @@ void onLatestVersionCommand()
 
 void onSecurityCertificateCommand()
 {
-    openUrl(g_scanReportUrl);
+    openUrl(programInfo().scanReportUrl);
 }
 
 }  // namespace HelpLinks

@@ -39,9 +39,16 @@ QString mailUser();  // the account, also the sender address
 SmtpAccount mailAccount();
 }
 
+// The latest version the version page gave, stored by the UI thread once a
+// fetch has finished (UpdateChecker).
+struct OnlineAnswers {
+    QString latestVersion;
+};
+OnlineAnswers& onlineAnswers();
+
 namespace UpdateChecker {
 struct FetchedVersion {
-    QString version;        // for g_latestVersionText
+    QString version;        // for onlineAnswers().latestVersion
     bool answered = false;  // the page came back (any text)
 };
 // Worker side: fetches the version page; touches nothing shared.

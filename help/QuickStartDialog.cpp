@@ -1,7 +1,7 @@
 #include "help/QuickStartDialog.h"
-#include "app/Globals.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
+#include "form/AppearanceState.h"
 #include "form/LanguageState.h"
 #include "platform/WidgetColors.h"
 #include <QLabel>
@@ -37,8 +37,8 @@ QuickStartWindow::QuickStartWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 
 void QuickStartWindow::applyTheme()
 {
-    setWidgetBackground(this, g_theme.background);
-    setEditBoxColors(guideText, g_theme.background, g_theme.text);
+    setWidgetBackground(this, themeColors().background);
+    setEditBoxColors(guideText, themeColors().background, themeColors().text);
 }
 
 void QuickStartDialog::onHowToUseCommand()

@@ -1,7 +1,8 @@
 #include "matrix/AnalysisMarks.h"
-#include "app/Globals.h"
+#include "form/AppearanceState.h"
 #include "form/MainForm.h"
 #include "core/MatrixLayout.h"
+#include "form/SheetState.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include <QAction>
@@ -20,12 +21,12 @@ void clearMarks()
     for (int j = 1; j <= m.nC; ++j) {
         const int r = m.customerRow(j);
         setTextColor(r, kRequirementTextColumn, 0);
-        setTextColor(r, m.absoluteWeightColumn(), g_theme.text);
-        setTextColor(r, m.relativeWeightColumn(), g_theme.text);
+        setTextColor(r, m.absoluteWeightColumn(), themeColors().text);
+        setTextColor(r, m.relativeWeightColumn(), themeColors().text);
     }
     for (int k = 1; k <= m.nT; ++k) {
-        setTextColor(m.technicalAbsoluteWeightRow(), m.technicalColumn(k), g_theme.text);
-        setTextColor(m.technicalRelativeWeightRow(), m.technicalColumn(k), g_theme.text);
+        setTextColor(m.technicalAbsoluteWeightRow(), m.technicalColumn(k), themeColors().text);
+        setTextColor(m.technicalRelativeWeightRow(), m.technicalColumn(k), themeColors().text);
     }
     for (int n = kFirstTechnicalLabel; n <= kLastTechnicalLabel; ++n)
         w->headerLabels[n]->setTextColor(0);

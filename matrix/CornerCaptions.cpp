@@ -1,6 +1,5 @@
 #include "matrix/CornerCaptions.h"
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
@@ -9,6 +8,12 @@
 #include "platform/Dialogs.h"
 #include "platform/Label.h"
 #include <QToolButton>
+
+CornerCaptionParts& cornerCaptionParts()
+{
+    static CornerCaptionParts p;
+    return p;
+}
 
 namespace CornerCaptions {
 namespace {
@@ -24,7 +29,7 @@ bool english()
 
 QVector<QString>& partsOf(MainForm* w, const Label* caption)
 {
-    return caption == w->technicalCornerCaption ? g_technicalCaptionParts : g_customerCaptionParts;
+    return caption == w->technicalCornerCaption ? cornerCaptionParts().technical : cornerCaptionParts().customer;
 }
 
 // Only the ASCII blank splits; a full-width blank is ordinary text. The text

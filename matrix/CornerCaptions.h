@@ -1,7 +1,16 @@
 #pragma once
+#include <QString>
+#include <QVector>
 
 class Label;
 class MainForm;
+
+// The two lines of each corner caption as its last edit left them, written by
+// the captions' double-click handler.
+struct CornerCaptionParts {
+    QVector<QString> technical, customer;
+};
+CornerCaptionParts& cornerCaptionParts();
 
 // The two editable captions on the corner canvas that name the technical and
 // the customer side of the matrix, in one line or two joined by CR LF.

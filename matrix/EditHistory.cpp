@@ -1,7 +1,7 @@
 #include "matrix/EditHistory.h"
-#include "app/Globals.h"
 #include "form/MainForm.h"
 #include "core/MatrixLayout.h"
+#include "form/SheetState.h"
 #include "matrix/Recalculation.h"
 #include "platform/Grid.h"
 #include "core/Ini.h"
@@ -9,6 +9,12 @@
 #include "platform/Label.h"
 #include <QAction>
 #include <QToolButton>
+
+EditHistoryState& editHistoryState()
+{
+    static EditHistoryState s;
+    return s;
+}
 
 namespace {
 const QString kStartRow = QStringLiteral("开始行");
@@ -157,12 +163,12 @@ int EditHistory::redoCount() const
 
 void EditHistory::undoFromMenu()
 {
-    g_editHistory->undo();
+    editHistoryState().history->undo();
 }
 
 void EditHistory::redoFromMenu()
 {
-    g_editHistory->redo();
+    editHistoryState().history->redo();
 }
 
 void EditHistory::onUndoCommand(MainForm* w)

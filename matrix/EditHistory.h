@@ -44,3 +44,13 @@ public:
 private:
     void step(KeyedRecordStack* from, KeyedRecordStack* to, QAction* fromItem, QAction* toItem);
 };
+
+// The program's one edit history and the two stacks it starts with, made by
+// start-up (Program::initGlobals) and bound to the grid by the main window.
+struct EditHistoryState {
+    EditHistory* history = nullptr;
+    KeyedRecordStack* initialUndo = nullptr;
+    KeyedRecordStack* initialRedo = nullptr;
+};
+EditHistoryState& editHistoryState();
+

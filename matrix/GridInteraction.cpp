@@ -1,8 +1,9 @@
 #include "matrix/GridInteraction.h"
 #include "core/UiTexts.h"
+#include "form/AppearanceState.h"
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "form/MainForm.h"
+#include "form/SheetState.h"
 #include "form/Status.h"
 #include "appearance/UiLanguage.h"
 #include "documents/QuickInputDialog.h"
@@ -21,6 +22,12 @@
 #include <QMenu>
 #include <QToolButton>
 
+Selection& selection()
+{
+    static Selection s;
+    return s;
+}
+
 namespace MatrixSheet {
 namespace {
 constexpr int kDeleteKey = 46;
@@ -37,7 +44,7 @@ void showRowMarkLines(MainForm* w, int r)
     const bool corner = r == kFirstHeaderBandRow && g->currentColumn() == kRequirementTextColumn;
     const int line2Top = corner ? top + (kLastHeaderBandRow + 1) * h : top + (r + 1) * h;
     const int endHeight = corner ? kHeaderBandRowCount * lastHeight + 1 : lastHeight + 1;
-    const int width = g_columnUnit * g->columnCount();
+    const int width = sheetState().columnUnit * g->columnCount();
     L[1]->setGeometry(L[1]->x(), line1Top, width, 1);
     L[2]->setGeometry(L[2]->x(), line2Top, width, 1);
     L[5]->setGeometry(L[5]->x(), line1Top + 1, 1, endHeight);
@@ -66,8 +73,8 @@ void setHints(MainForm* w, int r, int c)
     const bool chinese = w->menu(MenuId::LanguageChinese)->isChecked();
     BalloonTip* tip = w->balloonTip;
     Grid* g = w->matrixGrid;
-    const QRect cell(g_columnUnit * c, g_rowHeight * r, g_columnUnit, g_rowHeight);
-    const QRect nameCell(g_columnUnit * c, g_rowHeight * r, kRequirementTextColumnUnits * g_columnUnit, g_rowHeight);
+    const QRect cell(sheetState().columnUnit * c, sheetState().rowHeight * r, sheetState().columnUnit, sheetState().rowHeight);
+    const QRect nameCell(sheetState().columnUnit * c, sheetState().rowHeight * r, kRequirementTextColumnUnits * sheetState().columnUnit, sheetState().rowHeight);
     if (m.isImportanceCell(r, c))
         tip->setText("(0-10]", cell);
     if (m.isRelationshipCell(r, c)) {
@@ -107,18 +114,18 @@ void installGridHandlers(MainForm* w)
 void onEditStarted(MainForm* w)
 {
     Grid* g = w->matrixGrid;
-    g_editHistory->captureBefore();
-    g_cellTextBeforeEdit = g->cellText(g->currentRow(), g->currentColumn());
-    g_selectedRow = g->currentRow();
-    g_selectedColumn = g->currentColumn();
+    editHistoryState().history->captureBefore();
+    selection().textBeforeEdit = g->cellText(g->currentRow(), g->currentColumn());
+    selection().row = g->currentRow();
+    selection().column = g->currentColumn();
 }
 
 void onEditFinished(MainForm* w)
 {
     Grid* g = w->matrixGrid;
-    if (g->cellText(g_selectedRow, g_selectedColumn) != g_cellTextBeforeEdit) {
+    if (g->cellText(selection().row, selection().column) != selection().textBeforeEdit) {
         OperationTimer::start();
-        g_editHistory->recordIfChanged();
+        editHistoryState().history->recordIfChanged();
         w->toolbarButtons[4]->setEnabled(w->menu(MenuId::Redo)->isEnabled());
         w->toolbarButtons[5]->setEnabled(w->menu(MenuId::Undo)->isEnabled());
         BusyIndicator::begin();
@@ -138,10 +145,10 @@ void onLeftButtonUp(MainForm* w, int, int)
     Grid* g = w->matrixGrid;
     const MatrixLayout m = currentLayout();
     const int r = g->currentRow(), c = g->currentColumn();
-    g_selectedRow = r;
-    g_selectedColumn = c;
+    selection().row = r;
+    selection().column = c;
     w->cellPositionBox->setText(QString::number(r) + "/" + QString::number(c));
-    g_companyNamesFromHeaders = !m.isCompanyNameCell(r, c);
+    selection().companyNamesFromHeaders = !m.isCompanyNameCell(r, c);
     if (w->menu(MenuId::MarkRow)->isChecked() && r >= 0 && c >= 0)
         showRowMarkLines(w, r);
     else
@@ -161,8 +168,8 @@ void onLeftButtonUp(MainForm* w, int, int)
         return;
     setHints(w, r, c);
     const Colorref bg = g->cellBackground(r, c);
-    if (bg == 0xFFFFFF || bg == g_theme.background)
-        g->setCurrentCellTextColor(g_theme.line);
+    if (bg == 0xFFFFFF || bg == themeColors().background)
+        g->setCurrentCellTextColor(themeColors().line);
 }
 
 void onKeyDown(MainForm* w, int key)
@@ -195,10 +202,10 @@ void onKeyDown(MainForm* w, int key)
     }
     if (g->cellText(r, c).isEmpty())
         return;
-    g_editHistory->captureBefore();
-    g_cellTextBeforeEdit = g->cellText(r, c);
-    g_selectedRow = r;
-    g_selectedColumn = c;
+    editHistoryState().history->captureBefore();
+    selection().textBeforeEdit = g->cellText(r, c);
+    selection().row = r;
+    selection().column = c;
     g->setCellText(r, c, c == m.salesPointColumn() ? QStringLiteral("1.0") : QString());
     g->setRangeBackground(r, c, r, c, 0xFFFFFF);
     onEditFinished(w);
@@ -206,8 +213,8 @@ void onKeyDown(MainForm* w, int key)
 
 void onRightButtonDown(MainForm* w)
 {
-    g_selectedRow = w->matrixGrid->currentRow();
-    g_selectedColumn = w->matrixGrid->currentColumn();
+    selection().row = w->matrixGrid->currentRow();
+    selection().column = w->matrixGrid->currentColumn();
     // The chosen command runs after this handler has returned.
     w->popup(MenuId::Edit)->popup(QCursor::pos());
 }

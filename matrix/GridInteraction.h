@@ -1,6 +1,19 @@
 #pragma once
+#include <QString>
 
 class MainForm;
+
+// Where the user is on the main grid, written by the grid's handlers below
+// (and the first value of companyNamesFromHeaders by start-up).
+struct Selection {
+    int row = 0;
+    int column = 0;
+    QString textBeforeEdit;  // the current cell's text when its edit began
+    // The last click was outside the company name cells, so the names follow
+    // the header labels.
+    bool companyNamesFromHeaders = false;
+};
+Selection& selection();
 
 // Handlers of the main grid's events, each given the window of the grid.
 namespace MatrixSheet {

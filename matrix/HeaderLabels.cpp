@@ -1,11 +1,12 @@
 #include "matrix/HeaderLabels.h"
 #include "analysis/CorrelationOverview.h"
+#include "form/AppearanceState.h"
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "form/LanguageState.h"
+#include "form/SheetState.h"
 #include "matrix/AnalysisMarks.h"
 #include "matrix/EditHistory.h"
 #include "core/MatrixLayout.h"
@@ -49,7 +50,7 @@ void install(MainForm* w)
 void selectColumn(int n)
 {
     MainForm* w = mainForm();
-    g_editHistory->captureBefore();
+    editHistoryState().history->captureBefore();
     for (int i : {1, 2, 5, 6})
         w->markLines[i]->hide();
     w->matrixGrid->setFocus();
@@ -108,8 +109,8 @@ void onDoubleClick(int n)
 
     Label* label = w->headerLabels[n];
     const QString old = label->caption();
-    label->setBackColor(g_theme.background);
-    g_editHistory->captureBefore();
+    label->setBackColor(themeColors().background);
+    editHistoryState().history->captureBefore();
     QString answer;
     if (dialogs().inputBox(QString(), kInputTitle, old, dialogOwner(), &answer)) {
         label->setCaption(answer);

@@ -1,16 +1,23 @@
 #include "matrix/Recalculation.h"
 #include "analysis/CompareWindow.h"
-#include "app/Globals.h"
 #include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/RecalcCore.h"
 #include "form/LanguageState.h"
+#include "form/SheetState.h"
+#include "matrix/GridInteraction.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"
 #include "platform/System.h"
 #include <QAction>
+
+SheetResults& sheetResults()
+{
+    static SheetResults r;
+    return r;
+}
 
 namespace MatrixSheet {
 namespace {
@@ -22,9 +29,9 @@ RecalcInput takeSnapshot()
     MainForm* w = mainForm();
     Grid* g = w->matrixGrid;
     RecalcInput in;
-    in.nC = g_customerCount;
-    in.nT = g_technicalCount;
-    in.K = g_singleCompetitor;
+    in.nC = sheetState().customerCount;
+    in.nT = sheetState().technicalCount;
+    in.K = sheetState().singleCompetitor;
     in.rowCount = g->rowCount();
     in.columnCount = g->columnCount();
     in.cells.resize(in.rowCount * in.columnCount);
@@ -33,10 +40,10 @@ RecalcInput takeSnapshot()
             in.cells[r * in.columnCount + c] = g->cellText(r, c);
     for (int n = 1; n <= kHeaderLabelCount; ++n)
         in.labelCaptions[n] = w->headerLabels[n]->caption();
-    in.companyNamesFromHeaders = g_companyNamesFromHeaders;
+    in.companyNamesFromHeaders = selection().companyNamesFromHeaders;
     in.english = languageState().isEnglish();
     in.showCharts = w->menu(MenuId::ShowCharts)->isChecked();
-    in.cellTextBeforeEdit = g_cellTextBeforeEdit;
+    in.cellTextBeforeEdit = selection().textBeforeEdit;
     return in;
 }
 
@@ -74,13 +81,13 @@ void applyEffects(const RecalcResult& result)
                 w->headerLabels[e.label]->setCaption(e.text);
             break;
         case RecalcEffect::ShowMessage: dialogs().messageBox(e.text, e.title, e.style, dialogOwner()); break;
-        case RecalcEffect::SetRelationSums: g_relationColumnSums = e.sums; break;
+        case RecalcEffect::SetRelationSums: sheetResults().relationColumnSums = e.sums; break;
         case RecalcEffect::SetFigures: {
-            const ComparisonFigures old = g_currentFigures;
-            g_currentFigures = e.figures;
+            const ComparisonFigures old = sheetResults().figures;
+            sheetResults().figures = e.figures;
             if (!e.twoCompetitors) {
-                g_currentFigures.customerB = old.customerB;
-                g_currentFigures.technicalB = old.technicalB;
+                sheetResults().figures.customerB = old.customerB;
+                sheetResults().figures.technicalB = old.technicalB;
             }
             break;
         }

@@ -1,4 +1,15 @@
 #pragma once
+#include "core/RecalcCore.h"
+#include <QVector>
+
+// What the last recalculation found, written by its effects (and emptied by
+// the layout build): the figures the comparison window shows, and each
+// technical column's sum of relationships.
+struct SheetResults {
+    ComparisonFigures figures;
+    QVector<int> relationColumnSums;
+};
+SheetResults& sheetResults();
 
 namespace MatrixSheet {
 // Validates the whole matrix and recalculates it, on the UI thread.

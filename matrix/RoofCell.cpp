@@ -1,6 +1,6 @@
 #include "matrix/RoofCell.h"
-#include "app/Globals.h"
 #include "core/MatrixLayout.h"
+#include "form/AppearanceState.h"
 
 Colorref correlationColor(CorrelationState state, Colorref background)
 {
@@ -26,5 +26,5 @@ void RoofCell::setState(CorrelationState state)
 
 void RoofCell::applyTheme()
 {
-    setBackColor(correlationColor(m_state, g_theme.background));
+    setBackColor(correlationColor(m_state, themeColors().background));
 }

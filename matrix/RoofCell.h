@@ -1,6 +1,7 @@
 #pragma once
 #include "core/DocumentCodec.h"
 #include "core/Colorref.h"
+#include "form/AppearanceState.h"
 #include "platform/Label.h"
 
 // The colour a state shows with the theme background of unmarked cells.
@@ -16,7 +17,7 @@ public:
     CorrelationState state() const { return m_state; }
     bool isMarked() const { return m_state != CorrelationState::None; }
     void setState(CorrelationState state);
-    // Shows the state in the colours of g_theme.
+    // Shows the state in the colours of themeColors().
     void applyTheme();
 
 private:

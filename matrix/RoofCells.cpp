@@ -1,33 +1,39 @@
 #include "matrix/RoofCells.h"
 #include "analysis/CorrelationRoof.h"
-#include "app/Globals.h"
 #include "form/MainForm.h"
 #include "core/MatrixLayout.h"
+#include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/Canvas.h"
+
+RoofCellSet& roofCellSet()
+{
+    static RoofCellSet s;
+    return s;
+}
 
 namespace RoofCells {
 void rebuild()
 {
     MainForm* w = mainForm();
-    if (g_roofCells.size() < kMaxRoofCells + 1)
-        g_roofCells.resize(kMaxRoofCells + 1);
+    if (roofCellSet().cells.size() < kMaxRoofCells + 1)
+        roofCellSet().cells.resize(kMaxRoofCells + 1);
     // A shown tip belongs to a cell that is about to go or to be reset.
-    g_shownCorrelationCell = 0;
-    const int nT = g_technicalCount;
-    const int old = roofCellCount(g_roofBuiltForCount);
+    roofCellSet().shownCorrelationCell = 0;
+    const int nT = sheetState().technicalCount;
+    const int old = roofCellCount(roofCellSet().builtForCount);
     // The cells of an unchanged count are reused instead of 190 controls destroyed and made again.
-    bool reuse = g_roofBuiltForCount == nT;
+    bool reuse = roofCellSet().builtForCount == nT;
     for (int m = 1; reuse && m <= old && m <= kMaxRoofCells; ++m)
-        reuse = !g_roofCells[m].isNull();
+        reuse = !roofCellSet().cells[m].isNull();
     if (!reuse) {
         for (int m = 1; m <= old && m <= kMaxRoofCells; ++m) {
-            delete g_roofCells[m];
-            g_roofCells[m] = nullptr;
+            delete roofCellSet().cells[m];
+            roofCellSet().cells[m] = nullptr;
         }
     }
     forEachRoofPair(nT, [&](int m, RoofPair p) {
-        RoofCell* cell = reuse ? g_roofCells[m].data() : new RoofCell(*w->roofCellTemplate, w->roofCanvas);
+        RoofCell* cell = reuse ? roofCellSet().cells[m].data() : new RoofCell(*w->roofCellTemplate, w->roofCanvas);
         if (reuse) {
             // As a new copy would be: the template's look never changes, so
             // only the state and the pointer can differ from it.
@@ -38,16 +44,16 @@ void rebuild()
         MatrixSheet::placeRoofCell(cell, p.a, p.d);
         CorrelationRoof::attach(cell);
         cell->show();
-        g_roofCells[m] = cell;
+        roofCellSet().cells[m] = cell;
     });
-    g_roofBuiltForCount = nT;
+    roofCellSet().builtForCount = nT;
 }
 
 RoofCell* cell(int m)
 {
-    if (m < 1 || m > roofCellCount(g_roofBuiltForCount) || m >= g_roofCells.size())
+    if (m < 1 || m > roofCellCount(roofCellSet().builtForCount) || m >= roofCellSet().cells.size())
         return nullptr;
-    return g_roofCells[m].data();
+    return roofCellSet().cells[m].data();
 }
 
 CorrelationState state(int m)
@@ -58,7 +64,7 @@ CorrelationState state(int m)
 
 void applyTheme()
 {
-    for (int m = 1; m <= roofCellCount(g_roofBuiltForCount); ++m)
+    for (int m = 1; m <= roofCellCount(roofCellSet().builtForCount); ++m)
         if (RoofCell* c = cell(m))
             c->applyTheme();
 }

@@ -1,5 +1,16 @@
 #pragma once
 #include "matrix/RoofCell.h"
+#include <QPointer>
+#include <QVector>
+
+// The roof's cells, written by RoofCells::rebuild; the cell whose correlation
+// tip shows, by the roof marking's right click (0: none).
+struct RoofCellSet {
+    QVector<QPointer<RoofCell>> cells;  // index 1..190, 0 unused
+    int builtForCount = 0;              // the nT the cells were made for
+    int shownCorrelationCell = 0;
+};
+RoofCellSet& roofCellSet();
 
 // The roof's correlation cells, one per pair of technical requirements,
 // numbered by roofCellIndex.

@@ -3,11 +3,11 @@
 //   guide-en.png  the main window with a fixed-seed 15 x 20 example and the
 //   guide-zh.png  nine numbered callouts of the quick-start guide
 // Usage: zmt-pictures [output folder]
-#include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "documents/ExampleGenerator.h"
 #include "core/MatrixLayout.h"
+#include "form/SheetState.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -93,7 +93,7 @@ QImage renderGuide(bool english, int width, int height)
     writeSetting("Update", "19000101");
     setDialogService(std::make_unique<ScriptedDialogs>());
     Program::initPlatform();
-    resetProgramState();
+    Program::resetState();
     Program::initGlobals();
     MainWindow* w = Program::loadStartupWindow(true);
     w->updateNoticeTimer->stop();
@@ -112,7 +112,7 @@ QImage renderGuide(bool english, int width, int height)
     p.end();
     delete w;
     Program::releaseGlobals();
-    resetProgramState();
+    Program::resetState();
     setDialogService(nullptr);
     setProgramDirectory(QString());
     return image;

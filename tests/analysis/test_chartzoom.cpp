@@ -1,6 +1,7 @@
 #include "analysis/CurveCharts.h"
-#include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "form/AppearanceState.h"
+#include "form/SheetState.h"
 #include "platform/BalloonTip.h"
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
@@ -92,7 +93,7 @@ private slots:
         QVERIFY(!docked.border);
         LineChart* clicked = technical ? w->technicalChart : w->customerChart;
         const Canvas* R = w->roofCanvas;
-        const int D = g_columnUnit * 35 - R->x() - R->width();
+        const int D = sheetState().columnUnit * 35 - R->x() - R->width();
 
         QElapsedTimer t;
         t.start();
@@ -103,7 +104,7 @@ private slots:
         QVERIFY(!w->isBusy());
         const QRect c = w->customerChart->geometry(), k = w->technicalChart->geometry();
         QCOMPARE(c.width(), int(3.5 * D));
-        QCOMPARE(c.height(), int(3.5 * g_dockedChartHeight));
+        QCOMPARE(c.height(), int(3.5 * sheetState().dockedChartHeight));
         // One above the other, meeting at the screen's middle line and centred across it.
         QCOMPARE(c.y() + c.height(), 540);
         QCOMPARE(k.y(), 540);
@@ -114,7 +115,7 @@ private slots:
             QCOMPARE(chart->titleFontSize(), zoomedTitle);
             QCOMPARE(chart->axisTitleFontSize(), zoomedAxis);
             QVERIFY(chart->isBorderShown());
-            QCOMPARE(chart->borderColor(), g_theme.line);
+            QCOMPARE(chart->borderColor(), themeColors().line);
         }
         // Stacked above the sheet.
         const auto children = w->client->children();
@@ -193,11 +194,11 @@ private slots:
         QCOMPARE(after.customer, zoomed.customer);
         QCOMPARE(after.technical, zoomed.technical);
         QCOMPARE(after.title, zoomed.title);
-        QCOMPARE(g_dockedChartHeight, 85);
+        QCOMPARE(sheetState().dockedChartHeight, 85);
         // Docking takes the new sheet's place and the new size's fonts.
         doubleClick(w->technicalChart);
         QCOMPARE(w->customerChart->geometry(), QRect(w->roofCanvas->x() + w->roofCanvas->width(), 0,
-                                                     g_columnUnit * 21 - w->roofCanvas->x() - w->roofCanvas->width(),
+                                                     sheetState().columnUnit * 21 - w->roofCanvas->x() - w->roofCanvas->width(),
                                                      85));
         QCOMPARE(w->customerChart->titleFontSize(), 11);
     }

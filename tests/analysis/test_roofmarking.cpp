@@ -1,9 +1,10 @@
 #include "analysis/CorrelationOverview.h"
 #include "analysis/CorrelationRoof.h"
 #include "analysis/ModeCursors.h"
-#include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "core/MatrixLayout.h"
+#include "form/AppearanceState.h"
+#include "form/SheetState.h"
 #include "matrix/RoofCells.h"
 #include "platform/BalloonTip.h"
 #include "platform/Grid.h"
@@ -33,7 +34,7 @@ struct Session {
         for (int k = 1; k <= names.size(); ++k)
             label(technicalLabel(k))->setCaption(names[k - 1]);
     }
-    RoofCell* cell(int a, int b) const { return RoofCells::cell(roofCellIndex(g_technicalCount, a, b - a)); }
+    RoofCell* cell(int a, int b) const { return RoofCells::cell(roofCellIndex(sheetState().technicalCount, a, b - a)); }
     void clickBox(int box) { QTest::mouseClick(w->markModeBoxes[box - 1], Qt::LeftButton); }
     void click(int a, int b) { QTest::mouseClick(cell(a, b), Qt::LeftButton); }
     bool modified() const { return w->windowTitle().endsWith("*"); }
@@ -78,14 +79,14 @@ private slots:
 
         s.clickBox(2);
         QVERIFY(!s.w->markModeBoxes[0]->isChecked());
-        QCOMPARE(s.w->markModeCaptions[1]->fontSize(), g_uiFontSize + 1);
-        QCOMPARE(s.w->markModeCaptions[0]->fontSize(), g_uiFontSize);
+        QCOMPARE(s.w->markModeCaptions[1]->fontSize(), appearanceState().fontSize + 1);
+        QCOMPARE(s.w->markModeCaptions[0]->fontSize(), appearanceState().fontSize);
         for (int m = 1; m <= 6; ++m)
             QVERIFY(sameCursor(RoofCells::cell(m), ModeCursors::negative()));
 
         s.clickBox(2);
         QCOMPARE(CorrelationRoof::markMode(), MarkMode::None);
-        QCOMPARE(s.w->markModeCaptions[1]->fontSize(), g_uiFontSize);
+        QCOMPARE(s.w->markModeCaptions[1]->fontSize(), appearanceState().fontSize);
         for (int m = 1; m <= 6; ++m)
             QVERIFY(defaultCursor(RoofCells::cell(m)));
 
@@ -117,7 +118,7 @@ private slots:
         QCOMPARE(s.f.dialogs->messageTexts(),
                  refused ? QStringList{"Please define Technical Requirements first!"} : QStringList{});
         QCOMPARE(s.cell(a, b)->state(), refused ? CorrelationState::None : CorrelationState::Positive);
-        QCOMPARE(s.cell(a, b)->backColor(), refused ? g_theme.background : Colorref(kPositiveCorrelationColor));
+        QCOMPARE(s.cell(a, b)->backColor(), refused ? themeColors().background : Colorref(kPositiveCorrelationColor));
         QVERIFY(s.modified());
         QCOMPARE(overview.isNull(), !refused);
     }
@@ -147,7 +148,7 @@ private slots:
         BalloonTip::of(s.cell(1, 2))->setText("tip");
         s.click(1, 2);
         QCOMPARE(s.cell(1, 2)->state(), CorrelationState::None);
-        QCOMPARE(s.cell(1, 2)->backColor(), g_theme.background);
+        QCOMPARE(s.cell(1, 2)->backColor(), themeColors().background);
         QVERIFY(defaultCursor(s.cell(1, 2)));
         QVERIFY(BalloonTip::of(s.cell(1, 2))->wholeText().isEmpty());
         // A pair with an unnamed requirement is not cleared.
@@ -171,12 +172,12 @@ private slots:
         QVERIFY(s.highlighted(3, kPositiveCorrelationColor));
         QVERIFY(s.highlighted(6, kPositiveCorrelationColor));
         QVERIFY(s.plain(4));
-        QCOMPARE(g_shownCorrelationCell, m);
+        QCOMPARE(roofCellSet().shownCorrelationCell, m);
         QTest::mouseRelease(s.cell(2, 5), Qt::RightButton);
         QVERIFY(s.plain(3));
         QVERIFY(s.plain(6));
         QVERIFY(BalloonTip::of(s.cell(2, 5))->wholeText().isEmpty());
-        QCOMPARE(g_shownCorrelationCell, 0);
+        QCOMPARE(roofCellSet().shownCorrelationCell, 0);
 
         QTest::mousePress(s.cell(1, 2), Qt::RightButton);
         QCOMPARE(BalloonTip::of(s.cell(1, 2))->wholeText(), QStringLiteral("[Negative correlation]\r\nA\r\nBee"));
@@ -185,7 +186,7 @@ private slots:
         QTest::mouseRelease(s.w->matrixGrid, Qt::RightButton);
         QVERIFY(s.plain(2));
         QVERIFY(s.plain(3));
-        QCOMPARE(g_shownCorrelationCell, 1);
+        QCOMPARE(roofCellSet().shownCorrelationCell, 1);
 
         // An unmarked cell shows nothing.
         QTest::mousePress(s.cell(3, 4), Qt::RightButton);
@@ -216,7 +217,7 @@ private slots:
         QTest::mousePress(s.cell(1, 2), Qt::RightButton);
         QVERIFY(s.w->markLines[1]->isHidden());
         QVERIFY(s.plain(2));
-        QCOMPARE(g_shownCorrelationCell, 0);
+        QCOMPARE(roofCellSet().shownCorrelationCell, 0);
 
         s.w->menu(MenuId::MarkCorrelation)->trigger();
         QVERIFY(s.w->menu(MenuId::MarkCorrelation)->isChecked());

@@ -1,5 +1,4 @@
 #include "analysis/Snapshots.h"
-#include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "platform/Jpeg.h"
 #include "platform/Label.h"

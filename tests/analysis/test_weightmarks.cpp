@@ -1,8 +1,9 @@
 #include "analysis/CorrelationOverview.h"
 #include "analysis/WeightMarks.h"
-#include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "core/MatrixLayout.h"
+#include "form/AppearanceState.h"
+#include "form/SheetState.h"
 #include "matrix/RoofCells.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(!s.last());
         QCOMPARE(s.customerMarks(), QStringLiteral("....."));
         QCOMPARE(s.technicalMarks(), QStringLiteral("...."));
-        QCOMPARE(s.grid()->cellTextColor(7, currentLayout().absoluteWeightColumn()), g_theme.text);
+        QCOMPARE(s.grid()->cellTextColor(7, currentLayout().absoluteWeightColumn()), themeColors().text);
         QVERIFY(s.f.dialogs->messageTexts().isEmpty());
     }
 
@@ -209,7 +210,7 @@ private slots:
         QCOMPARE(o->negativeCaption->caption(), negativeCaption);
         QCOMPARE(o->windowTitle(), lan == "EN" ? QStringLiteral("All correlations") : QStringLiteral("全部相关性"));
         QCOMPARE(o->geometry().size(), QSize(400, 250));
-        QCOMPARE(o->directionNote->backColor(), g_theme.background);
+        QCOMPARE(o->directionNote->backColor(), themeColors().background);
         // A second preview shows the same one window again.
         s.w->menu(MenuId::PreviewCorrelations)->trigger();
         QCOMPARE(CorrelationOverview::window(), o);

@@ -1,8 +1,8 @@
 #include "analysis/CompareWindow.h"
-#include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "core/UiTexts.h"
 #include "documents/FileCommands.h"
+#include "form/SheetState.h"
 #include "platform/BarChart.h"
 #include "platform/Grid.h"
 #include "core/Ini.h"
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(c->customerCompareChart->valueRange(), std::make_pair(0.0, 100.0));
         f.dialogs->fileAnswers.push_back(path);
         QTest::mouseClick(c->openOtherButton, Qt::LeftButton);
-        QVERIFY(g_otherFigures.customerA > 1e30f && g_otherFigures.customerOwn < -1e30f);
+        QVERIFY(comparisonState().otherFigures.customerA > 1e30f && comparisonState().otherFigures.customerOwn < -1e30f);
         for (BarChart* chart : {c->customerCompareChart, c->technicalCompareChart}) {
             DrawnAxes axes = drawnAxes(chart);
             const auto [from, to] = chart->valueRange();

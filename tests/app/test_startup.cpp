@@ -1,11 +1,14 @@
-#include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "form/AppearanceState.h"
+#include "form/DocumentState.h"
 #include "form/LanguageState.h"
+#include "form/SheetState.h"
 #include "form/Status.h"
 #include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/RoofCell.h"
+#include "matrix/RoofCells.h"
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -81,9 +84,9 @@ private slots:
         QCOMPARE(f.setting("Fonts"), QStringLiteral("2"));
         QCOMPARE(f.setting("Update"), QStringLiteral("202135"));
         QVERIFY(w->updateNoticeTimer->isActive());
-        QCOMPARE(g_uiFontSize, 8);
-        QCOMPARE(g_theme.background, Colorref(0xECECEC));
-        QCOMPARE(g_theme.markLineStyle, 3);
+        QCOMPARE(appearanceState().fontSize, 8);
+        QCOMPARE(themeColors().background, Colorref(0xECECEC));
+        QCOMPARE(themeColors().markLineStyle, 3);
         QVERIFY(w->menu(MenuId::ThemeGrey)->isChecked());
         QVERIFY(w->menu(MenuId::ShowCharts)->isChecked());
         QVERIFY(!w->toolbarButtons[3]->isEnabled());
@@ -157,9 +160,9 @@ private slots:
         for (int i = 0; i + 1 < settings.size(); i += 2)
             f.setSetting(settings[i], settings[i + 1]);
         MainWindow* w = f.start();
-        QCOMPARE(g_theme.background, background);
-        QCOMPARE(g_theme.markLine, markLine);
-        QCOMPARE(g_uiFontSize, fontSize);
+        QCOMPARE(themeColors().background, background);
+        QCOMPARE(themeColors().markLine, markLine);
+        QCOMPARE(appearanceState().fontSize, fontSize);
         QCOMPARE(w->menu(MenuId::FontCustom)->isChecked(), customFont);
         QCOMPARE(w->matrixGrid->cellBackground(0, 0), background);
         QCOMPARE(w->headerLabels[1]->fontSize(), fontSize);
@@ -176,8 +179,8 @@ private slots:
         file.write(junk);
         file.close();
         MainWindow* w = f.start();
-        QCOMPARE(g_uiFontSize, 8);
-        QCOMPARE(g_theme.background, Colorref(0xECECEC));
+        QCOMPARE(appearanceState().fontSize, 8);
+        QCOMPARE(themeColors().background, Colorref(0xECECEC));
         QCOMPARE(languageState().current(), Language::Chinese);
         QCOMPARE(w->matrixGrid->rowCount(), 28);
     }
@@ -206,8 +209,8 @@ private slots:
         QCOMPARE(QDir(f.dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{"config.ini", "filler"}));
         QCOMPARE(languageState().current(), Language::English);
-        QCOMPARE(g_uiFontSize, 11);
-        QCOMPARE(g_theme.background, Colorref(0xFFE1E1));
+        QCOMPARE(appearanceState().fontSize, 11);
+        QCOMPARE(themeColors().background, Colorref(0xFFE1E1));
         QVERIFY(w->updateNoticeTimer->isActive());
     }
 
@@ -233,7 +236,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(ZMT_TEST_DATA "/sample-gb18030.zmt"), doc));
         f.dialogs->fileAnswers.push_back(doc);
         FileCommands::openWithDialog();
-        QCOMPARE(g_documentPath, doc);
+        QCOMPARE(documentPaths().current, doc);
         QCOMPARE(version(), before);
         // A change is still written.
         w->menu(MenuId::FontLarger)->trigger();
@@ -269,11 +272,11 @@ private slots:
         QFETCH(int, row);
         MainWindowFixture f(width, height);
         MainWindow* w = f.start();
-        QCOMPARE(g_columnUnit, unit);
-        QCOMPARE(g_rowHeight, row);
+        QCOMPARE(sheetState().columnUnit, unit);
+        QCOMPARE(sheetState().rowHeight, row);
         const int gridHeight = height - 160 - 24 - 4 - 22 - 15;
         QCOMPARE(w->matrixGrid->geometry(), QRect(1, 160, width - 5, gridHeight));
-        QCOMPARE(g_maxRowHeight, gridHeight / 28);
+        QCOMPARE(sheetState().maxRowHeight, gridHeight / 28);
         // Header labels over the header band, one unit wide.
         QCOMPARE(w->headerLabels[2]->geometry(), QRect(1 + 7 * unit, 160 + row + 1, unit - 1, 6 * row - 1));
         QCOMPARE(w->headerLabels[25]->x(), 1 + 30 * unit);
@@ -282,7 +285,7 @@ private slots:
         QCOMPARE(w->roofCanvas->geometry(), QRect(1 + 7 * unit, 0, 20 * unit, 160));
         QCOMPARE(w->customerChart->geometry(), QRect(1 + 27 * unit, 0, 35 * unit - 1 - 27 * unit, 80));
         QCOMPARE(w->technicalChart->geometry().top(), 80);
-        QCOMPARE(g_dockedChartHeight, 80);
+        QCOMPARE(sheetState().dockedChartHeight, 80);
         // Corner canvas and its captions.
         const int W = 6 * unit - 2, Hc = 6 * row - 2;
         QCOMPARE(w->cornerCanvas->geometry(), QRect(2, 160 + row + 1, W, Hc));
@@ -303,14 +306,14 @@ private slots:
         QCOMPARE(w->matrixGrid->columnCount(), 35);
         const QVector<Label*> cells = roofCellsOf(w);
         QCOMPARE(cells.size(), 190);
-        QCOMPARE(g_roofCells[1]->tag(), 100);
-        QCOMPARE(g_roofCells[190]->tag(), 289);
+        QCOMPARE(roofCellSet().cells[1]->tag(), 100);
+        QCOMPARE(roofCellSet().cells[190]->tag(), 289);
         // Pair (1, 2) sits at the bottom left of the roof, pair (1, 20) at its top.
         const double W = w->roofCanvas->width(), H = 160;
-        QCOMPARE(g_roofCells[1]->pos(), QPoint(int(1 * W / 20 - 4), int(19 * H / 20 - 4)));
-        QCOMPARE(g_roofCells[190]->pos(), QPoint(int(10 * W / 20 - 4), int(H / 20 - 4)));
+        QCOMPARE(roofCellSet().cells[1]->pos(), QPoint(int(1 * W / 20 - 4), int(19 * H / 20 - 4)));
+        QCOMPARE(roofCellSet().cells[190]->pos(), QPoint(int(10 * W / 20 - 4), int(H / 20 - 4)));
         QCOMPARE(w->roofCanvas->strokes().size(), 40);
-        QCOMPARE(g_roofBuiltForCount, 20);
+        QCOMPARE(roofCellSet().builtForCount, 20);
     }
 
     void rebuildsNeverAccumulateRoofCells()
@@ -319,12 +322,12 @@ private slots:
         MainWindow* w = f.start();
         f.rebuild(15, 3, 0);
         QCOMPARE(roofCellsOf(w).size(), 3);
-        QCOMPARE(g_roofCells[3]->tag(), 102);
+        QCOMPARE(roofCellSet().cells[3]->tag(), 102);
         f.rebuild(15, 20, 0);
         QCOMPARE(roofCellsOf(w).size(), 190);
         f.rebuild(0, 0, 0);
-        QCOMPARE(g_customerCount, 15);
-        QCOMPARE(g_technicalCount, 20);
+        QCOMPARE(sheetState().customerCount, 15);
+        QCOMPARE(sheetState().technicalCount, 20);
         QCOMPARE(roofCellsOf(w).size(), 190);
     }
 
@@ -343,9 +346,9 @@ private slots:
         QVERIFY(!w->headerLabels[13]->isHidden());
         QVERIFY(w->headerLabels[14]->isHidden());
         QCOMPARE(w->headerLabels[22]->caption(), QString());
-        QCOMPARE(w->headerLabels[23]->x(), 1 + 20 * g_columnUnit);
-        QCOMPARE(w->headerLabels[25]->x(), 1 + 21 * g_columnUnit);
-        QCOMPARE(w->headerLabels[30]->height(), 3 * g_rowHeight - 2);
+        QCOMPARE(w->headerLabels[23]->x(), 1 + 20 * sheetState().columnUnit);
+        QCOMPARE(w->headerLabels[25]->x(), 1 + 21 * sheetState().columnUnit);
+        QCOMPARE(w->headerLabels[30]->height(), 3 * sheetState().rowHeight - 2);
         QCOMPARE(w->customerChart->categoryCount(), 3);
         QCOMPARE(w->technicalChart->categoryCount(), 3);
         // The weak-relationship legend lies in the design-target row.
@@ -382,7 +385,7 @@ private slots:
         QCOMPARE(g->mergedRange(3, 10), QRect(10, 1, 1, 6));
         QCOMPARE(g->mergedRange(0, 3), QRect(0, 0, 7, 1));
         QCOMPARE(g->columnWidth(3), 0);
-        QCOMPARE(g->columnWidth(0), 6 * g_columnUnit);
+        QCOMPARE(g->columnWidth(0), 6 * sheetState().columnUnit);
         // Font heights of the Default size in Chinese.
         QCOMPARE(g->cellFontHeight(7, 7), 11);
         QCOMPARE(g->cellFontHeight(0, 7), 16);
@@ -456,14 +459,14 @@ private slots:
         MainWindowFixture f;
         MainWindow* w = f.start();
         const QVector<Label*> before = roofCellsOf(w);
-        g_roofCells[5]->setState(CorrelationState::Positive);
-        g_roofCells[5]->setCursor(Qt::CrossCursor);
+        roofCellSet().cells[5]->setState(CorrelationState::Positive);
+        roofCellSet().cells[5]->setCursor(Qt::CrossCursor);
         f.rebuild(15, 20, 0);
         QCOMPARE(roofCellsOf(w), before);
-        QCOMPARE(g_roofCells[5]->state(), CorrelationState::None);
-        QCOMPARE(g_roofCells[5]->backColor(), g_theme.background);
-        QCOMPARE(g_roofCells[5]->cursor().shape(), Qt::ArrowCursor);
-        QCOMPARE(g_roofCells[190]->tag(), 289);
+        QCOMPARE(roofCellSet().cells[5]->state(), CorrelationState::None);
+        QCOMPARE(roofCellSet().cells[5]->backColor(), themeColors().background);
+        QCOMPARE(roofCellSet().cells[5]->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(roofCellSet().cells[190]->tag(), 289);
         f.rebuild(15, 19, 0);
         QCOMPARE(roofCellsOf(w).size(), 171);
     }
@@ -485,7 +488,7 @@ private slots:
         BusyIndicator::begin();
         QVERIFY(WindowInput::isBlocked(w));
         QVERIFY(w->busyBar->isVisible());
-        QCOMPARE(w->statusMirrorLabels[0]->textColor(), g_theme.background);
+        QCOMPARE(w->statusMirrorLabels[0]->textColor(), themeColors().background);
         QVector<int> widths{w->busyBar->width()};
         for (int i = 0; i < 10; ++i) {
             BusyIndicator::onTick(w);

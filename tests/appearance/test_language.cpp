@@ -1,7 +1,7 @@
 #include "analysis/CorrelationOverview.h"
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "form/SheetState.h"
 #include "form/Status.h"
 #include "appearance/ThemeDialog.h"
 #include "appearance/UiLanguage.h"
@@ -129,7 +129,7 @@ private slots:
             QDir().mkpath(QFileInfo(path).path());
             f.dialogs->fileAnswers.push_back(path);
             w->menu(MenuId::SaveAs)->trigger();
-            QCOMPARE(g_documentPath, path);
+            QCOMPARE(documentPaths().current, path);
         }
         if (modified)
             f.typeInto(7, 0, "changed");
@@ -187,7 +187,7 @@ private slots:
 
         // A description the program wrote (a template's) is not the user's: an
         // untitled document shows the template of the language.
-        g_documentPath.clear();
+        documentPaths().current.clear();
         w->descriptionBox->setPlainText(StartPageTexts::descriptionTemplate.text(false));
         switchTo(w, true);
         QCOMPARE(w->descriptionBox->toPlainText(), Texts::descriptionTemplate.text(true).replace("\r\n", "\n"));

@@ -1,9 +1,9 @@
-#include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/ThemeDialog.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "documents/StartPage.h"
+#include "form/AppearanceState.h"
 #include "form/LanguageState.h"
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
@@ -25,10 +25,10 @@ void choose(MainWindow* w, const QString& what)
 {
     if (what == "theme") {
         w->menu(MenuId::ThemeBlue)->trigger();
-        QCOMPARE(g_theme.background, Colorref(0xFFE1E1));
+        QCOMPARE(themeColors().background, Colorref(0xFFE1E1));
     } else if (what == "font") {
         w->menu(MenuId::FontLarger)->trigger();
-        QCOMPARE(g_uiFontSize, 9);
+        QCOMPARE(appearanceState().fontSize, 9);
     } else if (what == "language") {
         const bool english = languageState().isEnglish();
         w->menu(english ? MenuId::LanguageChinese : MenuId::LanguageEnglish)->trigger();
@@ -38,7 +38,7 @@ void choose(MainWindow* w, const QString& what)
         ThemeDialog* d = ThemeDialog::instance();
         QVERIFY(d);
         d->applyButton->click();
-        QCOMPARE(g_theme.background, Colorref(0));
+        QCOMPARE(themeColors().background, Colorref(0));
     } else {
         if (!StartPage::instance())
             w->menu(MenuId::New)->trigger();

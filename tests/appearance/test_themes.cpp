@@ -1,10 +1,11 @@
-#include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "form/AppearanceState.h"
 #include "form/ThemedWindow.h"
 #include "appearance/ThemeDialog.h"
 #include "appearance/ThemeManager.h"
 #include "core/MatrixLayout.h"
 #include "matrix/RoofCell.h"
+#include "matrix/RoofCells.h"
 #include "platform/Canvas.h"
 #include "platform/ColorConversion.h"
 #include "platform/ColorPicker.h"
@@ -29,7 +30,7 @@ namespace {
 class ProbeWindow : public QWidget, public ThemedWindow {
 public:
     explicit ProbeWindow(QWidget* owner) : QWidget(owner, Qt::Window) {}
-    void applyTheme() override { background = g_theme.background; ++calls; }
+    void applyTheme() override { background = themeColors().background; ++calls; }
     Colorref background = 0;
     int calls = 0;
 };
@@ -114,20 +115,20 @@ private slots:
         // Start from another theme so that every value has to change.
         w->menu(id == 5 ? MenuId::ThemeBlue : MenuId::ThemeRed)->trigger();
         // One roof cell marked of each kind.
-        g_roofCells[1]->setState(CorrelationState::Positive);
-        g_roofCells[2]->setState(CorrelationState::Negative);
+        roofCellSet().cells[1]->setState(CorrelationState::Positive);
+        roofCellSet().cells[2]->setState(CorrelationState::Negative);
         w->markLines[1]->setLineStyle(2);
-        g_theme.markLineStyle = 2;
+        themeColors().markLineStyle = 2;
         auto* probe = new ProbeWindow(w);
         ThemeDialog* dialog = openDialog(w);
         QVERIFY(dialog);
 
         w->menu(item)->trigger();
-        QCOMPARE(g_theme.background, background);
-        QCOMPARE(g_theme.line, line);
-        QCOMPARE(g_theme.text, Colorref(0));
-        QCOMPARE(g_theme.markLine, markLine);
-        QCOMPARE(g_theme.markLineStyle, 2);  // a preset keeps the line style
+        QCOMPARE(themeColors().background, background);
+        QCOMPARE(themeColors().line, line);
+        QCOMPARE(themeColors().text, Colorref(0));
+        QCOMPARE(themeColors().markLine, markLine);
+        QCOMPARE(themeColors().markLineStyle, 2);  // a preset keeps the line style
         QCOMPARE(visualStyle, ::visualStyle());
         QCOMPARE(ThemeManager::menuBarStyle(), menuBarStyle);
         QCOMPARE(f.setting("Theme"), QString::number(id));
@@ -135,9 +136,9 @@ private slots:
         QVERIFY(w->menu(item)->isChecked());
         QVERIFY(!ThemeDialog::isOpen());  // picks not applied are dropped
 
-        QCOMPARE(g_roofCells[1]->backColor(), Colorref(kPositiveCorrelationColor));
-        QCOMPARE(g_roofCells[2]->backColor(), Colorref(kNegativeCorrelationColor));
-        QCOMPARE(g_roofCells[3]->backColor(), background);
+        QCOMPARE(roofCellSet().cells[1]->backColor(), Colorref(kPositiveCorrelationColor));
+        QCOMPARE(roofCellSet().cells[2]->backColor(), Colorref(kNegativeCorrelationColor));
+        QCOMPARE(roofCellSet().cells[3]->backColor(), background);
         QCOMPARE(w->matrixGrid->cellBackground(0, 0), background);
         QCOMPARE(w->headerLabels[1]->backColor(), background);
         QCOMPARE(w->markLines[1]->lineColor(), markLine);
@@ -286,7 +287,7 @@ private slots:
     {
         MainWindowFixture f;
         MainWindow* w = f.start();
-        g_roofCells[1]->setState(CorrelationState::Positive);
+        roofCellSet().cells[1]->setState(CorrelationState::Positive);
         auto* probe = new ProbeWindow(w);
         ThemeDialog* d = openDialog(w);
         QVERIFY(d);
@@ -314,18 +315,18 @@ private slots:
         d->markLineStyleCombo->setCurrentIndex(0);
         QTest::mouseClick(d->applyButton, Qt::LeftButton);
 
-        QCOMPARE(g_theme.background, rgbColor(200, 210, 220));
-        QCOMPARE(g_theme.line, Colorref(0x123456));
-        QCOMPARE(g_theme.markLine, Colorref(0x00FF00));
-        QCOMPARE(g_theme.markLineStyle, 1);
+        QCOMPARE(themeColors().background, rgbColor(200, 210, 220));
+        QCOMPARE(themeColors().line, Colorref(0x123456));
+        QCOMPARE(themeColors().markLine, Colorref(0x00FF00));
+        QCOMPARE(themeColors().markLineStyle, 1);
         QCOMPARE(f.setting("Theme"), QStringLiteral("6"));
         QCOMPARE(f.setting("ThemeB"), QString::number(rgbColor(200, 210, 220)));
         QCOMPARE(f.setting("ThemeL"), QString::number(0x123456));
         QCOMPARE(f.setting("ThemeT"), QStringLiteral("1"));
         QVERIFY(ThemeDialog::isOpen());
         QVERIFY(d->staysOnTop());
-        QCOMPARE(g_roofCells[1]->backColor(), Colorref(kPositiveCorrelationColor));
-        QCOMPARE(g_roofCells[2]->backColor(), rgbColor(200, 210, 220));
+        QCOMPARE(roofCellSet().cells[1]->backColor(), Colorref(kPositiveCorrelationColor));
+        QCOMPARE(roofCellSet().cells[2]->backColor(), rgbColor(200, 210, 220));
         QCOMPARE(w->markLines[1]->lineStyle(), 1);
         QCOMPARE(probe->background, rgbColor(200, 210, 220));
         QCOMPARE(d->rgbLabels[0][0]->backColor(), rgbColor(200, 210, 220));  // the dialog recolours itself
@@ -336,8 +337,8 @@ private slots:
         delete w;
         f.window = nullptr;
         w = f.start();
-        QCOMPARE(g_theme.background, rgbColor(200, 210, 220));
-        QCOMPARE(g_theme.markLineStyle, 1);
+        QCOMPARE(themeColors().background, rgbColor(200, 210, 220));
+        QCOMPARE(themeColors().markLineStyle, 1);
         QCOMPARE(checkedThemeItem(w), 6);
         QCOMPARE(::visualStyle(), 3);
         QCOMPARE(ThemeManager::menuBarStyle(), 0);
@@ -354,8 +355,8 @@ private slots:
         MainWindow* w = f.start();
         ThemeDialog* d = openDialog(w);
         d->onApplyClicked();
-        QCOMPARE(g_theme.background, Colorref(0));
-        QCOMPARE(g_theme.markLineStyle, 3);
+        QCOMPARE(themeColors().background, Colorref(0));
+        QCOMPARE(themeColors().markLineStyle, 3);
         for (const char* key : {"ThemeB", "ThemeL", "ThemeF", "ThemeM"})
             QCOMPARE(f.setting(key), QStringLiteral("0"));
         QCOMPARE(f.setting("ThemeT"), QStringLiteral("3"));
@@ -449,13 +450,13 @@ private slots:
         if (!stored.isEmpty())
             f.setSetting("Theme", stored);
         MainWindow* w = f.start();
-        const Colorref before = g_theme.background;
+        const Colorref before = themeColors().background;
         ThemeDialog* d = openDialog(w);
         typeInBox(d->rgbBoxes[0][0], "9");
         QTest::mouseClick(d->cancelButton, Qt::LeftButton);
         QVERIFY(!ThemeDialog::isOpen());
         QCOMPARE(checkedThemeItem(w), checked);
-        QCOMPARE(g_theme.background, before);
+        QCOMPARE(themeColors().background, before);
         QCOMPARE(f.setting("Theme"), stored);
         // The close box does the same.
         d = openDialog(w);
@@ -493,9 +494,9 @@ private slots:
             f.setSetting(keys[i], values[i]);
         MainWindow* w = f.start();
         QCOMPARE(checkedThemeItem(w), custom ? 6 : 3);
-        QCOMPARE(g_theme.background, custom ? Colorref(values[0].toUInt()) : Colorref(0xECECEC));
-        QCOMPARE(g_theme.markLineStyle, style);
-        QCOMPARE(w->matrixGrid->cellBackground(0, 0), g_theme.background);
+        QCOMPARE(themeColors().background, custom ? Colorref(values[0].toUInt()) : Colorref(0xECECEC));
+        QCOMPARE(themeColors().markLineStyle, style);
+        QCOMPARE(w->matrixGrid->cellBackground(0, 0), themeColors().background);
         QCOMPARE(f.setting("Theme"), QStringLiteral("6"));  // start-up does not write it
     }
 };

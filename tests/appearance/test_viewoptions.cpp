@@ -1,6 +1,6 @@
-#include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "core/UiTexts.h"
+#include "form/DocumentState.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"
 #include "platform/ShapeBox.h"
@@ -84,7 +84,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Title]\r\nContent=line 1#hhfline 2\r\n");
         file.close();
-        g_documentPath = path;
+        documentPaths().current = path;
         w->descriptionBox->setPlainText(QString());  // the program filled the box: untouched
         item->trigger();
         item->trigger();

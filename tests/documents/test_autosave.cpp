@@ -1,5 +1,4 @@
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "form/Status.h"
 #include "documents/Autosave.h"
@@ -107,7 +106,7 @@ private slots:
         MainWindowFixture f;
         MainWindow* w = f.start();
         const QString path = f.dir() + "/doc.zmt";
-        g_documentPath = path;
+        documentPaths().current = path;
         DocumentState::markModified();
         StatusText::set(1, "timing");
         tick(w);
@@ -142,7 +141,7 @@ private slots:
         tick(w);
         QCOMPARE(f.dialogs->shown.size(), 2);
         QCOMPARE(f.dialogs->shown[1].kind, QStringLiteral("save"));
-        QVERIFY(g_documentPath.isEmpty());
+        QVERIFY(documentPaths().current.isEmpty());
         QVERIFY(DocumentState::isModified());
         QVERIFY(QDir::currentPath() != folder);  // the document folder is not used here
 
@@ -150,7 +149,7 @@ private slots:
         f.dialogs->fileAnswers.push_back(path);
         tick(w);
         QVERIFY(QFile::exists(path));
-        QCOMPARE(g_documentPath, path);
+        QCOMPARE(documentPaths().current, path);
         QCOMPARE(w->windowTitle(), QStringLiteral("矩阵规划（ZMT  v5.7）- ") + path);
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("保存成功！")});
         QCOMPARE(w->statusBar->text(2), QStringLiteral("最近保存（自动）：09:07:45"));
@@ -162,7 +161,7 @@ private slots:
         MainWindow* w = f.start();
         const QString folder = f.dir() + "/folder.zmt";
         QVERIFY(QDir().mkdir(folder));
-        g_documentPath = folder;
+        documentPaths().current = folder;
         DocumentState::markModified();
         for (int i = 0; i < 3; ++i)
             tick(w);
@@ -172,10 +171,10 @@ private slots:
         QVERIFY(w->statusBar->text(2).isEmpty());
 
         // Once a write works again, the next failure is reported again.
-        g_documentPath = f.dir() + "/good.zmt";
+        documentPaths().current = f.dir() + "/good.zmt";
         tick(w);
         QVERIFY(!DocumentState::isModified());
-        g_documentPath = folder;
+        documentPaths().current = folder;
         tick(w);
         QCOMPARE(f.dialogs->messageTexts().size(), 2);
     }

@@ -1,9 +1,11 @@
 #include "analysis/ModeCursors.h"
-#include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/ThemeManager.h"
 #include "documents/DocumentFile.h"
 #include "core/MatrixLayout.h"
+#include "form/AppearanceState.h"
+#include "form/DocumentState.h"
+#include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/RoofCells.h"
 #include "platform/Canvas.h"
@@ -42,32 +44,32 @@ void writeDocument(const QString& path, const QStringList& lines)
 
 void build(int nC, int nT, int K)
 {
-    g_customerCount = nC;
-    g_technicalCount = nT;
-    g_singleCompetitor = K;
+    sheetState().customerCount = nC;
+    sheetState().technicalCount = nT;
+    sheetState().singleCompetitor = K;
     MatrixSheet::buildLayout();
 }
 
 bool save(const QString& path)
 {
-    g_saveTargetPath = path;
+    documentPaths().saveTarget = path;
     return DocumentFile::write();
 }
 
 bool open(const QString& path)
 {
-    g_loadedDocumentPath = path;
+    documentPaths().loaded = path;
     return DocumentFile::read();
 }
 
 MatrixLayout layout()
 {
-    return {g_customerCount, g_technicalCount, g_singleCompetitor};
+    return {sheetState().customerCount, sheetState().technicalCount, sheetState().singleCompetitor};
 }
 
 Colorref roofColour(int m)
 {
-    return g_roofCells[m]->backColor();
+    return roofCellSet().cells[m]->backColor();
 }
 
 // Every item the file stores gets a text of its own, the header captions
@@ -105,13 +107,13 @@ void fillEveryStoredItem(MainWindow* w)
     const CorrelationState states[3] = {CorrelationState::Positive, CorrelationState::Negative,
                                         CorrelationState::None};
     for (int i = 1; i <= roofCellCount(m.nT); ++i)
-        g_roofCells[i]->setState(states[i % 3]);
+        roofCellSet().cells[i]->setState(states[i % 3]);
     w->markModeBoxes[1]->setChecked(true);
     w->technicalCornerCaption->setCaption(QStringLiteral("技术\r\n特性"));
     w->customerCornerCaption->setCaption(QStringLiteral("顾客\r\n心声"));
     w->descriptionBox->setPlainText(QStringLiteral("第一行\n\n第三行 #HHF"));
-    g_rowHeight = 16;
-    g_roofHeight = 200;
+    sheetState().rowHeight = 16;
+    sheetState().roofHeight = 200;
 }
 
 // Everything the reader puts back, in one list to compare.
@@ -122,8 +124,8 @@ QStringList snapshot(MainWindow* w)
                       .arg(m.nC)
                       .arg(m.nT)
                       .arg(m.K)
-                      .arg(g_rowHeight)
-                      .arg(g_roofHeight)};
+                      .arg(sheetState().rowHeight)
+                      .arg(sheetState().roofHeight)};
     Grid* g = w->matrixGrid;
     for (int r = 0; r < g->rowCount(); ++r)
         for (int c = 0; c < g->columnCount(); ++c)
@@ -173,7 +175,7 @@ private slots:
         QVERIFY(open(path));
         QCOMPARE(snapshot(w), before);
         for (int i = 1; i <= roofCellCount(nT); ++i)
-            QCOMPARE(g_roofCells[i]->cursor(), ModeCursors::negative());
+            QCOMPARE(roofCellSet().cells[i]->cursor(), ModeCursors::negative());
 
         // A new file: sections and keys in writing order, all twenty names.
         ini::IniFile file;
@@ -222,7 +224,7 @@ private slots:
         const QString path = f.dir() + "/doc.zmt";
         build(15, 20, 0);
         for (int i = 1; i <= 190; ++i)
-            g_roofCells[i]->setState(CorrelationState::Positive);
+            roofCellSet().cells[i]->setState(CorrelationState::Positive);
         QVERIFY(save(path));
         QVERIFY(ini::writeValue(path, "Memo", "Content", "memo#hhftext"));
         build(15, 10, 0);
@@ -240,8 +242,8 @@ private slots:
 
         build(15, 20, 0);
         QVERIFY(open(path));
-        QCOMPARE(g_technicalCount, 10);
-        QCOMPARE(g_roofBuiltForCount, 10);
+        QCOMPARE(sheetState().technicalCount, 10);
+        QCOMPARE(roofCellSet().builtForCount, 10);
         QCOMPARE(w->roofCanvas->findChildren<Label*>().size() - 1, 45);  // without the template
         QCOMPARE(w->headerLabels[11]->caption(), QStringLiteral("ten"));
         QVERIFY(w->headerLabels[12]->caption().isEmpty());
@@ -253,12 +255,12 @@ private slots:
         MainWindowFixture f;
         f.start();
         build(3, 3, 0);
-        g_roofCells[1]->setState(CorrelationState::Positive);
-        g_roofCells[2]->setState(CorrelationState::Negative);
+        roofCellSet().cells[1]->setState(CorrelationState::Positive);
+        roofCellSet().cells[2]->setState(CorrelationState::Negative);
         // An unmarked cell is stored as unmarked whatever colour it shows, also
         // under a theme whose background is a correlation colour.
-        g_roofCells[3]->setBackColor(kPositiveCorrelationColor);
-        g_theme.background = kNegativeCorrelationColor;
+        roofCellSet().cells[3]->setBackColor(kPositiveCorrelationColor);
+        themeColors().background = kNegativeCorrelationColor;
         ThemeManager::applyTheme();
         QCOMPARE(roofColour(3), Colorref(kNegativeCorrelationColor));
         QCOMPARE(roofColour(1), Colorref(kPositiveCorrelationColor));
@@ -376,8 +378,8 @@ private slots:
         QCOMPARE(layout().nC, 15);
         QCOMPARE(layout().nT, 20);
         QCOMPARE(layout().K, 0);
-        QCOMPARE(g_rowHeight, 17);
-        QCOMPARE(g_roofHeight, 160);
+        QCOMPARE(sheetState().rowHeight, 17);
+        QCOMPARE(sheetState().roofHeight, 160);
         QCOMPARE(w->matrixGrid->cellText(21, layout().salesPointColumn()), QStringLiteral("1.0"));
         QCOMPARE(w->technicalCornerCaption->caption(),
                  english ? QStringLiteral("Technical\r\nRequirements") : QStringLiteral("技术\r\n需求"));
@@ -385,7 +387,7 @@ private slots:
                  english ? QStringLiteral("Customer\r\nRequirements") : QStringLiteral("客户\r\n需求"));
         for (QCheckBox* b : w->markModeBoxes)
             QVERIFY(!b->isChecked());
-        QCOMPARE(roofColour(190), g_theme.background);
+        QCOMPARE(roofColour(190), themeColors().background);
         QVERIFY(w->descriptionBox->toPlainText().isEmpty());
     }
 
@@ -408,7 +410,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(w->markModeBoxes[i]->isChecked(), i + 1 == mode);
         for (int i = 1; i <= 3; ++i) {
-            const QCursor c = g_roofCells[i]->cursor();
+            const QCursor c = roofCellSet().cells[i]->cursor();
             if (mode == 1)
                 QCOMPARE(c, ModeCursors::positive());
             else if (mode == 2)
@@ -442,7 +444,7 @@ private slots:
         const QStringList before = snapshot(w);
         const QString path = f.dir() + "/bad.zmt";
         writeDocument(path, QStringList{"[" + S + "]", "C1=new", "[ZMT6]"} + counts);
-        g_loadedDocumentPath = path;
+        documentPaths().loaded = path;
         QString error;
         QVERIFY(!DocumentFile::read(&error));
         QVERIFY(error.startsWith(QStringLiteral("无法打开该文件")));
@@ -479,8 +481,8 @@ private slots:
         QVERIFY(open(path));
         if (row < 0)
             row = (w->matrixGrid->geometry().bottom() + 1 - roof) / 16;
-        QCOMPARE(g_roofHeight, roof);
-        QCOMPARE(g_rowHeight, row);
+        QCOMPARE(sheetState().roofHeight, roof);
+        QCOMPARE(sheetState().rowHeight, row);
         QCOMPARE(w->roofCanvas->height(), roof);
         QCOMPARE(w->matrixGrid->rowHeight(7), row);
     }
@@ -496,7 +498,7 @@ private slots:
             junk.append(char(random.bounded(256)));
         junk.replace('\0', "[ZMT6]\r\nQtyt=");
         writeAll(path, junk);
-        g_loadedDocumentPath = path;
+        documentPaths().loaded = path;
         DocumentFile::read();
 
         // Values beyond 10,239 bytes come back whole; a line of megabytes is read.
@@ -513,7 +515,7 @@ private slots:
         QVERIFY(big.resize(qint64(65) << 20));
         big.close();
         for (const QString& p : {big.fileName(), f.dir()}) {
-            g_loadedDocumentPath = p;
+            documentPaths().loaded = p;
             QString error;
             QVERIFY2(!DocumentFile::read(&error), qPrintable(p));
             QVERIFY(!error.isEmpty());
@@ -530,8 +532,8 @@ private slots:
         QCOMPARE(layout().nC, 3);
         QCOMPARE(layout().nT, 4);
         QCOMPARE(layout().K, 1);
-        QCOMPARE(g_rowHeight, 20);
-        QCOMPARE(g_roofHeight, 180);
+        QCOMPARE(sheetState().rowHeight, 20);
+        QCOMPARE(sheetState().roofHeight, 180);
         QCOMPARE(w->headerLabels[3]->caption(), QStringLiteral("电池寿命"));
         QCOMPARE(g->cellText(1, 8), QStringLiteral("电池寿命"));
         QCOMPARE(w->headerLabels[22]->caption(), QStringLiteral("竞争者甲"));

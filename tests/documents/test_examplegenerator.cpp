@@ -1,8 +1,9 @@
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "form/SheetState.h"
 #include "form/Status.h"
 #include "documents/ExampleGenerator.h"
+#include "matrix/Recalculation.h"
 #include "matrix/RoofCells.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -165,7 +166,7 @@ private slots:
                 const double t = toNumber(f.cell(m.evaluationIndexRow(e), m.evaluationIndexColumn()));
                 QVERIFY(s > 0 && s <= 1 && t > 0 && t <= 1);
             }
-            for (float v : {g_currentFigures.customerA, g_currentFigures.customerOwn, g_currentFigures.technicalTarget})
+            for (float v : {sheetResults().figures.customerA, sheetResults().figures.customerOwn, sheetResults().figures.technicalTarget})
                 QVERIFY(v > 0 && v <= 100);
             QCOMPARE(w->customerChart->categoryCount(), 4 - K);
         }
@@ -175,8 +176,8 @@ private slots:
     {
         MainWindowFixture f;
         MainWindow* w = f.start();
-        g_documentPath = f.dir() + "/kept.zmt";
-        g_loadedDocumentPath = g_documentPath;
+        documentPaths().current = f.dir() + "/kept.zmt";
+        documentPaths().loaded = documentPaths().current;
         w->autosaveIntervalBox->setText("5");
         f.typeInto(7, 6, "3");
         QVERIFY(w->menu(MenuId::Undo)->isEnabled());
@@ -184,8 +185,8 @@ private slots:
         w->updateNoticeTimer->start(100000);
         w->menu(MenuId::Example)->trigger();
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("是否保存修改？")});
-        QCOMPARE(g_documentPath, QString());
-        QCOMPARE(g_loadedDocumentPath, f.dir() + "/kept.zmt");
+        QCOMPARE(documentPaths().current, QString());
+        QCOMPARE(documentPaths().loaded, f.dir() + "/kept.zmt");
         QCOMPARE(w->windowTitle(), QStringLiteral("矩阵规划（ZMT  v5.7）- 未命名.zmt"));
         QVERIFY(!w->toolbarButtons[3]->isEnabled());
         QCOMPARE(w->autosaveIntervalBox->text(), QString());
@@ -244,7 +245,7 @@ private slots:
         w->menu(MenuId::Example)->trigger();
         QVERIFY(QFile::exists(path));
         QCOMPARE(f.cell(7, 0), QStringLiteral("客户需求 1"));
-        QCOMPARE(g_documentPath, QString());
+        QCOMPARE(documentPaths().current, QString());
     }
 };
 

@@ -1,6 +1,5 @@
 #include "analysis/CompareWindow.h"
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "core/DocumentCodec.h"
@@ -28,7 +27,7 @@ QByteArray readAll(const QString& path)
 // The document saved at path through File > Save.
 void saveDocumentAt(const QString& path)
 {
-    g_documentPath = path;
+    documentPaths().current = path;
     QVERIFY(FileCommands::onSaveCommand());
 }
 
@@ -195,7 +194,7 @@ private slots:
         memo->memoBox->setPlainText("about the first");
         f.dialogs->fileAnswers.push_back(second);
         QVERIFY(FileCommands::onSaveAsCommand());
-        QCOMPARE(g_documentPath, second);
+        QCOMPARE(documentPaths().current, second);
         memo->onSaveClicked();
         QCOMPARE(MemoDialog::readMemo(first), QStringLiteral("about the first"));
         QVERIFY(ini::readValue(second, "Memo", "Content").isEmpty());

@@ -1,5 +1,4 @@
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "documents/DocumentFile.h"
 #include "documents/FileCommands.h"
@@ -174,7 +173,7 @@ private slots:
         QCOMPARE(names(), shown);
 
         const QString path = f.dir() + "/names.zmt";
-        g_saveTargetPath = path;
+        documentPaths().saveTarget = path;
         QVERIFY(DocumentFile::write());
         QVERIFY(FileCommands::openDocument(path));
         QCOMPARE(names(), shown);

@@ -1,8 +1,9 @@
+#include "form/AppearanceState.h"
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "documents/FileCommands.h"
 #include "documents/StartPage.h"
+#include "form/SheetState.h"
 #include "matrix/EditHistory.h"
 #include "platform/ColorConversion.h"
 #include "platform/Grid.h"
@@ -78,7 +79,7 @@ StartPage* newPage(MainWindow* w)
 
 QString designTargetsCell(const MainWindowFixture& f)
 {
-    return f.cell(g_customerCount + 12 - g_singleCompetitor, 0);
+    return f.cell(sheetState().customerCount + 12 - sheetState().singleCompetitor, 0);
 }
 
 }  // namespace
@@ -99,8 +100,8 @@ private slots:
         QVERIFY(p->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(dialogOwner(), static_cast<QWidget*>(p));
         // Made over the open 15 x 20 sheet, it keeps its counts.
-        QCOMPARE(g_customerCount, 15);
-        QCOMPARE(g_technicalCount, 20);
+        QCOMPARE(sheetState().customerCount, 15);
+        QCOMPARE(sheetState().technicalCount, 20);
         QCOMPARE(p->customerCountBox->text(), QStringLiteral("6"));
         QCOMPARE(p->technicalCountBox->text(), QStringLiteral("6"));
         QCOMPARE(p->roofHeightBox->text(), QStringLiteral("160"));
@@ -142,14 +143,14 @@ private slots:
         QVERIFY(p->isVisible());
         QVERIFY(p->startWithMainBox->isChecked());
         // The first layout is the full sheet, and the captions follow the language.
-        QCOMPARE(g_customerCount, 15);
-        QCOMPARE(g_technicalCount, 20);
+        QCOMPARE(sheetState().customerCount, 15);
+        QCOMPARE(sheetState().technicalCount, 20);
         QCOMPARE(p->generateButton->text(), QStringLiteral("Generate ZMT Template"));
         QCOMPARE(p->rowHeightCaption->caption(),
                  QStringLiteral("Row Height (15-%1）").arg((gridBottom(w) - 160) / 19));
         QCOMPARE(p->currentHeightsLabel->caption(),
-                 QStringLiteral("Current Roof Height: 160\r\nCurrent Row Height: %1").arg(g_rowHeight));
-        QVERIFY(p->palette().color(QPalette::Window) == toQColor(g_theme.background));
+                 QStringLiteral("Current Roof Height: 160\r\nCurrent Row Height: %1").arg(sheetState().rowHeight));
+        QVERIFY(p->palette().color(QPalette::Window) == toQColor(themeColors().background));
     }
 
     void startWithMainWritesTrueOrFalse()
@@ -187,7 +188,7 @@ private slots:
         (oneCompetitor ? p->oneCompetitorRadio : p->twoCompetitorsRadio)->click();
         p->customerCountBox->setText("7");
         p->customerCountBox->setText("6");
-        QCOMPARE(g_maxRowHeight, limit);
+        QCOMPARE(sheetState().maxRowHeight, limit);
         QCOMPARE(p->rowHeightBox->text(), rowBox);
         QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("表格行高（15-%1）").arg(limit));
 
@@ -233,25 +234,25 @@ private slots:
         p->technicalCountBox->setText(QString::number(nT));
         p->customerCountBox->setText(QString::number(nC));
         p->roofHeightBox->setText(QString::number(roof));
-        const int limit = g_maxRowHeight;
+        const int limit = sheetState().maxRowHeight;
         const QString caption = QStringLiteral("表格行高（15-%1）").arg(limit);
         QCOMPARE(p->rowHeightCaption->caption(), caption);
 
-        const int rowBefore = g_rowHeight;
+        const int rowBefore = sheetState().rowHeight;
         p->rowHeightBox->setText(QString::number(limit + 1));
         p->generateButton->click();
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("请输入有效的整数：") + caption});
-        QCOMPARE(g_rowHeight, rowBefore);
-        QCOMPARE(g_roofHeight, 160);
+        QCOMPARE(sheetState().rowHeight, rowBefore);
+        QCOMPARE(sheetState().roofHeight, 160);
 
         p->rowHeightBox->setText(QString::number(limit));
         p->generateButton->click();
         QCOMPARE(f.dialogs->shown.size(), 1);
-        QCOMPARE(g_customerCount, nC);
-        QCOMPARE(g_technicalCount, nT);
-        QCOMPARE(g_singleCompetitor, oneCompetitor ? 1 : 0);
-        QCOMPARE(g_roofHeight, roof);
-        QCOMPARE(g_rowHeight, limit);
+        QCOMPARE(sheetState().customerCount, nC);
+        QCOMPARE(sheetState().technicalCount, nT);
+        QCOMPARE(sheetState().singleCompetitor, oneCompetitor ? 1 : 0);
+        QCOMPARE(sheetState().roofHeight, roof);
+        QCOMPARE(sheetState().rowHeight, limit);
         const Grid* g = w->matrixGrid;
         const int statusTop = w->statusBar->y();
         QVERIFY(g->geometry().bottom() < statusTop);
@@ -300,21 +301,21 @@ private slots:
         MainWindow* w = f.start();
         StartPage* p = newPage(w);
         w->matrixGrid->setCellText(7, 7, "9");
-        g_editHistory->pushRecord(7, 7, 0, 0, QByteArray("x"), UndoKind::CellEdit);
+        editHistoryState().history->pushRecord(7, 7, 0, 0, QByteArray("x"), UndoKind::CellEdit);
         p->oneCompetitorRadio->click();
         p->technicalCountBox->setText("6");
         p->customerCountBox->setText("6");
         p->roofHeightBox->setText("120");
         p->rowHeightBox->setText("20");
         p->generateButton->click();
-        QCOMPARE(g_customerCount, 6);
-        QCOMPARE(g_technicalCount, 6);
-        QCOMPARE(g_singleCompetitor, 1);
-        QCOMPARE(g_roofHeight, 120);
-        QCOMPARE(g_rowHeight, 20);
+        QCOMPARE(sheetState().customerCount, 6);
+        QCOMPARE(sheetState().technicalCount, 6);
+        QCOMPARE(sheetState().singleCompetitor, 1);
+        QCOMPARE(sheetState().roofHeight, 120);
+        QCOMPARE(sheetState().rowHeight, 20);
         QCOMPARE(designTargetsCell(f), QStringLiteral("改进目标"));
         QCOMPARE(f.cell(7, 7), QString());
-        QVERIFY(g_documentPath.isEmpty());
+        QVERIFY(documentPaths().current.isEmpty());
         QCOMPARE(w->windowTitle(), QStringLiteral("矩阵规划（ZMT  v5.7）- 未命名.zmt"));
         QCOMPARE(w->descriptionBox->toPlainText().replace("\n", "\r\n"),
                  QStringLiteral("项目名称：\r\n\r\n项目描述：\r\n\r\n制作人：\r\n\r\n日期：\r\n\r\n备注："));
@@ -323,17 +324,17 @@ private slots:
         QVERIFY(w->technicalCornerCaption->isVisible() && w->customerCornerCaption->isVisible());
         QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（生成ZMT模板）：0秒"));
         QCOMPARE(w->statusBar->text(2), QString());
-        QCOMPARE(g_editHistory->undoCount(), 0);
+        QCOMPARE(editHistoryState().history->undoCount(), 0);
         QCOMPARE(p->currentHeightsLabel->caption(), QStringLiteral("当前屋顶高度：120\r\n当前行高：20"));
-        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("表格行高（15-%1）").arg(g_maxRowHeight));
+        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("表格行高（15-%1）").arg(sheetState().maxRowHeight));
         QVERIFY(f.dialogs->shown.isEmpty());
 
         p->defaultTemplateButton->click();
-        QCOMPARE(g_customerCount, 15);
-        QCOMPARE(g_technicalCount, 20);
-        QCOMPARE(g_singleCompetitor, 0);
-        QCOMPARE(g_roofHeight, 160);
-        QCOMPARE(g_rowHeight, 17);
+        QCOMPARE(sheetState().customerCount, 15);
+        QCOMPARE(sheetState().technicalCount, 20);
+        QCOMPARE(sheetState().singleCompetitor, 0);
+        QCOMPARE(sheetState().roofHeight, 160);
+        QCOMPARE(sheetState().rowHeight, 17);
         QCOMPARE(designTargetsCell(f), QStringLiteral("改进目标"));
         QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（默认模板）：0秒"));
         QCOMPARE(p->currentHeightsLabel->caption(), QStringLiteral("当前屋顶高度：160\r\n当前行高：17"));
@@ -372,8 +373,8 @@ private slots:
         p->generateButton->click();
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("请输入有效的整数：") + field});
         QCOMPARE(f.dialogs->shown.first().owner, static_cast<QWidget*>(p));
-        QCOMPARE(g_customerCount, 15);
-        QCOMPARE(g_technicalCount, 20);
+        QCOMPARE(sheetState().customerCount, 15);
+        QCOMPARE(sheetState().technicalCount, 20);
         QCOMPARE(w->windowTitle(), caption);
     }
 
@@ -394,13 +395,13 @@ private slots:
         StartPage* p = newPage(w);
         w->matrixGrid->setCellText(7, 7, "9");
         DocumentState::markModified();
-        const int row = g_rowHeight;
+        const int row = sheetState().rowHeight;
         f.dialogs->messageAnswers.push_back(answer);
         p->generateButton->click();
         QCOMPARE(f.dialogs->shown.first().text, QStringLiteral("是否保存修改？"));
         QCOMPARE(f.dialogs->shown.first().owner, static_cast<QWidget*>(p));
-        QCOMPARE(g_customerCount, built ? 6 : 15);
-        QCOMPARE(g_rowHeight, built ? 17 : row);
+        QCOMPARE(sheetState().customerCount, built ? 6 : 15);
+        QCOMPARE(sheetState().rowHeight, built ? 17 : row);
         QCOMPARE(f.cell(7, 7), built ? QString() : QStringLiteral("9"));
         QCOMPARE(DocumentState::isModified(), !built);
         QVERIFY(w->technicalCornerCaption->isVisible() && w->customerCornerCaption->isVisible());
@@ -420,7 +421,7 @@ private slots:
         QCOMPARE(p->listFolder(), docs);
         QCOMPARE(listed(p), (QStringList{"a.zmt", "b.zmt", "C.ZMT"}));
         // Save lists the folder again.
-        g_documentPath = docs + "/d.zmt";
+        documentPaths().current = docs + "/d.zmt";
         QVERIFY(FileCommands::onSaveCommand());
         QCOMPARE(listed(p), (QStringList{"a.zmt", "b.zmt", "C.ZMT", "d.zmt"}));
     }
@@ -482,16 +483,16 @@ private slots:
         QVERIFY(FileCommands::onSaveAsCommand());
         QCOMPARE(listed(p), QStringList{"doc.zmt"});
         p->defaultTemplateButton->click();
-        g_editHistory->pushRecord(7, 7, 0, 0, QByteArray("x"), UndoKind::CellEdit);
+        editHistoryState().history->pushRecord(7, 7, 0, 0, QByteArray("x"), UndoKind::CellEdit);
         f.dialogs->shown.clear();
 
         doubleClick(p, "doc.zmt");
-        QCOMPARE(g_documentPath, f.dir() + "/doc.zmt");
+        QCOMPARE(documentPaths().current, f.dir() + "/doc.zmt");
         QCOMPARE(w->windowTitle(), "矩阵规划（ZMT  v5.7）- " + f.dir() + "/doc.zmt");
-        QCOMPARE(g_customerCount, 4);
-        QCOMPARE(g_technicalCount, 5);
+        QCOMPARE(sheetState().customerCount, 4);
+        QCOMPARE(sheetState().technicalCount, 5);
         QCOMPARE(f.cell(7, 0), QStringLiteral("speed"));
-        QCOMPARE(g_editHistory->undoCount(), 0);
+        QCOMPARE(editHistoryState().history->undoCount(), 0);
         QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（打开文件）：0秒"));
         QVERIFY(f.dialogs->shown.isEmpty());
     }
@@ -508,7 +509,7 @@ private slots:
         p->fileMenuOpen->trigger();
         QCOMPARE(f.dialogs->messageTexts(),
                  QStringList{"无法打开该文件：它已不存在。\r\n" + f.dir() + "/gone.zmt"});
-        QVERIFY(g_documentPath.isEmpty());
+        QVERIFY(documentPaths().current.isEmpty());
         QCOMPARE(f.cell(7, 0), QStringLiteral("kept"));
         QCOMPARE(listed(p), QStringList());
     }
@@ -653,11 +654,11 @@ private slots:
         QCOMPARE(p->pos(), QPoint(300, 200));
         QCOMPARE(p->frameLines[0]->size(), QSize(398, 248));
         // A remembered place off the screen is pulled back.
-        g_startPageSavedLeft = 1100;
-        g_startPageSavedTop = 700;
+        startPagePlace().left = 1100;
+        startPagePlace().top = 700;
         p->shrinkButton->click();
-        g_startPageSavedLeft = 1100;
-        g_startPageSavedTop = 700;
+        startPagePlace().left = 1100;
+        startPagePlace().top = 700;
         p->expandButton->click();
         QCOMPARE(p->pos(), QPoint(1280 - 400 - 1, 800 - 250 - 1));
     }
@@ -670,9 +671,9 @@ private slots:
         f.setSetting("Lan", "EN");
         f.start();
         StartPage* p = StartPage::create();
-        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row height (15-%1)").arg(g_maxRowHeight));
+        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row height (15-%1)").arg(sheetState().maxRowHeight));
         p->defaultTemplateButton->click();
-        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row height（15-%1)").arg(g_maxRowHeight));
+        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row height（15-%1)").arg(sheetState().maxRowHeight));
     }
 
     void languageSwitchRelabelsThePage()
@@ -684,7 +685,7 @@ private slots:
         QCOMPARE(p->defaultTemplateButton->text(), QStringLiteral("Default Template (15*20)"));
         QCOMPARE(p->documentsGroup->title(), QStringLiteral("ZMT Files"));
         QCOMPARE(p->fileMenuSetDirectory->text(), QStringLiteral("&S. Change Directory"));
-        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row Height (15-%1)").arg(g_maxRowHeight));
+        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row Height (15-%1)").arg(sheetState().maxRowHeight));
         w->menu(MenuId::LanguageChinese)->trigger();
         QCOMPARE(p->countCaptions[4]->caption(), QStringLiteral("新建"));
     }

@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "form/AppearanceState.h"
 #include "platform/ColorConversion.h"
 #include "app/MainWindow.h"
 #include "help/AboutDialog.h"
@@ -106,8 +106,8 @@ private slots:
         QVERIFY(!a->logoPicture->pixmap().isNull());
         for (Label* l : {a->productNameLabel, a->versionLabel, a->developerLabel}) {
             QCOMPARE(l->fontFace(), face);
-            QCOMPARE(l->backColor(), g_theme.background);
-            QCOMPARE(l->textColor(), g_theme.text);
+            QCOMPARE(l->backColor(), themeColors().background);
+            QCOMPARE(l->textColor(), themeColors().text);
         }
         QCOMPARE(a->scanReportButton->font().family(), face);
         QVERIFY(a->developerLabel->caption().split("\r\n").size() <= 5);
@@ -125,14 +125,14 @@ private slots:
         MainWindow* w = startIn(f, true);
         w->menu(MenuId::About)->trigger();
         w->menu(MenuId::HowToUse)->trigger();
-        const Colorref before = g_theme.background;
+        const Colorref before = themeColors().background;
         w->menu(MenuId::ThemeBlue)->trigger();
-        QVERIFY(g_theme.background != before);
-        QCOMPARE(AboutDialog::window()->developerLabel->backColor(), g_theme.background);
-        QCOMPARE(AboutDialog::window()->developerLabel->textColor(), g_theme.text);
+        QVERIFY(themeColors().background != before);
+        QCOMPARE(AboutDialog::window()->developerLabel->backColor(), themeColors().background);
+        QCOMPARE(AboutDialog::window()->developerLabel->textColor(), themeColors().text);
         QuickStartWindow* g = QuickStartDialog::window();
-        QCOMPARE(g->guideText->palette().color(QPalette::Base), toQColor(g_theme.background));
-        QCOMPARE(g->guideText->palette().color(QPalette::Text), toQColor(g_theme.text));
+        QCOMPARE(g->guideText->palette().color(QPalette::Base), toQColor(themeColors().background));
+        QCOMPARE(g->guideText->palette().color(QPalette::Text), toQColor(themeColors().text));
     }
 };
 

@@ -1,10 +1,10 @@
 #include "LoopbackPeer.h"
-#include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "form/Status.h"
 #include "help/FeedbackDialog.h"
 #include "help/OnlineServices.h"
+#include "matrix/GridInteraction.h"
 #include "platform/Browser.h"
 #include "platform/Label.h"
 #include "platform/Net.h"
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("没有发现新版本。")});
         QCOMPARE(f.dialogs->shown[0].title, QStringLiteral("信息："));
         QCOMPARE(StatusText::get(1), QStringLiteral("耗时（检查更新）：0秒"));
-        QCOMPARE(g_latestVersionText, QStringLiteral("v5.7"));
+        QCOMPARE(onlineAnswers().latestVersion, QStringLiteral("v5.7"));
 
         server.setPage("ver.html", "zmtv5.9");
         f.dialogs->shown.clear();
@@ -268,7 +268,7 @@ private slots:
         f.dialogs->shown.clear();
         w->menu(MenuId::CheckUpdate)->trigger();
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("无法连接到服务器！")});
-        QCOMPARE(g_latestVersionText, QString());
+        QCOMPARE(onlineAnswers().latestVersion, QString());
     }
 
     void dailyCheck_data()
@@ -403,7 +403,7 @@ private slots:
             d = FeedbackDialog::window();
             QVERIFY(d);
         }
-        g_selectedRow = g_selectedColumn = 0;
+        selection().row = selection().column = 0;
         Liveness live(w);
         // A click on a cell while the request is pending (the daily one starts
         // at 1.5 s); while a command waits, the close box does nothing either.
@@ -429,7 +429,7 @@ private slots:
         QVERIFY2(live.tickGap < 500, qPrintable(QString::number(live.tickGap)));
         QVERIFY2(live.paintGap < 500, qPrintable(QString::number(live.paintGap)));
         QVERIFY(clicked);
-        QCOMPARE(g_selectedRow == 8 && g_selectedColumn == 9, inputTaken);
+        QCOMPARE(selection().row == 8 && selection().column == 9, inputTaken);
         QCOMPARE(f.dialogs->messageTexts(), messages);
         QVERIFY(!exit.ended);
         if (kind == "check")

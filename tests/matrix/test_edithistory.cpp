@@ -1,5 +1,4 @@
 #include "form/DocumentState.h"
-#include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "matrix/EditHistory.h"
 #include "platform/Grid.h"
@@ -49,7 +48,7 @@ private slots:
         QVERIFY(w->menu(MenuId::Redo)->isEnabled());
         f.typeInto(9, 9, "3");
         QVERIFY(!w->menu(MenuId::Redo)->isEnabled());
-        QCOMPARE(g_editHistory->redoCount(), 0);
+        QCOMPARE(editHistoryState().history->redoCount(), 0);
         QVERIFY(!w->toolbarButtons[4]->isEnabled());
     }
 
@@ -115,9 +114,9 @@ private slots:
         f.typeInto(7, 7, "9");
         f.typeInto(8, 7, "9");
         w->menu(MenuId::Undo)->trigger();
-        g_editHistory->clear();
-        QCOMPARE(g_editHistory->undoCount(), 0);
-        QCOMPARE(g_editHistory->redoCount(), 0);
+        editHistoryState().history->clear();
+        QCOMPARE(editHistoryState().history->undoCount(), 0);
+        QCOMPARE(editHistoryState().history->redoCount(), 0);
         QVERIFY(!w->menu(MenuId::Undo)->isEnabled());
         QVERIFY(!w->menu(MenuId::Redo)->isEnabled());
     }

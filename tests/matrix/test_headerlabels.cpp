@@ -1,8 +1,9 @@
+#include "form/AppearanceState.h"
 #include "form/ModifiedState.h"
 #include "analysis/CorrelationOverview.h"
-#include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
+#include "form/SheetState.h"
 #include "matrix/EditHistory.h"
 #include "core/MatrixLayout.h"
 #include "platform/BalloonTip.h"
@@ -118,7 +119,7 @@ private slots:
         QCOMPARE(s.grid()->currentRow(), 1);
         QCOMPARE(s.grid()->currentColumn(), column);
         // The cell that was current before the click is the edit history's before-content.
-        QCOMPARE(g_editHistory->bytesBeforeEdit, QByteArray("9"));
+        QCOMPARE(editHistoryState().history->bytesBeforeEdit, QByteArray("9"));
         auto& L = s.w->markLines;
         for (int i : {1, 2, 5, 6})
             QVERIFY(!shown(L[i]));
@@ -127,8 +128,8 @@ private slots:
         if (markColumn) {
             const int gridLeft = s.grid()->x(), gridTop = s.grid()->y();
             const int height = s.grid()->rowCount() * s.grid()->rowHeight(0);
-            QCOMPARE(L[3]->geometry(), QRect(gridLeft + column * g_columnUnit - 1, gridTop + 1, 1, height));
-            QCOMPARE(L[4]->geometry(), QRect(gridLeft + (column + 1) * g_columnUnit - 1, gridTop + 1, 1, height));
+            QCOMPARE(L[3]->geometry(), QRect(gridLeft + column * sheetState().columnUnit - 1, gridTop + 1, 1, height));
+            QCOMPARE(L[4]->geometry(), QRect(gridLeft + (column + 1) * sheetState().columnUnit - 1, gridTop + 1, 1, height));
             QCOMPARE(L[7]->pos(), QPoint(L[3]->x() + 1, gridTop + 1));
             QCOMPARE(L[8]->pos(), QPoint(L[3]->x() + 1, gridTop + height));
         }
@@ -239,7 +240,7 @@ private slots:
         QCOMPARE(box.text, QString());
         QCOMPARE(box.owner, static_cast<QWidget*>(s.w));
         QCOMPARE(s.dialogs->initials.last(), QString("Speed"));
-        QCOMPARE(backgroundWhileOpen, g_theme.background);
+        QCOMPARE(backgroundWhileOpen, themeColors().background);
         QCOMPARE(l->backColor(), Colorref(0xFFFFFF));
         QCOMPARE(l->caption(), QString("Top speed"));
         QCOMPARE(s.grid()->cellText(1, 10), QString("Top speed"));
@@ -248,7 +249,7 @@ private slots:
         QVERIFY(!s.marksShown());
         QVERIFY(overview.isNull());
         QVERIFY(!CorrelationOverview::isOpen());
-        QCOMPARE(g_editHistory->undoCount(), 0);
+        QCOMPARE(editHistoryState().history->undoCount(), 0);
         // The double click's first press already selected the label's column.
         QCOMPARE(s.grid()->currentColumn(), 10);
 
@@ -372,7 +373,7 @@ private slots:
         s.doubleClick(l);
 
         QCOMPARE(s.dialogs->initials.last(), QString("Acme"));
-        QCOMPARE(backgroundWhileOpen, g_theme.background);
+        QCOMPARE(backgroundWhileOpen, themeColors().background);
         QCOMPARE(l->backColor(), Colorref(0xFFFFFF));
         QCOMPARE(l->caption(), caption);
         QCOMPARE(s.grid()->cellText(1, headerColumn), caption);

@@ -1,6 +1,6 @@
 #include "support/MainWindowFixture.h"
-#include "app/Globals.h"
 #include "app/Program.h"
+#include "form/SheetState.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
 #include "matrix/MatrixSheet.h"
@@ -30,7 +30,7 @@ MainWindowFixture::~MainWindowFixture()
     window = nullptr;
     Program::releaseGlobals();
     g_globalsMade = false;
-    resetProgramState();
+    Program::resetState();
     setDialogService(nullptr);
     setFixedUptime(-1);
     setFixedDateTime(QDateTime());
@@ -54,7 +54,7 @@ MainWindow* MainWindowFixture::start()
     setFixedDateTime(now);
     Program::takeEnvironmentSecrets();
     Program::initPlatform();
-    resetProgramState();
+    Program::resetState();
     if (g_globalsMade)
         Program::releaseGlobals();
     Program::initGlobals();
@@ -103,8 +103,8 @@ QString MainWindowFixture::cell(int row, int column) const
 
 void MainWindowFixture::rebuild(int nC, int nT, int K)
 {
-    g_customerCount = nC;
-    g_technicalCount = nT;
-    g_singleCompetitor = K;
+    sheetState().customerCount = nC;
+    sheetState().technicalCount = nT;
+    sheetState().singleCompetitor = K;
     MatrixSheet::buildLayout();
 }

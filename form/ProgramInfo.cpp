@@ -1,0 +1,7 @@
+#include "form/ProgramInfo.h"
+
+ProgramInfo& programInfo()
+{
+    static ProgramInfo info;
+    return info;
+}
