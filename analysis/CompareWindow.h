@@ -1,8 +1,8 @@
 #pragma once
-#include "form/SecondaryWindow.h"
-#include "form/ThemedWindow.h"
 #include "core/MatrixLayout.h"
 #include "core/RecalcCore.h"
+#include "form/SecondaryWindow.h"
+#include "form/ThemedWindow.h"
 #include <QVector>
 #include <QWidget>
 #include <array>

@@ -1,14 +1,14 @@
 #include "analysis/CorrelationOverview.h"
-#include "form/AppearanceState.h"
-#include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
-#include "core/UiTexts.h"
 #include "core/MatrixLayout.h"
+#include "core/UiTexts.h"
+#include "form/AppearanceState.h"
 #include "form/LanguageState.h"
+#include "form/MainForm.h"
 #include "matrix/RoofCells.h"
-#include "platform/WidgetColors.h"
 #include "platform/Label.h"
 #include "platform/System.h"
+#include "platform/WidgetColors.h"
 #include <QPlainTextEdit>
 
 namespace {

@@ -1,15 +1,15 @@
 #include "analysis/CurveCharts.h"
-#include "form/AppearanceState.h"
-#include "form/MainForm.h"
 #include "appearance/UiFont.h"
 #include "appearance/UiLanguage.h"
+#include "core/NumberText.h"
 #include "core/UiTexts.h"
+#include "form/AppearanceState.h"
 #include "form/LanguageState.h"
+#include "form/MainForm.h"
 #include "form/SheetState.h"
 #include "platform/BalloonTip.h"
 #include "platform/Canvas.h"
 #include "platform/LineChart.h"
-#include "core/NumberText.h"
 #include "platform/System.h"
 #include <QPointer>
 

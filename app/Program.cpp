@@ -2,6 +2,7 @@
 #include "analysis/CompareWindow.h"
 #include "app/MainWindow.h"
 #include "appearance/Preferences.h"
+#include "core/KeyedRecord.h"
 #include "documents/StartPage.h"
 #include "form/AppearanceState.h"
 #include "form/DocumentState.h"
@@ -18,7 +19,6 @@
 #include "matrix/RoofCell.h"
 #include "matrix/RoofCells.h"
 #include "platform/FirstFrameReport.h"
-#include "core/KeyedRecord.h"
 #include "platform/Net.h"
 #include "platform/Settings.h"
 #include <QApplication>

@@ -1,15 +1,15 @@
 #include "appearance/LayoutHeights.h"
-#include "core/MatrixLayout.h"
-#include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
+#include "core/MatrixLayout.h"
+#include "core/NumberText.h"
 #include "core/UiTexts.h"
 #include "documents/StartPage.h"
 #include "form/LanguageState.h"
+#include "form/MainForm.h"
 #include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
-#include "core/NumberText.h"
 
 namespace LayoutHeights {
 namespace {

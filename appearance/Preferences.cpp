@@ -1,8 +1,8 @@
 #include "appearance/Preferences.h"
-#include "form/MainForm.h"
 #include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "form/LanguageState.h"
+#include "form/MainForm.h"
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
 

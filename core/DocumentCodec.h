@@ -2,8 +2,8 @@
 // The ".zmt" document file: INI text in GB18030 with CR LF line ends. This is
 // the one place that knows its sections, its keys, the escape of line breaks
 // and the size bound; every reader and writer of a document goes through it.
-#include "core/MatrixLayout.h"
 #include "core/Ini.h"
+#include "core/MatrixLayout.h"
 #include <QChar>
 #include <QString>
 #include <QStringList>

@@ -2,8 +2,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include "core/MatrixLayout.h"
 #include "core/Colorref.h"
+#include "core/MatrixLayout.h"
 
 // The validation and recalculation of the matrix without any window: the UI
 // thread takes a snapshot of the grid texts and the header captions, the core

@@ -1,8 +1,8 @@
 #include "form/DocumentState.h"
+#include "core/UiTexts.h"
 #include "form/LanguageState.h"
 #include "form/MainForm.h"
 #include "form/ModifiedState.h"
-#include "core/UiTexts.h"
 #include "form/ProgramInfo.h"
 
 DocumentPaths& documentPaths()

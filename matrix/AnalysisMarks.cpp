@@ -1,7 +1,7 @@
 #include "matrix/AnalysisMarks.h"
+#include "core/MatrixLayout.h"
 #include "form/AppearanceState.h"
 #include "form/MainForm.h"
-#include "core/MatrixLayout.h"
 #include "form/SheetState.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"

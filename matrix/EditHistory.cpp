@@ -1,11 +1,11 @@
 #include "matrix/EditHistory.h"
-#include "form/MainForm.h"
+#include "core/Ini.h"
+#include "core/KeyedRecord.h"
 #include "core/MatrixLayout.h"
+#include "form/MainForm.h"
 #include "form/SheetState.h"
 #include "matrix/Recalculation.h"
 #include "platform/Grid.h"
-#include "core/Ini.h"
-#include "core/KeyedRecord.h"
 #include "platform/Label.h"
 #include <QAction>
 #include <QToolButton>

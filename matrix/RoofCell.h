@@ -1,6 +1,6 @@
 #pragma once
-#include "core/DocumentCodec.h"
 #include "core/Colorref.h"
+#include "core/DocumentCodec.h"
 #include "form/AppearanceState.h"
 #include "platform/Label.h"
 

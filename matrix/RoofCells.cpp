@@ -1,7 +1,7 @@
 #include "matrix/RoofCells.h"
 #include "analysis/CorrelationRoof.h"
-#include "form/MainForm.h"
 #include "core/MatrixLayout.h"
+#include "form/MainForm.h"
 #include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/Canvas.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/CellText.h"
 #include "core/Colorref.h"
+#include "platform/CellText.h"
 #include <QRect>
 #include <QString>
 #include <QWidget>

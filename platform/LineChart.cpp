@@ -1,6 +1,6 @@
 #include "platform/LineChart.h"
-#include "platform/ColorConversion.h"
 #include "platform/ChartFont.h"
+#include "platform/ColorConversion.h"
 #include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>

@@ -5,8 +5,8 @@
 // Usage: zmt-pictures [output folder]
 #include "app/MainWindow.h"
 #include "app/Program.h"
-#include "documents/ExampleGenerator.h"
 #include "core/MatrixLayout.h"
+#include "documents/ExampleGenerator.h"
 #include "form/SheetState.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"

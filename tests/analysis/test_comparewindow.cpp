@@ -1,6 +1,7 @@
 #include "analysis/CompareWindow.h"
 #include "app/MainWindow.h"
 #include "core/DocumentCodec.h"
+#include "core/Ini.h"
 #include "core/RecalcCore.h"
 #include "documents/ExampleGenerator.h"
 #include "documents/FileCommands.h"
@@ -8,7 +9,6 @@
 #include "matrix/Recalculation.h"
 #include "platform/BarChart.h"
 #include "platform/Grid.h"
-#include "core/Ini.h"
 #include "platform/RandomSource.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>

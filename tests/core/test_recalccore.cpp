@@ -1,7 +1,7 @@
 #include <QtTest>
 #include <climits>
-#include "core/RecalcCore.h"
 #include "core/NumberText.h"
+#include "core/RecalcCore.h"
 #include "support/SheetBuilder.h"
 
 namespace {

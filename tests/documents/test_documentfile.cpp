@@ -1,8 +1,9 @@
 #include "analysis/ModeCursors.h"
 #include "app/MainWindow.h"
 #include "appearance/ThemeManager.h"
-#include "documents/DocumentFile.h"
+#include "core/Ini.h"
 #include "core/MatrixLayout.h"
+#include "documents/DocumentFile.h"
 #include "form/AppearanceState.h"
 #include "form/DocumentState.h"
 #include "form/SheetState.h"
@@ -10,7 +11,6 @@
 #include "matrix/RoofCells.h"
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
-#include "core/Ini.h"
 #include "platform/Label.h"
 #include "support/MainWindowFixture.h"
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "analysis/CompareWindow.h"
-#include "form/DocumentState.h"
 #include "app/MainWindow.h"
 #include "appearance/UiLanguage.h"
 #include "core/DocumentCodec.h"
+#include "core/Ini.h"
 #include "documents/FileCommands.h"
 #include "documents/MemoDialog.h"
+#include "form/DocumentState.h"
 #include "platform/Grid.h"
-#include "core/Ini.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "form/AppearanceState.h"
-#include "platform/ColorConversion.h"
 #include "app/MainWindow.h"
+#include "form/AppearanceState.h"
 #include "help/AboutDialog.h"
 #include "help/QuickStartDialog.h"
 #include "platform/Browser.h"
+#include "platform/ColorConversion.h"
 #include "platform/Label.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>

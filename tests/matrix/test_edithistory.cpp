@@ -1,5 +1,5 @@
-#include "form/DocumentState.h"
 #include "app/MainWindow.h"
+#include "form/DocumentState.h"
 #include "matrix/EditHistory.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"

@@ -1,10 +1,10 @@
 #include "support/MainWindowFixture.h"
 #include "app/Program.h"
 #include "form/SheetState.h"
-#include "platform/Settings.h"
-#include "platform/System.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/Grid.h"
+#include "platform/Settings.h"
+#include "platform/System.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
