@@ -1,5 +1,4 @@
 #include "analysis/CompareWindow.h"
-#include "appearance/UiLanguage.h"
 #include "core/DocumentCodec.h"
 #include "core/NumberText.h"
 #include "core/RecalcCore.h"

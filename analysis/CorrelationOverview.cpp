@@ -1,5 +1,4 @@
 #include "analysis/CorrelationOverview.h"
-#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "core/UiTexts.h"
 #include "form/AppearanceState.h"

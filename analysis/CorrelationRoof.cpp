@@ -1,7 +1,6 @@
 #include "analysis/CorrelationRoof.h"
 #include "analysis/CorrelationOverview.h"
 #include "analysis/ModeCursors.h"
-#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "core/UiTexts.h"
 #include "form/AppearanceState.h"

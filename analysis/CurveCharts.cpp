@@ -1,6 +1,5 @@
 #include "analysis/CurveCharts.h"
 #include "appearance/UiFont.h"
-#include "appearance/UiLanguage.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"
 #include "form/AppearanceState.h"

@@ -1,5 +1,4 @@
 #include "analysis/Snapshots.h"
-#include "appearance/UiLanguage.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"
 #include "form/LanguageState.h"

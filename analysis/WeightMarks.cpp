@@ -1,5 +1,4 @@
 #include "analysis/WeightMarks.h"
-#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"

@@ -1,5 +1,4 @@
 #include "appearance/LayoutHeights.h"
-#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"

@@ -1,5 +1,4 @@
 #include "appearance/Preferences.h"
-#include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "form/LanguageState.h"
 #include "form/MainForm.h"

@@ -1,7 +1,6 @@
 #include "appearance/ThemeDialog.h"
 #include "appearance/Preferences.h"
 #include "appearance/ThemeManager.h"
-#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"

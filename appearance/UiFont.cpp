@@ -1,6 +1,5 @@
 #include "appearance/UiFont.h"
 #include "appearance/Preferences.h"
-#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"

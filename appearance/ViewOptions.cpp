@@ -1,5 +1,4 @@
 #include "appearance/ViewOptions.h"
-#include "appearance/UiLanguage.h"
 #include "core/DocumentCodec.h"
 #include "core/UiTexts.h"
 #include "form/DocumentState.h"

@@ -1,5 +1,4 @@
 #include "documents/Autosave.h"
-#include "appearance/UiLanguage.h"
 #include "core/Ini.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"

@@ -1,6 +1,5 @@
 #include "documents/DocumentFile.h"
 #include "analysis/ModeCursors.h"
-#include "appearance/UiLanguage.h"
 #include "core/DocumentCodec.h"
 #include "core/MatrixLayout.h"
 #include "core/NumberText.h"

@@ -1,5 +1,4 @@
 #include "documents/ExampleGenerator.h"
-#include "appearance/UiLanguage.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"
 #include "documents/FileCommands.h"

@@ -1,5 +1,4 @@
 #include "documents/FileCommands.h"
-#include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "documents/DocumentFile.h"
 #include "documents/StartPage.h"

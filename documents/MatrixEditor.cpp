@@ -1,6 +1,5 @@
 #include "documents/MatrixEditor.h"
 #include "analysis/CorrelationOverview.h"
-#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"

@@ -1,5 +1,4 @@
 #include "documents/MemoDialog.h"
-#include "appearance/UiLanguage.h"
 #include "core/DocumentCodec.h"
 #include "core/UiTexts.h"
 #include "documents/DocumentFile.h"

@@ -1,5 +1,4 @@
 #include "documents/QuickInputDialog.h"
-#include "appearance/UiLanguage.h"
 #include "core/Ini.h"
 #include "core/UiTexts.h"
 #include "form/AppearanceState.h"

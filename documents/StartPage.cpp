@@ -1,6 +1,5 @@
 #include "documents/StartPage.h"
 #include "appearance/Preferences.h"
-#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"

@@ -1,5 +1,4 @@
 #include "form/Status.h"
-#include "appearance/UiLanguage.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"
 #include "form/AppearanceState.h"

@@ -1,5 +1,4 @@
 #include "help/FeedbackDialog.h"
-#include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "form/AppearanceState.h"
 #include "form/LanguageState.h"

@@ -1,5 +1,4 @@
 #include "matrix/CornerCaptions.h"
-#include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "form/DocumentState.h"
 #include "form/LanguageState.h"

@@ -1,5 +1,4 @@
 #include "matrix/GridInteraction.h"
-#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "core/UiTexts.h"
 #include "documents/QuickInputDialog.h"

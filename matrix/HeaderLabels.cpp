@@ -1,6 +1,5 @@
 #include "matrix/HeaderLabels.h"
 #include "analysis/CorrelationOverview.h"
-#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "core/RecalcCore.h"
 #include "core/UiTexts.h"

@@ -1,7 +1,6 @@
 #include "matrix/MatrixSheet.h"
 #include "appearance/Preferences.h"
 #include "appearance/UiFont.h"
-#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "core/NumberText.h"
 #include "core/RecalcCore.h"

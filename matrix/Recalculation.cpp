@@ -1,6 +1,5 @@
 #include "matrix/Recalculation.h"
 #include "analysis/CompareWindow.h"
-#include "appearance/UiLanguage.h"
 #include "core/RecalcCore.h"
 #include "form/LanguageState.h"
 #include "form/MainForm.h"

@@ -1,5 +1,4 @@
 #include "app/MainWindow.h"
-#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "documents/FileCommands.h"
 #include "form/AppearanceState.h"

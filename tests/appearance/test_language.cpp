@@ -1,7 +1,6 @@
 #include "analysis/CorrelationOverview.h"
 #include "app/MainWindow.h"
 #include "appearance/ThemeDialog.h"
-#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "form/DocumentState.h"
 #include "form/SheetState.h"

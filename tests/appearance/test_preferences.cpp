@@ -1,6 +1,5 @@
 #include "app/MainWindow.h"
 #include "appearance/ThemeDialog.h"
-#include "appearance/UiLanguage.h"
 #include "core/UiTexts.h"
 #include "documents/StartPage.h"
 #include "form/AppearanceState.h"

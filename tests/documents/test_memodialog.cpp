@@ -1,6 +1,5 @@
 #include "analysis/CompareWindow.h"
 #include "app/MainWindow.h"
-#include "appearance/UiLanguage.h"
 #include "core/DocumentCodec.h"
 #include "core/Ini.h"
 #include "documents/FileCommands.h"

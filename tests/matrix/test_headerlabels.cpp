@@ -1,6 +1,5 @@
 #include "analysis/CorrelationOverview.h"
 #include "app/MainWindow.h"
-#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "form/AppearanceState.h"
 #include "form/ModifiedState.h"
