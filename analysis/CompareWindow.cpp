@@ -8,6 +8,7 @@
 #include "form/MainForm.h"
 #include "form/SheetState.h"
 #include "matrix/Recalculation.h"
+#include "matrix/SheetEvents.h"
 #include "platform/BarChart.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -72,6 +73,9 @@ std::array<float, 4> sideFigures(const ComparisonFigures& f, bool customer)
 ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    followTheme(this);
+    // Its Old data are never refreshed.
+    connect(&sheetEvents(), &SheetEvents::comparisonOutdated, this, [] { CompareWindow::destroyIfOpen(); });
     const bool en = isEnglish();
     const MatrixLayout m = currentLayout();
     setMinimumSize(400, 510);

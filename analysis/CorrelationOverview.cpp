@@ -5,6 +5,7 @@
 #include "form/LanguageState.h"
 #include "form/MainForm.h"
 #include "matrix/RoofCells.h"
+#include "matrix/SheetEvents.h"
 #include "platform/Label.h"
 #include "platform/System.h"
 #include "platform/WidgetColors.h"
@@ -43,6 +44,7 @@ QPlainTextEdit* makeList(QWidget* parent, int top)
 CorrelationOverviewWindow::CorrelationOverviewWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    followTheme(this);
     setGeometry(50, 50, 400, 250);
     setAutoFillBackground(true);
     positiveCaption = new Label(this);
@@ -104,6 +106,13 @@ void CorrelationOverviewWindow::fill()
     processEvents();
     positiveCaption->setCaption(countCaption(Texts::overviewPositive, i));
     negativeCaption->setCaption(countCaption(Texts::overviewNegative, n));
+}
+
+void CorrelationOverview::registerOpenWindow(QWidget* window)
+{
+    adopt(window);
+    // It lists the correlations by the requirements' names.
+    QObject::connect(&sheetEvents(), &SheetEvents::technicalNameChanged, window, [] { destroyIfOpen(); });
 }
 
 void CorrelationOverview::onPreviewCorrelationsCommand()

@@ -29,6 +29,6 @@ public:
 
 struct CorrelationOverview : SecondaryWindow<CorrelationOverviewWindow> {
     // Tests stand a bare widget in for the window.
-    static void registerOpenWindow(QWidget* window) { openWindow() = window; }
+    static void registerOpenWindow(QWidget* window);
     static void onPreviewCorrelationsCommand();
 };

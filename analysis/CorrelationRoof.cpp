@@ -10,6 +10,7 @@
 #include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/RoofCells.h"
+#include "matrix/SheetEvents.h"
 #include "platform/BalloonTip.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
@@ -103,6 +104,7 @@ void install(MainForm* w)
     for (QWidget* c : std::initializer_list<QWidget*>{w->roofCanvas, w->client, w->customerChart, w->technicalChart})
         c->installEventFilter(watcher);
     QObject::connect(w->matrixGrid, &Grid::rightButtonUp, w->mainWindow, [] { onRightButtonUpElsewhere(); });
+    QObject::connect(&sheetEvents(), &SheetEvents::roofCellMade, w->mainWindow, [](RoofCell* cell) { attach(cell); });
 }
 
 void attach(RoofCell* cell)

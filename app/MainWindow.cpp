@@ -223,6 +223,7 @@ void MainWindow::createControls()
     Autosave::install(this);
     CurveCharts::install(this);
     CorrelationRoof::install(this);
+    UiFont::install(this);
 }
 
 namespace {

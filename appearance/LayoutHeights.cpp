@@ -2,7 +2,6 @@
 #include "core/MatrixLayout.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"
-#include "documents/StartPage.h"
 #include "form/LanguageState.h"
 #include "form/MainForm.h"
 #include "form/SheetState.h"
@@ -106,7 +105,7 @@ void applyHeights()
     if (!mainForm())
         return;
     MatrixSheet::relayout(MatrixSheet::LayoutChange::Heights);
-    StartPage::showHeightCaptions();
+    sheetState().announceHeights();
 }
 
 }  // namespace LayoutHeights

@@ -259,8 +259,6 @@ void applyTheme()
         w->headerLabels[n]->setTextColor(text);
     w->autosaveCaption->setTextColor(text);
     // The open secondary windows (hidden ones too: the start page is only hidden).
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* themed = dynamic_cast<ThemedWindow*>(top); themed && top != w->mainWindow && !qobject_cast<ThemeDialog*>(top))
-            themed->applyTheme();
+    appearanceState().announceTheme();
 }
 }  // namespace ThemeManager

@@ -8,6 +8,7 @@
 #include "form/MainForm.h"
 #include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
+#include "matrix/SheetEvents.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -163,5 +164,21 @@ void applyFontSize()
     QFont df = w->descriptionBox->font();
     df.setPointSize(std::max(1, s));
     w->descriptionBox->setFont(df);
+}
+
+void applyStoredFontPreset()
+{
+    Preferences::Quiet quiet;
+    const QString fonts = readSetting("Fonts");
+    if (fonts.isEmpty())
+        onFontPresetCommand(2);
+    else if (fonts.size() == 1 && fonts[0] >= '1' && fonts[0] <= '5')
+        onFontPresetCommand(fonts[0].unicode() - '0');
+}
+
+void install(MainForm* w)
+{
+    QObject::connect(&sheetEvents(), &SheetEvents::storedFontPresetDue, w->mainWindow, [] { applyStoredFontPreset(); });
+    QObject::connect(&sheetEvents(), &SheetEvents::fontSizeDue, w->mainWindow, [] { applyFontSize(); });
 }
 }  // namespace UiFont

@@ -2,6 +2,8 @@
 #include "form/AppearanceState.h"
 #include <QString>
 
+class MainForm;
+
 namespace UiFont {
 // Font > Size presets: code 1 Smaller (7 pt) .. 5 Largest (13 pt).
 constexpr int kMinCustomFontSize = 7, kMaxCustomFontSize = 25;
@@ -21,4 +23,8 @@ int scaledSize(double factor, int size);
 void applyFontSize();
 // Start-up: the size stored in Fonts.
 void applyStoredFontSize();
+// The layout build's font steps: the stored preset runs again (a custom size
+// stays), and the size applies to the new sheet.
+void install(MainForm* w);
+void applyStoredFontPreset();
 }

@@ -1,17 +1,9 @@
 #include "appearance/UiLanguage.h"
-#include "analysis/CompareWindow.h"
-#include "analysis/CorrelationOverview.h"
 #include "appearance/Preferences.h"
 #include "appearance/ThemeDialog.h"
-#include "documents/MemoDialog.h"
-#include "documents/QuickInputDialog.h"
-#include "documents/StartPage.h"
 #include "form/DocumentState.h"
 #include "form/LanguageState.h"
 #include "form/SheetState.h"
-#include "help/AboutDialog.h"
-#include "help/FeedbackDialog.h"
-#include "help/QuickStartDialog.h"
 #include "platform/QtTranslations.h"
 #include <QMenu>
 #include "appearance/UiFont.h"
@@ -143,18 +135,10 @@ void relabelStatusBar(bool en)
 
 // Every secondary window but the start page closes; it takes the new
 // language when it is opened again. The start page is relabelled in place.
-void closeSecondaryWindows()
+void closeSecondaryWindows(Language language)
 {
-    AboutDialog::destroyIfOpen();
-    QuickStartDialog::destroyIfOpen();
-    MemoDialog::destroyIfOpen();
-    FeedbackDialog::destroyIfOpen();
-    CorrelationOverview::destroyIfOpen();
     ThemeDialog::destroyIfOpen();
-    CompareWindow::destroyIfOpen();
-    QuickInputDialog::destroyIfOpen();
-    if (StartPage* page = StartPage::instance())
-        page->applyLanguage();
+    languageState().announceSwitch(language);
 }
 
 // The autosave caption takes its language's width, and the interval box,
@@ -265,7 +249,7 @@ void switchTo(Language language)
     relabelToolbarAndMenuFaces(w, en, face);
     refillDescription(w, en, stored);
     relabelStatusBar(en);
-    closeSecondaryWindows();
+    closeSecondaryWindows(language);
     relabelAutosaveStrip(w, en, face);
     relabelDirectionRow(g, m, en);
     // The choice is stored at once; Qt's own dialog texts follow it.

@@ -33,6 +33,7 @@ void message(const BilingualText& text, int style, const QString& more = QString
 MemoWindow::MemoWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    followTheme(this);
     const bool en = isEnglish();
     resize(400, 250);
     centreOnScreen(this);

@@ -6,6 +6,7 @@
 #include "form/LanguageState.h"
 #include "form/MainForm.h"
 #include "form/SheetState.h"
+#include "matrix/SheetEvents.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -36,6 +37,10 @@ int fillGroup(QGroupBox* group, QVector<QLineEdit*>& boxes, int count, int first
 QuickInputWindow::QuickInputWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    followTheme(this);
+    // An edit on the sheet, or another document, makes its names stale.
+    connect(&sheetEvents(), &SheetEvents::cellEditEnded, this, [] { QuickInputDialog::destroyIfOpen(); });
+    connect(&sheetEvents(), &SheetEvents::documentForgotten, this, [] { QuickInputDialog::destroyIfOpen(); });
     const bool en = languageState().isEnglish();
     const MatrixLayout m = currentLayout();
     setWindowTitle(Texts::quickInputCaption.text(en));

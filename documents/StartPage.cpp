@@ -241,6 +241,9 @@ StartPage::StartPage(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    followTheme(this);
+    connect(&languageState(), &LanguageState::switching, this, [this] { applyLanguage(); });
+    connect(&sheetState(), &SheetState::heightsChanged, this, [] { showHeightCaptions(); });
     createControls();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "form/LanguageState.h"
 #include "form/MainForm.h"
 #include <QPointer>
 #include <QWidget>
@@ -22,12 +23,19 @@ protected:
         if (!w) {
             destroyIfOpen();
             w = new W(dialogOwner());
-            openWindow() = w;
+            adopt(w);
         }
         w->show();
         w->raise();
         w->activateWindow();
         return w;
+    }
+    // The open window from now on. It closes when the language changes, and
+    // takes the new language when it is opened again.
+    static void adopt(QWidget* window)
+    {
+        openWindow() = window;
+        QObject::connect(&languageState(), &LanguageState::switching, window, [] { destroyIfOpen(); });
     }
     // Kept as a plain widget so that a test can stand a bare widget in for the window.
     static QPointer<QWidget>& openWindow()

@@ -23,6 +23,7 @@ QString cssColor(Colorref c)
 AboutWindow::AboutWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    followTheme(this);
     setFixedSize(400, 250);
     const bool en = languageState().isEnglish();
     logoPicture = new QLabel(this);

@@ -43,6 +43,7 @@ QString crlf(QString text)
 FeedbackWindow::FeedbackWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    followTheme(this);
     setFixedSize(400, 250);
     const bool en = english();
     const int tops[3] = {8, 46, 138};

@@ -13,6 +13,7 @@ namespace {
 QuickStartWindow::QuickStartWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    followTheme(this);
     setFixedSize(1000, 405);
     const bool en = languageState().isEnglish();
     guidePicture = new QLabel(this);

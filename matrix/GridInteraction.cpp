@@ -1,7 +1,6 @@
 #include "matrix/GridInteraction.h"
 #include "core/MatrixLayout.h"
 #include "core/UiTexts.h"
-#include "documents/QuickInputDialog.h"
 #include "form/AppearanceState.h"
 #include "form/DocumentState.h"
 #include "form/MainForm.h"
@@ -11,6 +10,7 @@
 #include "matrix/EditHistory.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/Recalculation.h"
+#include "matrix/SheetEvents.h"
 #include "platform/BalloonTip.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -136,7 +136,7 @@ void onEditFinished(MainForm* w)
         OperationTimer::report(Texts::opCalculation.text(false), Texts::opCalculation.text(true));
         BusyIndicator::end();
     }
-    QuickInputDialog::destroyIfOpen();
+    emit sheetEvents().cellEditEnded();
 }
 
 void onLeftButtonUp(MainForm* w, int, int)

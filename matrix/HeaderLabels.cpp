@@ -1,5 +1,4 @@
 #include "matrix/HeaderLabels.h"
-#include "analysis/CorrelationOverview.h"
 #include "core/MatrixLayout.h"
 #include "core/RecalcCore.h"
 #include "core/UiTexts.h"
@@ -11,6 +10,7 @@
 #include "matrix/AnalysisMarks.h"
 #include "matrix/EditHistory.h"
 #include "matrix/MatrixSheet.h"
+#include "matrix/SheetEvents.h"
 #include "platform/BalloonTip.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -115,7 +115,7 @@ void onDoubleClick(int n)
         label->setCaption(answer);
         g->setCellText(kHeaderCaptionRow, headerColumn, answer);
         if (!company)
-            CorrelationOverview::destroyIfOpen();
+            emit sheetEvents().technicalNameChanged();
         // Once the document is modified a rename keeps the current analysis marks.
         if (answer != old && !DocumentState::isModified()) {
             DocumentState::markModified();

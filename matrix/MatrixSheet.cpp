@@ -1,17 +1,15 @@
 #include "matrix/MatrixSheet.h"
-#include "appearance/Preferences.h"
-#include "appearance/UiFont.h"
 #include "core/MatrixLayout.h"
 #include "core/NumberText.h"
 #include "core/RecalcCore.h"
 #include "core/UiTexts.h"
-#include "documents/QuickInputDialog.h"
 #include "form/AppearanceState.h"
 #include "form/MainForm.h"
 #include "form/SheetState.h"
 #include "matrix/AnalysisMarks.h"
 #include "matrix/Recalculation.h"
 #include "matrix/RoofCells.h"
+#include "matrix/SheetEvents.h"
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -477,7 +475,7 @@ void takeUsableCounts()
 void forgetTheDocument(const MatrixLayout& m)
 {
     Grid* g = mw()->matrixGrid;
-    QuickInputDialog::destroyIfOpen();
+    emit sheetEvents().documentForgotten();
     // The figures of the document being replaced must not show as Old data.
     sheetResults().figures = ComparisonFigures();
     AnalysisMarks::clearMarks();
@@ -651,17 +649,6 @@ void mergeDirectionLegends(const MatrixLayout& m)
     g->mergeRange(kDirectionRow, m.negativeLegendColumn(), kDirectionRow, m.negativeLegendLastColumn());
 }
 
-// The stored font preset runs again; a custom size stays.
-void applyStoredFontPreset()
-{
-    Preferences::Quiet quiet;
-    const QString fonts = readSetting("Fonts");
-    if (fonts.isEmpty())
-        UiFont::onFontPresetCommand(2);
-    else if (fonts.size() == 1 && fonts[0] >= '1' && fonts[0] <= '5')
-        UiFont::onFontPresetCommand(fonts[0].unicode() - '0');
-}
-
 // The font face and the fixed texts of the checked language.
 void writeLanguageTexts(const MatrixLayout& m)
 {
@@ -730,9 +717,9 @@ void buildLayout()
     writeFixedCells(m);
     placeEvaluationCaptionLabels();
     mergeDirectionLegends(m);
-    applyStoredFontPreset();
+    emit sheetEvents().storedFontPresetDue();
     writeLanguageTexts(m);
-    UiFont::applyFontSize();
+    emit sheetEvents().fontSizeDue();
     const Colorref bg = themeColors().background;
     paintRegionBackgrounds(bg);
     g->setOutsideBackground(bg);

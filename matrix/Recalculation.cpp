@@ -1,10 +1,10 @@
 #include "matrix/Recalculation.h"
-#include "analysis/CompareWindow.h"
 #include "core/RecalcCore.h"
 #include "form/LanguageState.h"
 #include "form/MainForm.h"
 #include "form/SheetState.h"
 #include "matrix/GridInteraction.h"
+#include "matrix/SheetEvents.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -66,7 +66,7 @@ void applyEffects(const RecalcResult& result)
     Grid* g = w->matrixGrid;
     for (const RecalcEffect& e : result.effects) {
         switch (e.kind) {
-        case RecalcEffect::CloseCompareWindow: CompareWindow::destroyIfOpen(); break;
+        case RecalcEffect::CloseCompareWindow: emit sheetEvents().comparisonOutdated(); break;
         case RecalcEffect::SetCellText:
             if (g->cellText(e.row, e.column) != e.text)
                 g->setCellText(e.row, e.column, e.text);

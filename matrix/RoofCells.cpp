@@ -1,9 +1,9 @@
 #include "matrix/RoofCells.h"
-#include "analysis/CorrelationRoof.h"
 #include "core/MatrixLayout.h"
 #include "form/MainForm.h"
 #include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
+#include "matrix/SheetEvents.h"
 #include "platform/Canvas.h"
 
 RoofCellSet& roofCellSet()
@@ -42,7 +42,9 @@ void rebuild()
         }
         cell->setTag(roofCellTag(m));
         MatrixSheet::placeRoofCell(cell, p.a, p.d);
-        CorrelationRoof::attach(cell);
+        // A reused cell keeps the handlers it was given when it was made.
+        if (!reuse)
+            emit sheetEvents().roofCellMade(cell);
         cell->show();
         roofCellSet().cells[m] = cell;
     });

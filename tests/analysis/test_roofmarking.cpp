@@ -123,6 +123,22 @@ private slots:
         QCOMPARE(overview.isNull(), !refused);
     }
 
+    // A roof built again for the same count keeps its cells: each click is
+    // still answered once.
+    void aRoofBuiltAgainAnswersEachClickOnce()
+    {
+        Session s(4);
+        s.f.rebuild(5, 4, 0);
+        s.f.rebuild(5, 4, 0);
+        s.name({"A", "", "C", "D"});
+        s.click(1, 2);
+        QCOMPARE(s.f.dialogs->messageTexts(), QStringList{"Please select the left checkbox first!"});
+        s.clickBox(1);
+        s.click(1, 2);
+        QCOMPARE(s.f.dialogs->messageTexts(),
+                 (QStringList{"Please select the left checkbox first!", "Please define Technical Requirements first!"}));
+    }
+
     void clicksByMode()
     {
         Session s(4);

@@ -29,7 +29,7 @@ namespace {
 // A secondary window as the other windows of the program are: it takes the theme when told.
 class ProbeWindow : public QWidget, public ThemedWindow {
 public:
-    explicit ProbeWindow(QWidget* owner) : QWidget(owner, Qt::Window) {}
+    explicit ProbeWindow(QWidget* owner) : QWidget(owner, Qt::Window) { followTheme(this); }
     void applyTheme() override { background = themeColors().background; ++calls; }
     Colorref background = 0;
     int calls = 0;

@@ -1,0 +1,7 @@
+#include "matrix/SheetEvents.h"
+
+SheetEvents& sheetEvents()
+{
+    static SheetEvents events;
+    return events;
+}
