@@ -1,0 +1,27 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a file includes a project header from a folder that comes after
+# its own in LAYERS (bottom first).
+# -DROOT=<source dir> -DLAYERS=<folders, bottom first> -DFILES=<absolute paths>
+set(errors)
+foreach(f IN LISTS FILES)
+  file(RELATIVE_PATH rel ${ROOT} ${f})
+  string(REGEX MATCH "^[^/]+" own "${rel}")
+  list(FIND LAYERS "${own}" own_index)
+  if(own_index LESS 0)
+    list(APPEND errors "${rel}: its folder is not one of the layers")
+    continue()
+  endif()
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+/")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "\"([^/\"]+)/" _ "${line}")
+    list(FIND LAYERS "${CMAKE_MATCH_1}" index)
+    if(index GREATER own_index)
+      list(APPEND errors "${rel}: ${line} (${CMAKE_MATCH_1}/ comes after ${own}/)")
+    endif()
+  endforeach()
+endforeach()
+
+if(errors)
+  list(JOIN errors "\n  " text)
+  message(FATAL_ERROR "A folder may include only from the folders before it (${LAYERS}):\n  ${text}")
+endif()
