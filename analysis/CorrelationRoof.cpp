@@ -104,7 +104,10 @@ void install(MainForm* w)
     for (QWidget* c : std::initializer_list<QWidget*>{w->roofCanvas, w->client, w->customerChart, w->technicalChart})
         c->installEventFilter(watcher);
     QObject::connect(w->matrixGrid, &Grid::rightButtonUp, w->mainWindow, [] { onRightButtonUpElsewhere(); });
-    QObject::connect(&sheetEvents(), &SheetEvents::roofCellMade, w->mainWindow, [](RoofCell* cell) { attach(cell); });
+    QObject::connect(&sheetEvents(), &SheetEvents::roofCellMade, w->mainWindow, [w](RoofCell* cell) {
+        if (w == mainForm())
+            attach(cell);
+    });
 }
 
 void attach(RoofCell* cell)

@@ -90,7 +90,7 @@ void MainWindow::followProgramState()
 
 void MainWindow::showCaption()
 {
-    WindowCaption::show();
+    setWindowTitle(WindowCaption::withMarker());
 }
 
 // The item of the current language is checked and disabled, so that it cannot

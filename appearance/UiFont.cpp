@@ -178,7 +178,14 @@ void applyStoredFontPreset()
 
 void install(MainForm* w)
 {
-    QObject::connect(&sheetEvents(), &SheetEvents::storedFontPresetDue, w->mainWindow, [] { applyStoredFontPreset(); });
-    QObject::connect(&sheetEvents(), &SheetEvents::fontSizeDue, w->mainWindow, [] { applyFontSize(); });
+    // Only the window that is the program's form answers.
+    QObject::connect(&sheetEvents(), &SheetEvents::storedFontPresetDue, w->mainWindow, [w] {
+        if (w == mainForm())
+            applyStoredFontPreset();
+    });
+    QObject::connect(&sheetEvents(), &SheetEvents::fontSizeDue, w->mainWindow, [w] {
+        if (w == mainForm())
+            applyFontSize();
+    });
 }
 }  // namespace UiFont

@@ -16,7 +16,7 @@ struct RecalcInput {
     QVector<QString> cells;               // rowCount*columnCount texts, row-major
     QString labelCaptions[kHeaderLabelCount + 1];  // header label captions, index 1..31 (0 unused)
     bool companyNamesFromHeaders = true;
-    bool english = false;                 // UiLanguage::current is English
+    bool english = false;                 // the interface is in English
     bool showCharts = true;               // View > Display chart checked
     QString cellTextBeforeEdit;
     QString cell(int r, int c) const;     // "" outside

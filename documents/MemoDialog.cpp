@@ -25,7 +25,7 @@ bool isEnglish()
 void message(const BilingualText& text, int style, const QString& more = QString())
 {
     const bool en = isEnglish();
-    dialogs().messageBox(text.text(en) + more, Texts::titleInfo.text(en), style, mainForm()->mainWindow);
+    dialogs().messageBox(text.text(en) + more, Texts::titleInfo.text(en), style, mainForm() ? mainForm()->mainWindow : nullptr);
 }
 
 }  // namespace

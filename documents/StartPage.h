@@ -42,16 +42,17 @@ private:
     int m_min = 0, m_max = 0;
 };
 
-// The small page for beginning work: templates, the open dialog, the documents
-// of one folder and whether it opens with the program. Made at most once per
-// run; its close button only hides it. While it exists it owns the program's
-// dialogs and stays on top.
-// Where the start page stood when it was last hidden, written by the page itself.
+// Where the start page stood when it last shrank, written by the page itself.
 struct StartPagePlace {
     int left = 0;
     int top = 0;
 };
 StartPagePlace& startPagePlace();
+
+// The small page for beginning work: templates, the open dialog, the documents
+// of one folder and whether it opens with the program. Made at most once per
+// run; its close button only hides it. While it exists it owns the program's
+// dialogs and stays on top.
 
 class StartPage : public QWidget, public ThemedWindow {
 public:

@@ -28,10 +28,15 @@ QString current()
     return documentPaths().current.isEmpty() ? untitled(english) : titled(english, documentPaths().current);
 }
 
+QString withMarker()
+{
+    return current() + (modifiedState().isModified() ? kModifiedMarker : QString());
+}
+
 void show()
 {
     if (MainForm* w = mainForm())
-        w->mainWindow->setWindowTitle(current() + (modifiedState().isModified() ? kModifiedMarker : QString()));
+        w->mainWindow->setWindowTitle(withMarker());
 }
 }  // namespace WindowCaption
 

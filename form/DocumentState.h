@@ -21,7 +21,9 @@ QString titled(bool english, const QString& path);
 QString untitled(bool english);
 // The caption for the current document and language, without the marker.
 QString current();
-// Writes it, with the marker of a modified document, into the main window's title.
+// With the marker of a modified document: the main window's title.
+QString withMarker();
+// Writes it into the main window's title.
 void show();
 }
 
