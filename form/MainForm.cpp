@@ -13,11 +13,6 @@ void MainForm::setMenuItem(MenuId id, QAction* item, QMenu* menu)
     m_menus[int(id)] = menu;
 }
 
-int MainForm::clientHeight() const
-{
-    return client ? client->height() : mainWindow->height();
-}
-
 MainForm* mainForm()
 {
     return g_form;

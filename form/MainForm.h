@@ -34,7 +34,6 @@ public:
     QMenu* popup(MenuId id) const { return m_menus[int(id)]; }
     // The command table builds the menus and hands over each item, a menu also as its pop-up.
     void setMenuItem(MenuId id, QAction* item, QMenu* menu = nullptr);
-    int clientHeight() const;
 
     // A command is under way: timers that would start another one wait.
     bool isBusy() const { return m_busyDepth > 0; }

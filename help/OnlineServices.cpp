@@ -24,9 +24,6 @@ OnlineAnswers& onlineAnswers()
 }
 
 namespace {
-// Stored on the UI thread once the fetching worker has finished, together
-// with onlineAnswers().latestVersion: two fetches never write them at the same time.
-bool g_lastFetchAnswered = false;
 // Moves on when a pending daily check is dropped.
 int g_dailyCheck = 0;
 constexpr int kBusyRetryMs = 50;
@@ -62,7 +59,7 @@ bool isNewVersion(const QString& v)
 void store(const UpdateChecker::FetchedVersion& fetched)
 {
     onlineAnswers().latestVersion = fetched.version;
-    g_lastFetchAnswered = fetched.answered;
+    onlineAnswers().lastFetchAnswered = fetched.answered;
 }
 
 void dropDailyCheck()
@@ -195,11 +192,6 @@ bool fetchLatestVersionThreadProc()
     return true;
 }
 
-bool lastFetchAnswered()
-{
-    return g_lastFetchAnswered;
-}
-
 void onCheckUpdateCommand()
 {
     OperationTimer::start();
@@ -212,7 +204,7 @@ void onCheckUpdateCommand()
     const bool en = english();
     const QString v = onlineAnswers().latestVersion;
     if (!isValidVersion(v)) {
-        const BilingualText& warning = g_lastFetchAnswered ? HelpTexts::serverError : HelpTexts::cannotConnect;
+        const BilingualText& warning = onlineAnswers().lastFetchAnswered ? HelpTexts::serverError : HelpTexts::cannotConnect;
         dialogs().messageBox(warning.text(en), Texts::titleWarning.text(en), MessageStyle::Warning, dialogOwner());
         return;
     }

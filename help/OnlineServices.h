@@ -39,10 +39,11 @@ QString mailUser();  // the account, also the sender address
 SmtpAccount mailAccount();
 }
 
-// The latest version the version page gave, stored by the UI thread once a
-// fetch has finished (UpdateChecker).
+// What the version page gave, stored by the UI thread once a fetch has
+// finished (UpdateChecker): two fetches never write it at the same time.
 struct OnlineAnswers {
     QString latestVersion;
+    bool lastFetchAnswered = false;  // the page came back (any text)
 };
 OnlineAnswers& onlineAnswers();
 
@@ -61,7 +62,6 @@ bool isValidVersion(const QString& v);
 // The version text of a page: the four characters from the marker's "v",
 // "" when the marker is missing.
 QString versionFromPage(const QByteArray& page);
-bool lastFetchAnswered();
 
 void onCheckUpdateCommand();
 void onAutoCheckTick();
