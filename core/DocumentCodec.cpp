@@ -42,6 +42,37 @@ QString key(const char* name, int index)
     return QLatin1String(name) + QString::number(index);
 }
 
+// What the numbered keys of the main section count through. Each group is
+// written index by index, every key of the group for one index before the next.
+enum class Numbers { MarkModes, Directions, TechnicalNames, Customers, Evaluations, Correlations };
+
+struct NumberedKey {
+    const char* prefix;
+    Numbers over;
+    QString CustomerRequirement::*customerField = nullptr;
+    QString TechnicalRequirement::*technicalField = nullptr;
+    bool secondCompetitorOnly = false;  // empty in a file of one competitor, and not read from one
+};
+
+// Every numbered key of the main section, in the order a new file holds them.
+const NumberedKey kNumberedKeys[] = {
+    {"cor", Numbers::MarkModes},
+    {"DI", Numbers::Directions, nullptr, &TechnicalRequirement::direction},
+    {"T", Numbers::TechnicalNames},
+    {"C", Numbers::Customers, &CustomerRequirement::text},
+    {"CI", Numbers::Customers, &CustomerRequirement::importance},
+    {"CCA", Numbers::Customers, &CustomerRequirement::ratingA},
+    {"CCB", Numbers::Customers, &CustomerRequirement::ratingB, nullptr, true},
+    {"CS", Numbers::Customers, &CustomerRequirement::ownRating},
+    {"CT", Numbers::Customers, &CustomerRequirement::target},
+    {"SP", Numbers::Customers, &CustomerRequirement::salesPoint},
+    {"TCA", Numbers::Evaluations, nullptr, &TechnicalRequirement::evaluationA},
+    {"TCB", Numbers::Evaluations, nullptr, &TechnicalRequirement::evaluationB, true},
+    {"TS", Numbers::Evaluations, nullptr, &TechnicalRequirement::ownEvaluation},
+    {"IT", Numbers::Evaluations, nullptr, &TechnicalRequirement::designTarget},
+    {"CORR", Numbers::Correlations},
+};
+
 QString relationshipKey(int j, int k)
 {
     return QLatin1Char('C') + QString::number(j) + QLatin1Char('T') + QString::number(k);
@@ -112,58 +143,102 @@ template <class T> const T& entry(const QList<T>& v, int i)
     return i >= 0 && i < v.size() ? v[i] : empty;
 }
 
+// How many of a group a file holds: the technical names always all of them.
+int writtenCount(Numbers over, const Document& d)
+{
+    switch (over) {
+    case Numbers::MarkModes: return int(d.markModes.size());
+    case Numbers::TechnicalNames: return kMaxTechnicalCount;
+    case Numbers::Customers: return d.customerCount;
+    case Numbers::Directions:
+    case Numbers::Evaluations: return d.technicalCount;
+    case Numbers::Correlations: return roofCellCount(d.technicalCount);
+    }
+    return 0;
+}
+
+QString writtenValue(const NumberedKey& k, const Document& d, int i)
+{
+    if (k.secondCompetitorOnly && d.singleCompetitor == 1)
+        return QString();
+    switch (k.over) {
+    case Numbers::MarkModes: return d.markModes[size_t(i - 1)] ? kTrueText : kFalseText;
+    case Numbers::TechnicalNames: return d.technicalNames[size_t(i - 1)];
+    case Numbers::Customers: return entry(d.customers, i - 1).*k.customerField;
+    case Numbers::Directions:
+    case Numbers::Evaluations: return entry(d.technicals, i - 1).*k.technicalField;
+    case Numbers::Correlations: {
+        const CorrelationState s = i <= d.roof.size() ? d.roof[i - 1] : CorrelationState::None;
+        return QString::number(roofCellTag(i)) + correlationLetter(s);
+    }
+    }
+    return QString();
+}
+
+// A relationship value follows the other values of its customer requirement.
+void writeRelationships(const Document& d, int j, ini::IniFile& file)
+{
+    for (int k = 1; k <= d.technicalCount; ++k)
+        file.setValue(kMainSection, relationshipKey(j, k), entry(entry(d.customers, j - 1).relationships, k - 1));
+}
+
+void writeGroup(Numbers over, const Document& d, ini::IniFile& file)
+{
+    for (int i = 1; i <= writtenCount(over, d); ++i) {
+        for (const NumberedKey& k : kNumberedKeys)
+            if (k.over == over)
+                file.setValue(kMainSection, key(k.prefix, i), writtenValue(k, d, i));
+        if (over == Numbers::Customers)
+            writeRelationships(d, i, file);
+    }
+}
+
 void writeSheet(const Document& d, ini::IniFile& file)
 {
-    const int nC = d.customerCount, nT = d.technicalCount;
     const bool one = d.singleCompetitor == 1;
-    const QString& S = kMainSection;
-    auto set = [&](const QString& k, const QString& v) { file.setValue(S, k, v); };
+    auto set = [&](const QString& k, const QString& v) { file.setValue(kMainSection, k, v); };
     auto ifTwo = [&](const QString& v) { return one ? QString() : v; };
 
-    for (int i = 0; i < 3; ++i)
-        set(key("cor", i + 1), d.markModes[size_t(i)] ? kTrueText : kFalseText);
+    // The main section comes first in a new file: its mark modes make it.
+    writeGroup(Numbers::MarkModes, d, file);
     file.setValue(kTableSection, kContentKey, QChar(kCornerCellPrefix) + encodeLineBreaks(d.headerCornerCell));
     file.setValue(kTableSection, kTechnicalCornerKey, encodeLineBreaks(d.technicalCorner));
     file.setValue(kTableSection, kCustomerCornerKey, encodeLineBreaks(d.customerCorner));
-    file.setValue(kCountsSection, kTechnicalCountKey, QString::number(nT));
-    file.setValue(kCountsSection, kCustomerCountKey, QString::number(nC));
+    file.setValue(kCountsSection, kTechnicalCountKey, QString::number(d.technicalCount));
+    file.setValue(kCountsSection, kCustomerCountKey, QString::number(d.customerCount));
     file.setValue(kCountsSection, kCompetitorKey, QString::number(d.singleCompetitor));
     file.setValue(kCountsSection, kRowHeightKey, QString::number(d.rowHeight));
     file.setValue(kCountsSection, kRoofHeightKey, QString::number(d.roofHeight));
-    for (int k = 1; k <= nT; ++k)
-        set(key("DI", k), entry(d.technicals, k - 1).direction);
-    for (int k = 1; k <= kMaxTechnicalCount; ++k)
-        set(key("T", k), d.technicalNames[size_t(k - 1)]);
-    for (int j = 1; j <= nC; ++j) {
-        const CustomerRequirement& c = entry(d.customers, j - 1);
-        set(key("C", j), c.text);
-        set(key("CI", j), c.importance);
-        set(key("CCA", j), c.ratingA);
-        set(key("CCB", j), ifTwo(c.ratingB));
-        set(key("CS", j), c.ownRating);
-        set(key("CT", j), c.target);
-        set(key("SP", j), c.salesPoint);
-        for (int k = 1; k <= nT; ++k)
-            set(relationshipKey(j, k), entry(c.relationships, k - 1));
-    }
+    writeGroup(Numbers::Directions, d, file);
+    writeGroup(Numbers::TechnicalNames, d, file);
+    writeGroup(Numbers::Customers, d, file);
     set(kCompanyAKey, d.companyA);
     set(kCompanyBKey, ifTwo(d.companyB));
     set(kOwnCompanyKey, d.ownCompany);
     set(kEvaluationNameAKey, d.evaluationNameA);
     set(kEvaluationNameBKey, ifTwo(d.evaluationNameB));
     set(kOwnEvaluationNameKey, d.ownEvaluationName);
-    for (int k = 1; k <= nT; ++k) {
-        const TechnicalRequirement& t = entry(d.technicals, k - 1);
-        set(key("TCA", k), t.evaluationA);
-        set(key("TCB", k), ifTwo(t.evaluationB));
-        set(key("TS", k), t.ownEvaluation);
-        set(key("IT", k), t.designTarget);
-    }
-    for (int m = 1; m <= roofCellCount(nT); ++m) {
-        const CorrelationState s = m <= d.roof.size() ? d.roof[m - 1] : CorrelationState::None;
-        set(key("CORR", m), QString::number(roofCellTag(m)) + correlationLetter(s));
-    }
+    writeGroup(Numbers::Evaluations, d, file);
+    writeGroup(Numbers::Correlations, d, file);
     file.setValue(kTitleSection, kContentKey, encodeLineBreaks(d.description));
+}
+
+// How many of a group a document of these counts reads.
+int readCount(Numbers over, const Document& d)
+{
+    return over == Numbers::TechnicalNames ? d.technicalCount : writtenCount(over, d);
+}
+
+void readValue(const NumberedKey& k, Document& d, int i, const QString& v)
+{
+    switch (k.over) {
+    case Numbers::MarkModes: d.markModes[size_t(i - 1)] = v == kTrueText; break;
+    case Numbers::TechnicalNames: d.technicalNames[size_t(i - 1)] = v; break;
+    case Numbers::Customers: d.customers[i - 1].*k.customerField = v; break;
+    case Numbers::Directions:
+    case Numbers::Evaluations: d.technicals[i - 1].*k.technicalField = v; break;
+    case Numbers::Correlations: d.roof[i - 1] = correlationOfCode(v); break;
+    }
 }
 
 }  // namespace
@@ -241,32 +316,25 @@ Reading parse(ini::IniFile source)
 
     d.rowHeight = storedHeight(file, kRowHeightKey, kDefaultRowHeight);
     d.roofHeight = std::clamp(storedHeight(file, kRoofHeightKey, kDefaultRoofHeight), kMinRoofHeight, kMaxRoofHeight);
-    for (int i = 0; i < 3; ++i)
-        d.markModes[size_t(i)] = value(key("cor", i + 1)) == kTrueText;
+    // Without counts that fit, only the mark modes are read of the numbered keys.
+    const bool two = counts.singleCompetitor == 0;
+    for (const NumberedKey& k : kNumberedKeys) {
+        if ((!counted && k.over != Numbers::MarkModes) || (k.secondCompetitorOnly && !two))
+            continue;
+        for (int i = 1; i <= readCount(k.over, d); ++i)
+            readValue(k, d, i, value(key(k.prefix, i)));
+    }
     d.technicalCorner = decodeLineBreaks(file.value(kTableSection, kTechnicalCornerKey));
     d.customerCorner = decodeLineBreaks(file.value(kTableSection, kCustomerCornerKey));
     d.description = decodeLineBreaks(file.value(kTitleSection, kContentKey));
     d.memo = decodeLineBreaks(file.value(kMemoSection, kContentKey));
 
     if (counted) {
-        const int nC = counts.customers, nT = counts.technicals;
-        const bool two = counts.singleCompetitor == 0;
-        for (int k = 1; k <= nT; ++k) {
-            d.technicals[k - 1].direction = value(key("DI", k));
-            d.technicalNames[size_t(k - 1)] = value(key("T", k));
-        }
-        for (int j = 1; j <= nC; ++j) {
+        for (int j = 1; j <= d.customerCount; ++j) {
             CustomerRequirement& c = d.customers[j - 1];
-            c.text = value(key("C", j));
-            c.importance = value(key("CI", j));
-            c.ratingA = value(key("CCA", j));
-            if (two)
-                c.ratingB = value(key("CCB", j));
-            c.ownRating = value(key("CS", j));
-            c.target = value(key("CT", j));
-            const QString sales = value(key("SP", j));
-            c.salesPoint = std::abs(toNumber(sales)) > kValueTolerance ? sales : kDefaultSalesPoint;
-            for (int k = 1; k <= nT; ++k)
+            if (std::abs(toNumber(c.salesPoint)) <= kValueTolerance)
+                c.salesPoint = kDefaultSalesPoint;
+            for (int k = 1; k <= d.technicalCount; ++k)
                 c.relationships[k - 1] = value(relationshipKey(j, k));
         }
         d.companyA = value(kCompanyAKey);
@@ -277,16 +345,6 @@ Reading parse(ini::IniFile source)
         if (two)
             d.evaluationNameB = value(kEvaluationNameBKey);
         d.ownEvaluationName = value(kOwnEvaluationNameKey);
-        for (int k = 1; k <= nT; ++k) {
-            TechnicalRequirement& t = d.technicals[k - 1];
-            t.evaluationA = value(key("TCA", k));
-            if (two)
-                t.evaluationB = value(key("TCB", k));
-            t.ownEvaluation = value(key("TS", k));
-            t.designTarget = value(key("IT", k));
-        }
-        for (int m = 1; m <= d.roof.size(); ++m)
-            d.roof[m - 1] = correlationOfCode(value(key("CORR", m)));
     }
     d.source = std::move(source);
     return r;
