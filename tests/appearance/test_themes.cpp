@@ -349,6 +349,30 @@ private slots:
         QCOMPARE(d->markLineStyleCombo->currentIndex(), 0);
     }
 
+    // The description box paints its inside in each theme's background,
+    // whether a preset or the dialog's Apply brings it.
+    void descriptionBoxFollowsTheTheme()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        w->show();
+        w->menu(MenuId::ShowDescription)->trigger();
+        QVERIFY(w->descriptionBox->isVisible());
+        auto painted = [w] {
+            const QImage image = w->descriptionBox->grab().toImage();
+            return fromQColor(image.pixelColor(image.width() / 2, image.height() - 6));  // below the text
+        };
+        for (MenuId preset : {MenuId::ThemeBlue, MenuId::ThemeGreen}) {
+            w->menu(preset)->trigger();
+            QCOMPARE(painted(), themeColors().background);
+        }
+        ThemeDialog* d = openDialog(w);
+        f.dialogs->colorAnswers.push_back(0xC0D0E0);
+        d->backgroundPicker->pick();
+        QTest::mouseClick(d->applyButton, Qt::LeftButton);
+        QCOMPARE(painted(), Colorref(0xC0D0E0));
+    }
+
     void applyAtOnceWritesBlackAndDotted()
     {
         MainWindowFixture f;
