@@ -143,6 +143,11 @@ ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     competitorABox->setText(Texts::compareCompetitorA.text(en));
     competitorBBox->setText(Texts::compareCompetitorB.text(en));
     comparisonState().targetLabels = {Texts::label25.text(en), Texts::designTargets.text(en)};
+    // Each chart draws both targets' captions whole, so that the two label
+    // their categories in one font.
+    const QStringList targets(comparisonState().targetLabels.begin(), comparisonState().targetLabels.end());
+    customerCompareChart->setWholeLabels(targets);
+    technicalCompareChart->setWholeLabels(targets);
     rebuildCharts();
 
     QFont face = font();
@@ -197,8 +202,6 @@ void ComparisonWindow::fillChart(BarChart* chart, bool customerSide, bool oldDat
             chart->setCategoryLabel(labels[party]);
         chart->setCategoryValue(figures[size_t(party)]);
     }
-    // The target, the chart's own caption, is always the last category.
-    chart->setCaptionCategory(i - 1);
 }
 
 void ComparisonWindow::rebuildCharts()

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 QPointer<ThemeDialog> g_dialog;
@@ -192,6 +193,12 @@ void ThemeDialog::setCaptions()
             rgbLabels[g][i]->setCaption(Texts::themeRgbLabels[i].text(en));
     markLineColorLabel->setCaption(Texts::themeMarkLineColor.text(en));
     lineTypeLabel->setCaption(Texts::themeLineType.text(en));
+    // The two labels stand inside the group's frame, above the picker and the
+    // list. The style puts a group's contents under its top line, but for a
+    // small title font right on it (Fusion): they keep two pixels lower.
+    const int top = std::max(13, groups[3]->contentsRect().top() + 2);
+    for (Label* l : {markLineColorLabel, lineTypeLabel})
+        l->setGeometry(l->x(), top, l->width(), markLinePicker->y() - top);
 }
 
 void ThemeDialog::setOwnColors(Colorref background, Colorref text)

@@ -35,6 +35,9 @@ MemoWindow::MemoWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     followTheme(this);
     const bool en = isEnglish();
+    QFont face = font();
+    face.setFamily(en ? kEnglishFontFace : kChineseFontFace);
+    setFont(face);
     resize(400, 250);
     centreOnScreen(this);
     setWindowTitle(Texts::memoCaption.text(en));

@@ -43,6 +43,9 @@ QuickInputWindow::QuickInputWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     connect(&sheetEvents(), &SheetEvents::documentForgotten, this, [] { QuickInputDialog::destroyIfOpen(); });
     const bool en = languageState().isEnglish();
     const MatrixLayout m = currentLayout();
+    QFont face = font();
+    face.setFamily(en ? kEnglishFontFace : kChineseFontFace);
+    setFont(face);
     setWindowTitle(Texts::quickInputCaption.text(en));
     customerGroup = new QGroupBox(Texts::quickInputCustomerGroup.text(en), this);
     technicalGroup = new QGroupBox(Texts::quickInputTechnicalGroup.text(en), this);

@@ -46,6 +46,9 @@ FeedbackWindow::FeedbackWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     followTheme(this);
     setFixedSize(400, 250);
     const bool en = english();
+    QFont face = font();
+    face.setFamily(en ? kEnglishFontFace : kChineseFontFace);
+    setFont(face);
     const int tops[3] = {8, 46, 138};
     for (int i = 0; i < 3; ++i) {
         captions[i] = new Label(this);

@@ -201,8 +201,8 @@ void BarChart::refresh()
     const double plot = m_fittedWidth > 0 ? m_fittedWidth : double(width());  // before the first layout
     const double category = plot / std::max<qsizetype>(1, m_labels.size());
     QFont categoryFont = chartFont(m_face, m_labelSize);
-    if (m_captionCategory >= 0 && m_captionCategory < m_labels.size()) {
-        const QString caption = m_labels[m_captionCategory].left(kMaxLabelCharacters);
+    for (const QString& whole : m_wholeLabels) {
+        const QString caption = whole.left(kMaxLabelCharacters);
         while (categoryFont.pointSize() > 1 && fittedLabel(caption, QFontMetrics(categoryFont), category) != caption)
             categoryFont.setPointSize(categoryFont.pointSize() - 1);
     }

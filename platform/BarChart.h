@@ -32,10 +32,12 @@ public:
     QString labelAt(int i) const { return (i >= 0 && i < m_labels.size()) ? m_labels[i] : QString(); }
     double valueAt(int series, int i) const;
 
-    // The category whose label is the chart's own caption, or -1. It is
-    // drawn whole, in a smaller font for all categories where its own is too
-    // narrow for it; other labels are cut to their category where they must be.
-    void setCaptionCategory(int i) { update(m_captionCategory, i); }
+    // Captions drawn whole wherever they stand as a label: all categories
+    // take the largest font, up to the label size, at which each of them fits
+    // a category. A chart's own caption goes here, and so do those of the
+    // charts beside it that must label in the same font. Other labels are
+    // cut to their category where they must be.
+    void setWholeLabels(const QStringList& captions) { update(m_wholeLabels, captions); }
 
     QString seriesName(int s) const;
     void setSeriesName(int s, const QString& name);
@@ -106,7 +108,7 @@ private:
     QString m_face;
     int m_titleSize = 9, m_axisSize = 8, m_labelSize = 8;
     Colorref m_back = 0xFFFFFF, m_text = 0;
-    int m_captionCategory = -1;
+    QStringList m_wholeLabels;
     bool m_pending = false;
     // The plot width the shown labels were fitted to.
     double m_fittedWidth = -1;

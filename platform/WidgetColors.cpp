@@ -1,5 +1,6 @@
 #include "platform/WidgetColors.h"
 #include "platform/ColorConversion.h"
+#include <QAbstractScrollArea>
 #include <QWidget>
 #include <initializer_list>
 
@@ -22,6 +23,14 @@ void apply(QWidget* widget, Roles backgroundRoles, const Colorref* background, R
     if (background && !widget->autoFillBackground())
         widget->setAutoFillBackground(true);
 }
+
+// A style sheet on a scrolling box gives its viewport a palette of its own,
+// taken when the sheet was set: the box's colours go to the viewport too.
+QWidget* viewportOf(QWidget* widget)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    return area ? area->viewport() : nullptr;
+}
 }  // namespace
 
 void setWidgetColors(QWidget* widget, Colorref background, Colorref text)
@@ -42,11 +51,13 @@ void setWidgetTextColor(QWidget* widget, Colorref text)
 void setEditBoxColors(QWidget* widget, Colorref background, Colorref text)
 {
     apply(widget, {QPalette::Base}, &background, {QPalette::Text}, &text);
+    apply(viewportOf(widget), {QPalette::Base}, &background, {QPalette::Text}, &text);
 }
 
 void setEditBoxTextColor(QWidget* widget, Colorref text)
 {
     apply(widget, {}, nullptr, {QPalette::Text}, &text);
+    apply(viewportOf(widget), {}, nullptr, {QPalette::Text}, &text);
 }
 
 void setControlBackground(QWidget* widget, Colorref background)

@@ -53,6 +53,7 @@ private:
 struct DrawnText {
     QString text;
     QRect rect;
+    QFont font;
 };
 
 // Every text a chart draws now: its title, axis labels, value labels and legend.
@@ -66,7 +67,7 @@ QVector<DrawnText> drawnTexts(QWidget* chart)
     for (QGraphicsItem* item : view->scene()->items()) {
         auto* t = dynamic_cast<QGraphicsTextItem*>(item);
         if (t && t->isVisible() && !t->toPlainText().trimmed().isEmpty())
-            texts.push_back({t->toPlainText(), view->mapFromScene(t->sceneBoundingRect()).boundingRect()});
+            texts.push_back({t->toPlainText(), view->mapFromScene(t->sceneBoundingRect()).boundingRect(), t->font()});
     }
     return texts;
 }
@@ -231,6 +232,43 @@ private slots:
             QVERIFY2(shortened(shown[0]) && longName.startsWith(shown[0].chopped(1)), qPrintable(shown[0]));
             QCOMPARE(shown.mid(1), (QStringList{"Rival", "Our company", targets[i]}));
         }
+    }
+
+    // The comparison window's two charts label their categories in one font,
+    // the one at which both target captions fit, and a name that fits at it
+    // is drawn whole in both.
+    void compareChartsShareOneLabelFont_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("design size") << QSize(400, 510);
+        QTest::newRow("wider") << QSize(640, 560);
+    }
+    void compareChartsShareOneLabelFont()
+    {
+        QFETCH(QSize, size);
+        MainWindowFixture f;
+        f.setSetting("Lan", "EN");
+        MainWindow* w = f.start();
+        const MatrixLayout m = currentLayout();
+        const QStringList names{QStringLiteral("Rival A"), QStringLiteral("Rival B <GmbH>"), QStringLiteral("Our firm")};
+        f.typeInto(m.companyNameRow(1), kRequirementTextColumn, names[0]);
+        f.typeInto(m.companyNameRow(2), kRequirementTextColumn, names[1]);
+        f.typeInto(m.ownEvaluationRow(), kRequirementTextColumn, names[2]);
+        w->menu(MenuId::Compare)->trigger();
+        ComparisonWindow* c = CompareWindow::window();
+        c->resize(size);
+        c->show();
+        QStringList fonts;
+        for (BarChart* chart : {c->customerCompareChart, c->technicalCompareChart}) {
+            const DrawnAxes axes = drawnAxes(chart);
+            QCOMPARE(axes.categories.size(), 4);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(axes.categories[i].text, names[i]);
+            for (const DrawnText& t : axes.categories)
+                fonts << t.font.family() + " " + QString::number(t.font.pointSizeF());
+        }
+        fonts.removeDuplicates();
+        QVERIFY2(fonts.size() == 1, qPrintable(fonts.join(", ")));
     }
 
     // The charts draw names as plain text: markup characters stay as typed.

@@ -148,6 +148,45 @@ private slots:
         // Measured at the place its window's design gives it.
         QCOMPARE(ThemeDialog::instance()->previewLabel->geometry(), QRect(283, 163, 20, 16));
     }
+
+    // The memo, quick input and feedback windows draw every control in the
+    // language's face, as the other windows do.
+    void everyControlAsksForTheLanguagesFace_data()
+    {
+        QTest::addColumn<QString>("lan");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("Chinese") << "CN" << QStringLiteral("宋体");
+        QTest::newRow("English") << "EN" << QStringLiteral("Arial");
+    }
+    void everyControlAsksForTheLanguagesFace()
+    {
+        QFETCH(QString, lan);
+        QFETCH(QString, face);
+        MainWindowFixture f;
+        f.setSetting("Lan", lan);
+        MainWindow* w = f.start();
+        for (MenuId id : {MenuId::Memo, MenuId::QuickInput, MenuId::Feedback})
+            w->menu(id)->trigger();
+        QApplication::processEvents();
+        const QVector<QPair<QString, QWidget*>> windows{
+            {"memo", MemoDialog::window()},
+            {"quick input", QuickInputDialog::window()},
+            {"feedback", FeedbackDialog::window()},
+        };
+        QStringList wrong;
+        for (const auto& [name, window] : windows) {
+            QVERIFY2(window && window->isVisible(), qPrintable(name));
+            const auto controls = window->findChildren<QWidget*>();
+            QVERIFY(!controls.isEmpty());
+            for (QWidget* c : controls) {
+                const auto* l = qobject_cast<Label*>(c);
+                const QString asked = l && !l->fontFace().isEmpty() ? l->fontFace() : c->font().family();
+                if (asked != face)
+                    wrong << name + ": " + c->metaObject()->className() + " asks for " + asked;
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
 };
 
 QTEST_MAIN(TestFixedCaptions)

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -347,6 +348,63 @@ private slots:
         QCOMPARE(boxTexts(d, ThemeDialog::Background), QStringList({"200", "210", "220"}));
         QCOMPARE(d->markLinePicker->color(), Colorref(0x00FF00));
         QCOMPARE(d->markLineStyleCombo->currentIndex(), 0);
+    }
+
+    // The description box paints its inside in each theme's background,
+    // whether a preset or the dialog's Apply brings it.
+    void descriptionBoxFollowsTheTheme()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        w->show();
+        w->menu(MenuId::ShowDescription)->trigger();
+        QVERIFY(w->descriptionBox->isVisible());
+        auto painted = [w] {
+            const QImage image = w->descriptionBox->grab().toImage();
+            return fromQColor(image.pixelColor(image.width() / 2, image.height() - 6));  // below the text
+        };
+        for (MenuId preset : {MenuId::ThemeBlue, MenuId::ThemeGreen}) {
+            w->menu(preset)->trigger();
+            QCOMPARE(painted(), themeColors().background);
+        }
+        ThemeDialog* d = openDialog(w);
+        f.dialogs->colorAnswers.push_back(0xC0D0E0);
+        d->backgroundPicker->pick();
+        QTest::mouseClick(d->applyButton, Qt::LeftButton);
+        QCOMPARE(painted(), Colorref(0xC0D0E0));
+    }
+
+    // The mark-line group's two labels stand inside its frame: the frame's
+    // top line runs unbroken above them, and they keep clear of the picker
+    // and the list under them.
+    void markLineLabelsClearTheFrame_data()
+    {
+        QTest::addColumn<QString>("lan");
+        QTest::newRow("Chinese") << "CN";
+        QTest::newRow("English") << "EN";
+    }
+    void markLineLabelsClearTheFrame()
+    {
+        QFETCH(QString, lan);
+        MainWindowFixture f;
+        f.setSetting("Lan", lan);
+        ThemeDialog* d = openDialog(f.start());
+        QGroupBox* group = d->groups[3];
+        const QImage image = group->grab().toImage();
+        // The frame's top line, found at its right end where nothing covers it.
+        const int x0 = image.width() - 6;
+        int line = 0;
+        while (line < image.height() / 2 && image.pixel(x0, line) == image.pixel(x0, 0))
+            ++line;
+        QVERIFY(line > 0 && line < image.height() / 2);
+        for (Label* l : {d->markLineColorLabel, d->lineTypeLabel}) {
+            QVERIFY2(l->captionFits(), qPrintable(l->caption()));
+            QVERIFY(l->geometry().top() > line);
+            for (QWidget* below : {static_cast<QWidget*>(d->markLinePicker), static_cast<QWidget*>(d->markLineStyleCombo)})
+                QVERIFY(!l->geometry().intersects(below->geometry()));
+            for (int x = l->x(); x < l->x() + l->width(); ++x)
+                QVERIFY2(image.pixel(x, line) == image.pixel(x0, line), qPrintable(l->caption() + QString::number(x)));
+        }
     }
 
     void applyAtOnceWritesBlackAndDotted()
