@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -154,8 +155,12 @@ void session(MainWindowFixture& f, const QString& lang)
     f.dialogs->fileAnswers.push_back(other);
     trigger(w, MenuId::SaveAs);
     f.typeInto(L.customerRow(3), kImportanceColumn, QStringLiteral("7"));
-    f.dialogs->fileAnswers.push_back(other);
     trigger(w, MenuId::Compare);
+    f.dialogs->fileAnswers.push_back(other);
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t != w && t->isVisible())
+            if (auto* open = t->findChild<QPushButton*>())
+                open->click();
     saveAndCloseSecondary(w, lang + QStringLiteral("-compare"));
 
     for (MenuId id : {MenuId::Memo, MenuId::QuickInput, MenuId::PreviewCorrelations, MenuId::ThemeCustom,
