@@ -492,6 +492,7 @@ private slots:
             t.start();
             if (kind == "daily") {
                 QTRY_VERIFY(!w->updateNoticeTimer->isActive());
+                t.start();  // the hold counts from the request, not from the timer before it
                 QTest::qWait(300);
                 w->menu(MenuId::Exit)->trigger();
                 QCOMPARE(f.dialogs->messageTexts().size(), 1);  // the quit question
