@@ -149,6 +149,9 @@ private slots:
         f.setSetting("Lan", english ? "EN" : "CN");
         MainWindow* w = f.start();
         w->show();
+        // The status clock is empty until its first tick, which may come at
+        // any point of a slow run; with the fixed time every tick shows the same.
+        QVERIFY(QMetaObject::invokeMethod(w->clockTimer, "timeout"));
         const QImage before = drawn(w);
         LineChart* clicked = technical ? w->technicalChart : w->customerChart;
         doubleClick(clicked);

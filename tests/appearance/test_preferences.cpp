@@ -64,17 +64,26 @@ private slots:
         QTest::addColumn<QString>("obstacle");
         QTest::addColumn<QString>("first");  // the first choice the user makes
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a folder in its place, theme") << "folder" << "theme" << Texts::folderInTheWay.text(false);
-        QTest::newRow("a FIFO in its place, language") << "fifo" << "language" << Texts::notAFileTarget.text(true);
-        QTest::newRow("over the size bound, font") << "big" << "font" << Texts::settingsFileTooLarge.text(false);
-        QTest::newRow("full disk, start page") << "full" << "start page" << "No space left on device";
-        QTest::newRow("read-only, theme dialog") << "read-only" << "theme dialog" << "Read-only file system";
+        // Commands that are no choice of the user's but write settings on the way.
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("a folder in its place, theme") << "folder" << "theme" << Texts::folderInTheWay.text(false)
+                                                      << QStringList();
+        QTest::newRow("a FIFO in its place, language") << "fifo" << "language" << Texts::notAFileTarget.text(true)
+                                                       << QStringList();
+        QTest::newRow("over the size bound, font") << "big" << "font" << Texts::settingsFileTooLarge.text(false)
+                                                   << QStringList();
+        QTest::newRow("full disk, start page") << "full" << "start page" << "No space left on device" << QStringList();
+        QTest::newRow("read-only, theme dialog") << "read-only" << "theme dialog" << "Read-only file system"
+                                                 << QStringList();
+        QTest::newRow("a folder in its place, after New and the default template")
+            << "folder" << "theme" << Texts::folderInTheWay.text(false) << QStringList{"new", "default template"};
     }
     void aChoiceThatCannotBeKeptSaysSoOnce()
     {
         QFETCH(QString, obstacle);
         QFETCH(QString, first);
         QFETCH(QString, reason);
+        QFETCH(QStringList, commands);
         MainWindowFixture f;
         std::unique_ptr<FullFileSystem> fs;
         if (obstacle == "full" || obstacle == "read-only") {
@@ -103,6 +112,13 @@ private slots:
 
         MainWindow* w = f.start();
         // Start-up stores what it applies, but the user chose nothing yet.
+        QCOMPARE(f.dialogs->shown.size(), 0);
+        for (const QString& command : commands) {
+            if (command == "new")
+                w->menu(MenuId::New)->trigger();
+            else
+                StartPage::instance()->defaultTemplateButton->click();
+        }
         QCOMPARE(f.dialogs->shown.size(), 0);
 
         choose(w, first);

@@ -101,6 +101,34 @@ private slots:
         QVERIFY(f.dialogs->shown.isEmpty());
     }
 
+    // Going into the box by the user's own doing empties it and switches
+    // autosave off; the window or a popup giving the focus back does not.
+    void intervalBoxFocus_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("mouse") << int(Qt::MouseFocusReason) << true;
+        QTest::newRow("Tab") << int(Qt::TabFocusReason) << true;
+        QTest::newRow("Backtab") << int(Qt::BacktabFocusReason) << true;
+        QTest::newRow("shortcut") << int(Qt::ShortcutFocusReason) << true;
+        QTest::newRow("window back in front") << int(Qt::ActiveWindowFocusReason) << false;
+        QTest::newRow("popup closed") << int(Qt::PopupFocusReason) << false;
+    }
+    void intervalBoxFocus()
+    {
+        QFETCH(int, reason);
+        QFETCH(bool, emptied);
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        QLineEdit* box = w->autosaveIntervalBox;
+        box->setText("7");
+        QFocusEvent in(QEvent::FocusIn, Qt::FocusReason(reason));
+        QApplication::sendEvent(box, &in);
+        QCOMPARE(box->text(), emptied ? QString() : QStringLiteral("7"));
+        QCOMPARE(w->autosaveTimer->isActive(), !emptied);
+        QVERIFY(f.dialogs->shown.isEmpty());
+    }
+
     void tickOfATitledDocumentWritesEveryPeriod()
     {
         MainWindowFixture f;

@@ -381,6 +381,30 @@ private slots:
         QCOMPARE(QDir::currentPath(), folder);
     }
 
+    // The file dialogs open in the current directory, which the command
+    // first moves to the document folder.
+    void dialogsStartInTheDocumentFolder_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("Open") << int(MenuId::Open) << "open";
+        QTest::newRow("Save as") << int(MenuId::SaveAs) << "save";
+    }
+    void dialogsStartInTheDocumentFolder()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, kind);
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        const QString folder = f.dir() + "/docs";
+        QVERIFY(QDir().mkdir(folder));
+        f.setSetting("Dir", folder);
+        QStringList shownIn;
+        f.dialogs->whileOpen = [&](const QString& opened) { shownIn << opened + " " + QDir::currentPath(); };
+        w->menu(MenuId(command))->trigger();
+        QCOMPARE(shownIn, QStringList{kind + " " + folder});
+    }
+
     void openAsksToSaveFirst_data()
     {
         QTest::addColumn<int>("answer");

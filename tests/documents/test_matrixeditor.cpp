@@ -186,8 +186,11 @@ private slots:
         QCOMPARE(s.label(30)->y(), g->y() + sheetState().rowHeight * (6 + 9) + 2);
         QVERIFY(StatusText::get(1).startsWith("Time Comsumption (Insert 1 row): "));
         QVERIFY(s.modified());
+        // The row-height limit follows the number of grid rows the window must hold.
+        QCOMPARE(sheetState().maxRowHeight, g->height() / (6 + 13));
         s.run(MenuId::DeleteRow, 9, 7);
         QCOMPARE(sheetState().customerCount, 5);
+        QCOMPARE(sheetState().maxRowHeight, g->height() / (5 + 13));
 
         s.run(MenuId::InsertColumn, 9, 9);  // before requirement C
         QCOMPARE(sheetState().technicalCount, 7);
@@ -229,6 +232,10 @@ private slots:
         QTest::newRow("insert keeps each pair")
             << six << QStringList{"1 2 P", "2 5 N", "3 6 P"} << ins << 4
             << QStringList{"1:A*B=B", "17:B*E=Y", "18:C*F=B"};
+        // Requirement 2 is second in one marked pair and first in another.
+        QTest::newRow("insert at a marked requirement")
+            << six << QStringList{"1 2 P", "2 5 N", "3 6 P"} << ins << 2
+            << QStringList{"7:A*B=B", "14:B*E=Y", "15:C*F=B"};
         // For nT = 5: distance 1 is 1..4, 2 is 5..7, 3 is 8..9, 4 is 10.
         QTest::newRow("delete drops the pairs of the deleted one")
             << six << QStringList{"1 2 P", "2 5 N", "3 6 P"} << del << 2 << QStringList{"9:C*F=B"};

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -491,6 +492,7 @@ private slots:
             t.start();
             if (kind == "daily") {
                 QTRY_VERIFY(!w->updateNoticeTimer->isActive());
+                t.start();  // the hold counts from the request, not from the timer before it
                 QTest::qWait(300);
                 w->menu(MenuId::Exit)->trigger();
                 QCOMPARE(f.dialogs->messageTexts().size(), 1);  // the quit question
@@ -521,6 +523,7 @@ private slots:
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
+        const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
         PasswordEnv password(kPassword.toUtf8());
         {
             MainWindowFixture f;
@@ -530,7 +533,6 @@ private slots:
             w->menu(MenuId::HomePage)->trigger();
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out + "/env"), 10000);
         }
-        qputenv("PATH", path);
         QFile url(out + "/url"), env(out + "/env");
         QVERIFY(url.open(QIODevice::ReadOnly));
         QCOMPARE(url.readAll(), QByteArray("http://zmt.example.test"));

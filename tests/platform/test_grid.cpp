@@ -644,6 +644,28 @@ private slots:
         QVERIFY(!grid->isEditing());
     }
 
+    // An arrow key leaves a merged area by its far side, whichever of its
+    // cells was clicked.
+    void arrowsLeaveAMergedAreaWhole_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QPoint>("to");  // (column, row)
+        QTest::newRow("right") << int(Qt::Key_Right) << QPoint(3, 1);
+        QTest::newRow("left") << int(Qt::Key_Left) << QPoint(0, 1);
+        QTest::newRow("down") << int(Qt::Key_Down) << QPoint(1, 3);
+        QTest::newRow("up") << int(Qt::Key_Up) << QPoint(1, 0);
+    }
+    void arrowsLeaveAMergedAreaWhole()
+    {
+        QFETCH(int, key);
+        QFETCH(QPoint, to);
+        grid->mergeRange(1, 1, 2, 2);  // two by two, with cells on every side
+        click(2, 2);
+        QCOMPARE(QPoint(grid->currentColumn(), grid->currentRow()), QPoint(1, 1));
+        QTest::keyClick(grid, Qt::Key(key));
+        QCOMPARE(QPoint(grid->currentColumn(), grid->currentRow()), to);
+    }
+
     void focusLostOnlyWhenTheFocusLeavesTheGrid()
     {
         Log log;

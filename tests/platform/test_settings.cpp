@@ -22,6 +22,8 @@ QPair<qint64, qint64> versionOf(const QString& path)
 class TestSettings : public QObject {
     Q_OBJECT
 private slots:
+    // A test that ends early, by a failure or a skip, leaves no program folder behind.
+    void cleanup() { setProgramDirectory(QString()); }
     void readsAndWritesTheFileAtEveryAccess();
     void unwritableFolderFails();
     void unchangedValuesAreNotWritten();
@@ -62,7 +64,6 @@ void TestSettings::readsAndWritesTheFileAtEveryAccess()
     QCOMPARE(readSetting("Start"), QString());
     QVERIFY(writeSetting("Start", u"假"_qs));
     QCOMPARE(fileBytes(configPath()), QByteArray("[Other]\r\nLan=9\r\n[SETTINGS]\r\nLan=2\r\nStart=\xBC\xD9\r\n"));
-    setProgramDirectory(QString());
 }
 
 void TestSettings::unwritableFolderFails()
@@ -71,7 +72,6 @@ void TestSettings::unwritableFolderFails()
     setProgramDirectory(dir.filePath("gone"));
     QVERIFY(!writeSetting("Lan", "1"));
     QCOMPARE(readSetting("Lan"), QString());
-    setProgramDirectory(QString());
 }
 
 void TestSettings::unchangedValuesAreNotWritten()
@@ -92,7 +92,6 @@ void TestSettings::unchangedValuesAreNotWritten()
     QCOMPARE(versionOf(configPath()), withFonts);
     QVERIFY(writeSetting("Lan", "CN"));
     QCOMPARE(fileBytes(configPath()), QByteArray("[Settings]\r\nLan=CN\r\nFonts=\r\n"));
-    setProgramDirectory(QString());
 }
 
 // Another program rewrites the file in place with as many bytes: only its
@@ -118,7 +117,6 @@ void TestSettings::sameSizeChangeIsSeen()
     QCOMPARE(readSetting("Theme"), u"2"_qs);
     QVERIFY(writeSetting("Theme", "2"));
     QCOMPARE(fileBytes(configPath()), QByteArray("[Settings]\r\nTheme=2\r\n"));
-    setProgramDirectory(QString());
 }
 
 void TestSettings::oversizedFileReadsAsEmptyAndStays()
@@ -134,7 +132,6 @@ void TestSettings::oversizedFileReadsAsEmptyAndStays()
     QCOMPARE(readSetting("Lan"), QString());
     QVERIFY(!writeSetting("Lan", "CN"));
     QVERIFY(fileBytes(configPath()) == big);
-    setProgramDirectory(QString());
 }
 
 using Reason = SettingWriteFailure::Reason;
@@ -213,7 +210,6 @@ void TestSettings::failedWritesSayWhyAndKeepTheFile()
         QVERIFY(writeSetting("Lan", "CN", &failure));
         QCOMPARE(int(failure.reason), int(Reason::None));
     }
-    setProgramDirectory(QString());
 }
 
 void TestSettings::programDirectoryFallsBackToTheExecutable()

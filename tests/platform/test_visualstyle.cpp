@@ -17,6 +17,7 @@ int darkPixels(const QImage& image, const QRect& area)
 class TestVisualStyle : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { setVisualStyle(0); }  // also after a failed row
     void spinBoxesKeepTheirArrowsUnderTheBorder_data()
     {
         QTest::addColumn<int>("style");
@@ -43,7 +44,6 @@ private slots:
         const int buttonsLeft = image.width() - 18, middle = image.height() / 2;
         QVERIFY(darkPixels(image, QRect(buttonsLeft, 0, 18, middle)) > 0);
         QVERIFY(darkPixels(image, QRect(buttonsLeft, middle, 18, image.height() - middle)) > 0);
-        setVisualStyle(0);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "platform/System.h"
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -15,7 +16,7 @@ namespace {
 bool g_globalsMade = false;
 }  // namespace
 
-MainWindowFixture::MainWindowFixture(int screenWidth, int screenHeight)
+MainWindowFixture::MainWindowFixture(int screenWidth, int screenHeight) : m_startDirectory(QDir::currentPath())
 {
     setProgramDirectory(m_dir.path());
     setFixedScreenSize(screenWidth, screenHeight);
@@ -36,6 +37,7 @@ MainWindowFixture::~MainWindowFixture()
     setFixedDateTime(QDateTime());
     setFixedScreenSize(0, 0);
     setProgramDirectory(QString());
+    QDir::setCurrent(m_startDirectory);
 }
 
 void MainWindowFixture::setSetting(const QString& key, const QString& value)

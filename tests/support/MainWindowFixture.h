@@ -33,4 +33,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    // Start-up moves into the program directory, which goes with the fixture.
+    QString m_startDirectory;
 };
