@@ -228,6 +228,8 @@ void relabelModeCaptions(MainForm* w, bool en, const QString& face)
     w->autosaveCaption->setFontFace(face);
     for (Label* l : w->statusMirrorLabels)
         l->setFontFace(face);
+    // The matrix snapshot hides the mirror labels: the bar itself shows then.
+    w->statusBar->setFontFace(face);
 }
 
 }  // namespace

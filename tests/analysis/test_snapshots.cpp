@@ -1,5 +1,6 @@
 #include "analysis/Snapshots.h"
 #include "app/MainWindow.h"
+#include "form/Status.h"
 #include "platform/Jpeg.h"
 #include "platform/Label.h"
 #include "platform/Settings.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -200,6 +202,32 @@ private slots:
         QVERIFY(!w->markModeBoxes[0]->isHidden());
         QVERIFY(!w->markModeCaptions[2]->isHidden());
         QCOMPARE(headerGeometry(w), labels);
+    }
+
+    // The matrix snapshot hides the labels that mirror the status bar, so the
+    // picture shows the status bar's own parts: their texts must fit whole.
+    void matrixSnapshotShowsTheStatusBarWhole()
+    {
+        for (const QString lan : {"CN", "EN"}) {
+            MainWindowFixture f;
+            f.now = QDateTime(QDate(2021, 12, 28), QTime(23, 58, 58));  // the widest clock text
+            f.setSetting("Lan", lan);
+            MainWindow* w = f.start();
+            StatusClock::onTick();
+            QCOMPARE(w->statusBar->text(3), QStringLiteral("2021/12/28  23:58:58"));
+            w->menu(MenuId::SnapshotMatrix)->trigger();
+            for (int part = 0; part < w->statusBar->partCount(); ++part) {
+                const QString text = w->statusBar->text(part);
+                const QLabel* shown = nullptr;
+                for (const QLabel* l : w->statusBar->findChildren<QLabel*>())
+                    if (l->text() == text)
+                        shown = l;
+                QVERIFY(shown);
+                QVERIFY2(shown->sizeHint().width() <= shown->width(),
+                         qPrintable(QStringLiteral("%1: \"%2\" needs %3 pixels, has %4")
+                                        .arg(lan).arg(text).arg(shown->sizeHint().width()).arg(shown->width())));
+            }
+        }
     }
 
     void twoSnapshotsLeaveTheHeaderLabelsWhereTheyWere()
