@@ -20,6 +20,7 @@
 #include "matrix/Recalculation.h"
 #include "matrix/RoofCells.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskWork.h"
 #include "platform/FirstFrameReport.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -160,6 +161,8 @@ int runStartup(int runs)
             waitForFrame(w);
             app.push_back(t.nsecsElapsed() / 1e6);
             collectPaints(false);
+            // Its config.ini is written before the folder goes, outside the time.
+            DiskWork::finish();
             delete w;
             Program::releaseGlobals();
             Program::resetState();
@@ -238,6 +241,8 @@ public:
     }
     ~Session()
     {
+        // Nothing queued for the disk outlives the folder.
+        DiskWork::finish();
         delete window;
         Program::releaseGlobals();
         Program::resetState();
