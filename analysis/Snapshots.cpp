@@ -6,6 +6,7 @@
 #include "form/SheetState.h"
 #include "form/Status.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskWork.h"
 #include "platform/Jpeg.h"
 #include "platform/Label.h"
 #include "platform/Settings.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QVector>
+#include <memory>
 
 namespace Snapshots {
 namespace {
@@ -31,10 +33,12 @@ QString twoDigits(int n)
 }
 
 // Everything a snapshot changes, put back exactly when it goes out of scope,
-// whichever step ended the snapshot.
+// whichever step ended the snapshot. Meanwhile the form counts as busy, so
+// nothing that waits for a quiet moment (an earlier snapshot's message) shows
+// over the changed window.
 class WindowChanges {
 public:
-    explicit WindowChanges(MainForm* w) : m_window(w) {}
+    explicit WindowChanges(MainForm* w) : m_window(w) { m_window->setBusy(true); }
     ~WindowChanges()
     {
         setWindowBorder(m_window->mainWindow, WindowBorder::Normal);
@@ -45,6 +49,7 @@ public:
         for (const auto& [label, geometry] : m_labels)
             label->setGeometry(geometry);
         processEvents();
+        m_window->setBusy(false);
     }
     WindowChanges(const WindowChanges&) = delete;
     WindowChanges& operator=(const WindowChanges&) = delete;
@@ -96,18 +101,18 @@ void hideAllButTheMatrix(MainForm* w, WindowChanges& changes)
     changes.hide(w->markModeIcons[2]);
 }
 
-void report(bool written, const QString& path)
+// size: the picture's as the written file gives it; invalid when none was written.
+void report(const QSize& size, const QString& folder)
 {
     const bool en = languageState().isEnglish();
     const QString title = Texts::titleInfo.text(en);
-    const QSize size = written ? Jpeg::imageSize(path) : QSize();
     if (!size.isValid()) {
         dialogs().messageBox(Texts::snapshotFailed.text(en), title, MessageStyle::Error, dialogOwner());
         return;
     }
     const QString text = Texts::snapshotDone.text(en) + QString::number(size.width()) + "*"
                          + QString::number(size.height()) + Texts::snapshotSavePath.text(en)
-                         + QDir::toNativeSeparators(programDirectory()) + ")";
+                         + QDir::toNativeSeparators(folder) + ")";
     dialogs().messageBox(text, title, MessageStyle::Info, dialogOwner());
 }
 
@@ -121,30 +126,32 @@ QString snapshotFileName(const QDateTime& when)
            + twoDigits(t.hour()) + twoDigits(t.minute()) + twoDigits(t.second()) + ".jpg";
 }
 
-bool take(MainForm* w, bool matrixOnly)
+void take(MainForm* w, bool matrixOnly)
 {
     OperationTimer::start();
     QString path;
-    bool written = false;
+    QImage picture;
     {
         WindowChanges changes(w);
         setWindowBorder(w->mainWindow, WindowBorder::None);
         changes.shiftHeaderLabels();
-        processEvents();
-        if (matrixOnly) {
+        if (matrixOnly)
             hideAllButTheMatrix(w, changes);
-            processEvents();
-        }
         path = snapshotFileName(currentDateTime());
         OperationTimer::report(Texts::opSnapshot.text(false), Texts::opSnapshot.text(true), true);
-        processEvents();
-        const QImage picture = captureWindow(w->mainWindow);
-        QString why;
-        written = Jpeg::writeFile(picture, path, kJpegQuality, true, kJpegSmoothing, &why);
-        processEvents();
+        // The capture paints the changes first, in one frame, and copies it.
+        picture = captureWindow(w->mainWindow);
     }
-    report(written, path);
-    return written;
+    // Encoding and writing wait on the disk thread; the message comes once
+    // the file is there.
+    auto size = std::make_shared<QSize>();
+    DiskWork::post(
+        [picture, path, size] {
+            QString why;
+            if (Jpeg::writeFile(picture, path, kJpegQuality, true, kJpegSmoothing, &why))
+                *size = Jpeg::imageSize(path);
+        },
+        [size, folder = programDirectory()] { report(*size, folder); });
 }
 
 void onSnapshotWindowCommand(MainForm* w)

@@ -12,6 +12,8 @@ void onSnapshotMatrixCommand(MainForm* w);
 // The program directory and yyyyMMddhhmmss.jpg.
 QString snapshotFileName(const QDateTime& when);
 // One snapshot; the matrix snapshot hides the toolbar strip, the menus, the
-// status labels and the mark-mode controls meanwhile. true when the file was written.
-bool take(MainForm* w, bool matrixOnly);
+// status labels and the mark-mode controls meanwhile. The window is put back
+// at once; the file is written on the disk thread (DiskWork), and the message
+// follows once it is there.
+void take(MainForm* w, bool matrixOnly);
 }  // namespace Snapshots

@@ -346,7 +346,7 @@ void armDailyUpdateCheck(MainWindow* w)
     const QString today = StatusClock::updateDateText(currentDateTime().date());
     if (readSetting("Update") != today) {
         w->updateNoticeTimer->start(1500);
-        writeSetting("Update", today);
+        writeSettingLater("Update", today);
     } else {
         w->updateNoticeTimer->stop();
     }

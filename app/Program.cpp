@@ -7,6 +7,7 @@
 #include "form/AppearanceState.h"
 #include "form/DocumentState.h"
 #include "form/LanguageState.h"
+#include "form/MainForm.h"
 #include "form/ModifiedState.h"
 #include "form/ProgramInfo.h"
 #include "form/SheetState.h"
@@ -18,6 +19,7 @@
 #include "matrix/Recalculation.h"
 #include "matrix/RoofCell.h"
 #include "matrix/RoofCells.h"
+#include "platform/DiskWork.h"
 #include "platform/FirstFrameReport.h"
 #include "platform/Net.h"
 #include "platform/Settings.h"
@@ -42,6 +44,12 @@ void initPlatform()
     QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QDir::setCurrent(programDirectory());
+    // What the disk thread hands back (a snapshot's message, a preference the
+    // file did not keep) waits while a command is under way or a dialog is open.
+    DiskWork::setDeliveryHold([] {
+        const MainForm* w = mainForm();
+        return (w && w->isBusy()) || QApplication::activeModalWidget();
+    });
 }
 
 void takeEnvironmentSecrets()
@@ -129,6 +137,7 @@ int main(int argc, char** argv)
     FirstFrameReport::installIfAsked(w);
     app.exec();
     abortNetworkJobs();
+    DiskWork::drain();
     delete w;
     return 0;
 }

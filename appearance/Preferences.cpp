@@ -7,9 +7,10 @@
 
 namespace Preferences {
 namespace {
-SettingWriteFailure g_lastFailure;
 bool g_told = false;
 int g_quietDepth = 0;
+// Outcomes of an earlier run's writes are not this run's to tell.
+int g_session = 0;
 
 QString reasonText(const SettingWriteFailure& failure, bool en)
 {
@@ -24,32 +25,32 @@ QString reasonText(const SettingWriteFailure& failure, bool en)
     }
     return QString();
 }
-}  // namespace
 
-bool keep(const QString& key, const QString& value)
+void tellNotKept(const SettingWriteFailure& failure)
 {
-    SettingWriteFailure failure;
-    if (writeSetting(key, value, &failure))
-        return true;
-    g_lastFailure = failure;
-    return false;
-}
-
-bool noticeDue()
-{
-    return !g_told && g_quietDepth == 0 && g_lastFailure.reason != SettingWriteFailure::Reason::None;
-}
-
-void tellNotKept()
-{
-    if (!noticeDue())
-        return;
-    g_told = true;
     const bool en = languageState().isEnglish();
-    const QString reason = reasonText(g_lastFailure, en);
+    const QString reason = reasonText(failure, en);
     dialogs().messageBox(Texts::preferenceNotKept.text(en) + "\r\n" + configPath()
                              + (reason.isEmpty() ? QString() : "\r\n" + reason),
                          Texts::titleInfo.text(en), MessageStyle::Warning, dialogOwner());
+}
+}  // namespace
+
+void keep(const QString& key, const QString& value, std::function<void()> beforeNotice)
+{
+    if (g_quietDepth > 0) {
+        writeSettingLater(key, value);
+        return;
+    }
+    writeSettingLater(key, value,
+                      [session = g_session, beforeNotice = std::move(beforeNotice)](const SettingWriteFailure& failure) {
+                          if (session != g_session || g_told || failure.reason == SettingWriteFailure::Reason::None)
+                              return;
+                          g_told = true;
+                          if (beforeNotice)
+                              beforeNotice();
+                          tellNotKept(failure);
+                      });
 }
 
 Quiet::Quiet() { ++g_quietDepth; }
@@ -57,7 +58,7 @@ Quiet::~Quiet() { --g_quietDepth; }
 
 void resetSession()
 {
-    g_lastFailure = SettingWriteFailure();
+    ++g_session;
     g_told = false;
     g_quietDepth = 0;
 }

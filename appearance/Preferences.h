@@ -3,18 +3,17 @@
 // page's switch and folder), kept in config.ini. A choice that the file
 // cannot keep still holds for this run; the user is told so once per run.
 #include <QString>
+#include <functional>
 
 namespace Preferences {
-// writeSetting, remembering why it failed.
-bool keep(const QString& key, const QString& value);
-// Whether tellNotKept() would show its message now.
-bool noticeDue();
-// After a choice that keep() could not store: the message with the file and
-// the reason, unless it was shown before in this run or a Quiet scope lives.
-void tellNotKept();
+// Queues the write of a choice. Should config.ini not take it, the user is
+// told when the write has failed, with the file and the reason: once per
+// run, and never for what a Quiet scope stored. beforeNotice runs just
+// before the message shows.
+void keep(const QString& key, const QString& value, std::function<void()> beforeNotice = {});
 
 // What the program stores of its own accord (start-up, a stored preset
-// applied again) is no choice of the user's: nothing is told meanwhile.
+// applied again) is no choice of the user's: nothing is told of it.
 class Quiet {
 public:
     Quiet();

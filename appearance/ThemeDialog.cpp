@@ -282,19 +282,19 @@ void ThemeDialog::onApplyClicked()
     const int selected = markLineStyleCombo->currentIndex();
     themeColors().markLineStyle = selected >= 0 && selected <= 2 ? selected + 1 : 3;
     setStayOnTop(true);
-    bool kept = Preferences::keep("Theme", QStringLiteral("6"));
-    kept &= Preferences::keep("ThemeB", QString::number(themeColors().background));
-    kept &= Preferences::keep("ThemeL", QString::number(themeColors().line));
-    kept &= Preferences::keep("ThemeF", QString::number(themeColors().text));
-    kept &= Preferences::keep("ThemeM", QString::number(themeColors().markLine));
-    kept &= Preferences::keep("ThemeT", QString::number(themeColors().markLineStyle));
+    // The message that a value was not kept must not hide behind a window that stays on top.
+    const auto stepBack = [dialog = QPointer<ThemeDialog>(this)] {
+        if (dialog)
+            dialog->setStayOnTop(false);
+    };
+    Preferences::keep("Theme", QStringLiteral("6"), stepBack);
+    Preferences::keep("ThemeB", QString::number(themeColors().background), stepBack);
+    Preferences::keep("ThemeL", QString::number(themeColors().line), stepBack);
+    Preferences::keep("ThemeF", QString::number(themeColors().text), stepBack);
+    Preferences::keep("ThemeM", QString::number(themeColors().markLine), stepBack);
+    Preferences::keep("ThemeT", QString::number(themeColors().markLineStyle), stepBack);
     setOwnColors(themeColors().background, themeColors().text);
     ThemeManager::applyTheme();
-    if (!kept && Preferences::noticeDue()) {
-        // The message must not hide behind a window that stays on top.
-        setStayOnTop(false);
-        Preferences::tellNotKept();
-    }
 }
 
 void ThemeDialog::onCancelClicked()

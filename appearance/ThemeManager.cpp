@@ -118,10 +118,8 @@ void onThemePresetCommand(int themeId)
     radioCheckTheme(themeId);
     ThemeDialog::destroyIfOpen();
     usePreset(*p);
-    const bool kept = Preferences::keep("Theme", QString::number(themeId));
+    Preferences::keep("Theme", QString::number(themeId));
     applyTheme();
-    if (!kept)
-        Preferences::tellNotKept();
 }
 
 void applyStoredTheme()

@@ -50,8 +50,7 @@ void onFontPresetCommand(int code)
         w->menu(kPresetItems[i])->setEnabled(i != code - 1);
     }
     w->menu(MenuId::FontCustom)->setChecked(false);
-    if (!Preferences::keep("Fonts", QString::number(code)))
-        Preferences::tellNotKept();
+    Preferences::keep("Fonts", QString::number(code));
 }
 
 QString settingFor(int size)
@@ -80,8 +79,7 @@ void onFontCustomCommand()
     appearanceState().fontSize = truncToInt(v);
     applyFontSize();
     showCustomChecked(w);
-    if (!Preferences::keep("Fonts", settingFor(appearanceState().fontSize)))
-        Preferences::tellNotKept();
+    Preferences::keep("Fonts", settingFor(appearanceState().fontSize));
 }
 
 void applyStoredFontSize()

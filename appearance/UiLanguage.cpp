@@ -228,6 +228,8 @@ void relabelModeCaptions(MainForm* w, bool en, const QString& face)
     w->autosaveCaption->setFontFace(face);
     for (Label* l : w->statusMirrorLabels)
         l->setFontFace(face);
+    // The matrix snapshot hides the mirror labels: the bar itself shows then.
+    w->statusBar->setFontFace(face);
 }
 
 }  // namespace
@@ -252,8 +254,10 @@ void switchTo(Language language)
     closeSecondaryWindows(language);
     relabelAutosaveStrip(w, en, face);
     relabelDirectionRow(g, m, en);
-    // The choice is stored at once; Qt's own dialog texts follow it.
-    const bool kept = Preferences::keep("Lan", en ? "EN" : "CN");
+    // The choice is stored at once; Qt's own dialog texts follow it. Should
+    // the file not keep it, the user is told once the window speaks the new
+    // language: the outcome comes back after the command.
+    Preferences::keep("Lan", en ? "EN" : "CN");
     useQtTranslations(!en);
     // Drawn from the state, never from the old caption's text; start-up keeps
     // its language and so gets its first caption here.
@@ -267,8 +271,5 @@ void switchTo(Language language)
     w->customerChart->setFontFace(face);
     w->technicalChart->setFontFace(face);
     UiFont::applyFontSize();
-    // Told once the window speaks the new language.
-    if (!kept)
-        Preferences::tellNotKept();
 }
 }  // namespace UiLanguage

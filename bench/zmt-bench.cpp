@@ -20,6 +20,7 @@
 #include "matrix/Recalculation.h"
 #include "matrix/RoofCells.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskWork.h"
 #include "platform/FirstFrameReport.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -160,6 +161,8 @@ int runStartup(int runs)
             waitForFrame(w);
             app.push_back(t.nsecsElapsed() / 1e6);
             collectPaints(false);
+            // Its config.ini is written before the folder goes, outside the time.
+            DiskWork::finish();
             delete w;
             Program::releaseGlobals();
             Program::resetState();
@@ -238,6 +241,8 @@ public:
     }
     ~Session()
     {
+        // Nothing queued for the disk outlives the folder.
+        DiskWork::finish();
         delete window;
         Program::releaseGlobals();
         Program::resetState();
@@ -644,15 +649,31 @@ int runRowHeight(int runs)
         [](int) { MainWindow::instance()->menu(MenuId::RowHeightDown)->trigger(); });
 }
 
+// A window snapshot on the full document: to its painted frame (the window
+// put back), and to its message, which comes once the file is on disk.
 int runSnapshot(int runs)
 {
-    return runWindowCommand(
-        "snapshot", runs,
-        [](int) {
-            if (!Snapshots::take(MainWindow::instance(), false))
-                std::fprintf(stderr, "zmt-bench: the snapshot was not written\n");
-        },
-        {});
+    Session session;
+    fillFullMatrix(session.window->matrixGrid);
+    MatrixSheet::recalculate();
+    settle(benchApp()->clock.nsecsElapsed());
+    std::vector<double> times, written, repaints;
+    for (int i = 0; i < runs; ++i) {
+        const qsizetype messages = g_dialogs->shown.size();
+        const qint64 start = benchApp()->clock.nsecsElapsed();
+        Snapshots::take(session.window, false);
+        times.push_back(settle(start));
+        while (g_dialogs->shown.size() == messages)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        written.push_back((benchApp()->clock.nsecsElapsed() - start) / 1e6);
+        if (!g_dialogs->shown.last().text.startsWith(QStringLiteral("截图成功"))) {
+            std::fprintf(stderr, "zmt-bench: the snapshot was not written\n");
+            return 1;
+        }
+    }
+    runRepaintReference(session.window, runs, &repaints);
+    std::printf("time\tsnapshot-on-disk\t%.3f\n", median(written));
+    return printBesideRepaint("snapshot", median(times), median(repaints));
 }
 
 // A full 15 x 20 document whose technical requirements are named and a

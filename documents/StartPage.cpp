@@ -460,8 +460,7 @@ void StartPage::setCurrentHeights(int roof, int row, bool en)
 
 void StartPage::onStartWithMainClicked()
 {
-    if (!Preferences::keep(QStringLiteral("Start"), startWithMainBox->isChecked() ? kTrueText : kFalseText))
-        Preferences::tellNotKept();
+    Preferences::keep(QStringLiteral("Start"), startWithMainBox->isChecked() ? kTrueText : kFalseText);
 }
 
 void StartPage::onCustomerCountChanged()
@@ -715,8 +714,7 @@ void StartPage::onSetDirectoryCommand()
     if (folder.isEmpty())
         return;
     setListFolder(folder);
-    if (!Preferences::keep(QStringLiteral("Dir"), folder))
-        Preferences::tellNotKept();
+    Preferences::keep(QStringLiteral("Dir"), folder);
 }
 
 void StartPage::onDocumentListRightButtonDown(const QPoint& globalPos)

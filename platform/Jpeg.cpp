@@ -2,6 +2,7 @@
 #include "core/Ini.h"
 #include <QFile>
 #include <QImage>
+#include <QSysInfo>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -34,8 +35,8 @@ jpeg_error_mgr* jumpingErrors(ErrorManager* e)
 }
 
 // The whole encoding, kept free of C++ objects with destructors because of the long jump.
-bool encode(const unsigned char* pixels, int width, int height, int stride, int quality, bool optimise,
-            int smoothing, unsigned char** out, unsigned long* outSize, char* why)
+bool encode(const unsigned char* pixels, int width, int height, int stride, int components, J_COLOR_SPACE space,
+            int quality, bool optimise, int smoothing, unsigned char** out, unsigned long* outSize, char* why)
 {
     jpeg_compress_struct info;
     ErrorManager err;
@@ -49,8 +50,8 @@ bool encode(const unsigned char* pixels, int width, int height, int stride, int 
     jpeg_mem_dest(&info, out, outSize);
     info.image_width = JDIMENSION(width);
     info.image_height = JDIMENSION(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = components;
+    info.in_color_space = space;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     info.optimize_coding = optimise ? TRUE : FALSE;
@@ -83,33 +84,63 @@ bool readHeader(const unsigned char* bytes, unsigned long size, int* width, int*
     return ok;
 }
 
+// Whether every pixel of a 32-bit image has full alpha.
+bool isOpaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-bool writeFile(const QImage& image, const QString& path, int quality, bool optimiseCoding, int smoothing,
-               QString* error)
+QByteArray encode(const QImage& image, int quality, bool optimiseCoding, int smoothing, QString* error)
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
         if (error)
             *error = QStringLiteral("no picture");
-        return false;
+        return {};
     }
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    // A window's picture is 32-bit; libjpeg reads it as it lies in memory,
+    // its fourth byte unread, which gives the bytes an RGB copy would give.
+    // Premultiplied pixels that are not opaque would need dividing first.
+    QImage rgb;
+    const QImage* input = &image;
+    int components = 3;
+    J_COLOR_SPACE space = JCS_RGB;
+    const QImage::Format format = image.format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+        || (format == QImage::Format_ARGB32_Premultiplied && isOpaque(image))) {
+        components = 4;
+        space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    } else if (image.format() != QImage::Format_RGB888) {
+        rgb = image.convertToFormat(QImage::Format_RGB888);
+        input = &rgb;
+    }
     unsigned char* out = nullptr;
     unsigned long outSize = 0;
     char why[JMSG_LENGTH_MAX] = {};
-    const bool encoded = encode(rgb.constBits(), rgb.width(), rgb.height(), int(rgb.bytesPerLine()),
-                                std::clamp(quality, 1, 100), optimiseCoding, std::clamp(smoothing, 0, 100), &out,
-                                &outSize, why);
+    const bool encoded = encode(input->constBits(), input->width(), input->height(), int(input->bytesPerLine()),
+                                components, space, std::clamp(quality, 1, 100), optimiseCoding,
+                                std::clamp(smoothing, 0, 100), &out, &outSize, why);
     QByteArray bytes;
     if (encoded && out)
         bytes = QByteArray(reinterpret_cast<const char*>(out), qsizetype(outSize));
     std::free(out);
-    if (!encoded || bytes.isEmpty()) {
-        if (error)
-            *error = QString::fromLocal8Bit(why);
-        return false;
-    }
-    return ini::writeFileAtomic(path, bytes, error);
+    if (bytes.isEmpty() && error)
+        *error = QString::fromLocal8Bit(why);
+    return bytes;
+}
+
+bool writeFile(const QImage& image, const QString& path, int quality, bool optimiseCoding, int smoothing,
+               QString* error)
+{
+    const QByteArray bytes = encode(image, quality, optimiseCoding, smoothing, error);
+    return !bytes.isEmpty() && ini::writeFileAtomic(path, bytes, error);
 }
 
 QSize imageSize(const QString& path)

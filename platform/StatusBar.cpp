@@ -1,8 +1,15 @@
 #include "platform/StatusBar.h"
 #include <QLabel>
 
+namespace {
+constexpr int kTextPoints = 8;
+}
+
 StatusBar::StatusBar(QWidget* parent, int parts) : QWidget(parent)
 {
+    QFont f = font();
+    f.setPointSize(kTextPoints);
+    setFont(f);
     for (int i = 0; i < parts; ++i) {
         auto* l = new QLabel(this);
         l->setFrameShape(QFrame::Panel);
@@ -22,6 +29,15 @@ void StatusBar::setText(int part, const QString& text)
 {
     if (part >= 0 && part < m_parts.size())
         m_parts[part]->setText(text);
+}
+
+void StatusBar::setFontFace(const QString& face)
+{
+    if (font().family() == face)
+        return;
+    QFont f = font();
+    f.setFamily(face);
+    setFont(f);
 }
 
 int StatusBar::partWidth(int part) const

@@ -1,5 +1,6 @@
 #include "platform/System.h"
 #include "platform/ColorConversion.h"
+#include "platform/DiskWork.h"
 #include "platform/Net.h"
 #include <QApplication>
 #include <QClipboard>
@@ -367,6 +368,8 @@ void exitProgram()
 {
     // A command waiting on the network stops waiting; its worker is aborted at exit.
     endNetworkWaits();
+    // What waits on the disk is written, and what it has to tell is told, while the window is there.
+    DiskWork::finish();
     if (exitHandler())
         exitHandler()();
     else

@@ -67,7 +67,8 @@ void startDetached(const std::function<void()>& job);
 // Only while no other thread runs.
 QByteArray takeEnvironmentVariable(const char* name);
 
-// Ends the program: the message loop stops, and the clean-up registered at
+// Ends the program: the work queued for the disk is finished and its
+// outcome told, the message loop stops, and the clean-up registered at
 // start-up runs when the entry returns. Tests put their own handler in.
 void exitProgram();
 void setExitProgramHandler(const std::function<void()>& handler);  // empty restores the default

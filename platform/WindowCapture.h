@@ -3,8 +3,10 @@
 
 class QWidget;
 
-// The picture of a top-level window as it is rendered now, at its full size
-// (menus and every child included); a null image when nothing can be rendered.
+// The picture of a top-level window at its full size (menus and every child
+// included), as it shows once what is queued for it is painted: a copy of
+// its pixels, not painted again. Window work queued meanwhile runs (never
+// user input). A null image when nothing can be rendered.
 QImage captureWindow(QWidget* window);
 
 // The window's border: 0 none, 2 the normal frame. A full-screen window has

@@ -1,17 +1,25 @@
 #include "analysis/Snapshots.h"
 #include "app/MainWindow.h"
+#include "form/Status.h"
+#include "platform/Canvas.h"
+#include "platform/DiskWork.h"
+#include "platform/Grid.h"
 #include "platform/Jpeg.h"
 #include "platform/Label.h"
 #include "platform/Settings.h"
 #include "platform/ShapeBox.h"
 #include "platform/StatusBar.h"
+#include "platform/System.h"
 #include "platform/WindowCapture.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -92,6 +100,17 @@ QStringList headerGeometry(MainWindow* w)
     return g;
 }
 
+// Counts the paint events of a window's widgets.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // Records whether a widget was hidden at some moment and shown again.
 class HideWatch : public QObject {
 public:
@@ -128,7 +147,9 @@ private slots:
         f.start();
         QCOMPARE(Snapshots::snapshotFileName(when), f.dir() + "/" + name);
         // The real command names its file by the clock.
-        QVERIFY(Snapshots::take(f.window, false));
+        Snapshots::take(f.window, false);
+        f.finishDiskWork();
+        QCOMPARE(f.dialogs->shown.last().style, MessageStyle::Info);
         QVERIFY(QFile::exists(f.dir() + "/" + name));
     }
 
@@ -140,6 +161,7 @@ private slots:
             MainWindow* w = f.start();
             const QStringList labels = headerGeometry(w);
             w->menu(MenuId::SnapshotWindow)->trigger();
+            f.finishDiskWork();
             const QString path = f.dir() + "/20210305090745.jpg";
             checkBaselineJpeg(path, w->size());
             QCOMPARE(w->size(), QSize(1920, 1080));
@@ -183,6 +205,7 @@ private slots:
             connect(a, &QAction::changed, this, [&menuChanges] { ++menuChanges; });
 
         w->menu(MenuId::SnapshotMatrix)->trigger();
+        f.finishDiskWork();
         checkBaselineJpeg(f.dir() + "/20210305090745.jpg", w->size());
         QCOMPARE(statusLabel.hides, 1);
         QCOMPARE(statusLabel.shows, 1);
@@ -202,16 +225,73 @@ private slots:
         QCOMPARE(headerGeometry(w), labels);
     }
 
+    // The matrix snapshot hides the labels that mirror the status bar, so the
+    // picture shows the status bar's own parts: their texts must fit whole.
+    void matrixSnapshotShowsTheStatusBarWhole()
+    {
+        for (const QString lan : {"CN", "EN"}) {
+            MainWindowFixture f;
+            f.now = QDateTime(QDate(2021, 12, 28), QTime(23, 58, 58));  // the widest clock text
+            f.setSetting("Lan", lan);
+            MainWindow* w = f.start();
+            StatusClock::onTick();
+            QCOMPARE(w->statusBar->text(3), QStringLiteral("2021/12/28  23:58:58"));
+            w->menu(MenuId::SnapshotMatrix)->trigger();
+            for (int part = 0; part < w->statusBar->partCount(); ++part) {
+                const QString text = w->statusBar->text(part);
+                const QLabel* shown = nullptr;
+                for (const QLabel* l : w->statusBar->findChildren<QLabel*>())
+                    if (l->text() == text)
+                        shown = l;
+                QVERIFY(shown);
+                QVERIFY2(shown->sizeHint().width() <= shown->width(),
+                         qPrintable(QStringLiteral("%1: \"%2\" needs %3 pixels, has %4")
+                                        .arg(lan).arg(text).arg(shown->sizeHint().width()).arg(shown->width())));
+            }
+        }
+    }
+
     void twoSnapshotsLeaveTheHeaderLabelsWhereTheyWere()
     {
         MainWindowFixture f;
         MainWindow* w = f.start();
         f.rebuild(7, 9, 1);
         const QStringList labels = headerGeometry(w);
-        QVERIFY(Snapshots::take(w, false));
-        QVERIFY(Snapshots::take(w, true));
+        Snapshots::take(w, false);
+        Snapshots::take(w, true);
         QCOMPARE(headerGeometry(w), labels);
+        f.finishDiskWork();
         QCOMPARE(f.dialogs->shown.size(), 2);
+        for (const auto& shown : f.dialogs->shown)
+            QCOMPARE(shown.style, MessageStyle::Info);
+    }
+
+    // The message comes only once the file is on disk, and never over a
+    // window that the next snapshot has changed: it waits until that one is
+    // put back.
+    void theMessageComesWithTheFileAndTheWindowPutBack()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        const QStringList labels = headerGeometry(w);
+        QList<std::pair<QStringList, bool>> atMessages;  // the labels, and whether the file was there
+        f.dialogs->whileOpen = [&](const QString&) {
+            atMessages.push_back({headerGeometry(w), QFile::exists(f.dir() + "/20210305090745.jpg")});
+        };
+        // The disk is slow: the window is back long before the file is there.
+        DiskWork::post([] { QThread::msleep(100); });
+        Snapshots::take(w, false);
+        QCOMPARE(headerGeometry(w), labels);
+        QVERIFY(atMessages.isEmpty());
+        DiskWork::drain();  // the file is there; the message waits for the event loop
+        Snapshots::take(w, true);
+        f.finishDiskWork();
+        QCOMPARE(atMessages.size(), 2);
+        for (const auto& [geometry, written] : atMessages) {
+            QCOMPARE(geometry, labels);
+            QVERIFY(written);
+        }
+        f.dialogs->whileOpen = {};
     }
 
     void aFailedWriteIsReportedAndPutsTheWindowBack()
@@ -222,6 +302,7 @@ private slots:
         // A folder stands where the file would go: nothing may replace it.
         QVERIFY(QDir(f.dir()).mkdir("20210305090745.jpg"));
         w->menu(MenuId::SnapshotMatrix)->trigger();
+        f.finishDiskWork();
         const auto& shown = f.dialogs->shown.last();
         QCOMPARE(shown.text, QStringLiteral("截图失败！"));
         QCOMPARE(shown.style, MessageStyle::Error);
@@ -235,8 +316,60 @@ private slots:
         // A program directory that is gone.
         setProgramDirectory(f.dir() + "/gone");
         w->menu(MenuId::SnapshotWindow)->trigger();
+        f.finishDiskWork();
         QCOMPARE(f.dialogs->shown.last().text, QStringLiteral("截图失败！"));
         setProgramDirectory(f.dir());
+    }
+
+    // The picture shows what painting the window again would show, changes
+    // made just before included (the charts take a few turns to show them),
+    // and it is a copy: what has not changed is not painted for it.
+    void thePictureIsWhatTheWindowShows()
+    {
+        // A text cursor that blinks between two pictures would tell them apart.
+        const int flashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto restore = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        f.rebuild(7, 9, 1);
+        w->menu(MenuId::ShowToolbar)->trigger();
+        w->headerLabels[3]->move(w->headerLabels[3]->pos() + QPoint(17, 0));
+        const QImage picture = captureWindow(w);
+        QCOMPARE(picture.size(), w->size());
+        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), w->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        PaintCount count;
+        w->matrixGrid->installEventFilter(&count);
+        w->roofCanvas->installEventFilter(&count);
+        const QImage again = captureWindow(w);
+        QCOMPARE(count.paints, 0);
+        QCOMPARE(again.size(), picture.size());
+    }
+
+    // The same pixels give the same file, whichever format holds them: a
+    // window's 32-bit picture encodes as its RGB copy did.
+    void jpegBytesDoNotDependOnThePictureFormat()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        // Every value of every channel, with and without alpha that a format ignores.
+        QImage ramp(256, 64, QImage::Format_ARGB32);
+        for (int y = 0; y < ramp.height(); ++y)
+            for (int x = 0; x < ramp.width(); ++x)
+                ramp.setPixel(x, y, qRgba(x, (x * 7 + y * 3) & 255, 255 - x, y ? (x * y) & 255 : 255));
+        QImage opaqueRamp = ramp.copy();
+        opaqueRamp.fill(Qt::white);
+        QPainter(&opaqueRamp).drawImage(0, 0, ramp);
+        for (const QImage& picture : {captureWindow(w), ramp, opaqueRamp}) {
+            for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                          QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+                const QImage held = picture.convertToFormat(format);
+                QString why;
+                const QByteArray rgb = Jpeg::encode(held.convertToFormat(QImage::Format_RGB888), 100, true, 0, &why);
+                QVERIFY(!rgb.isEmpty());
+                QVERIFY2(Jpeg::encode(held, 100, true, 0, &why) == rgb, qPrintable(QString::number(int(format))));
+            }
+        }
     }
 
     void jpegWriterRefusesNothingToWrite()

@@ -235,10 +235,12 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(ZMT_TEST_DATA "/sample-gb18030.zmt"), doc));
         f.dialogs->fileAnswers.push_back(doc);
         FileCommands::openWithDialog();
+        f.finishDiskWork();
         QCOMPARE(documentPaths().current, doc);
         QCOMPARE(version(), before);
         // A change is still written.
         w->menu(MenuId::FontLarger)->trigger();
+        f.finishDiskWork();
         QVERIFY(version() != before);
     }
 

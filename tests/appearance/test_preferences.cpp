@@ -5,7 +5,9 @@
 #include "form/AppearanceState.h"
 #include "form/LanguageState.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskWork.h"
 #include "platform/Settings.h"
+#include "platform/System.h"
 #include "support/FullFileSystem.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>
@@ -19,7 +21,8 @@ namespace {
 
 const QStringList kChoices{"theme", "font", "language", "theme dialog", "start page"};
 
-// One choice of the user's, and what shows that it holds for the session.
+// One choice of the user's, and what shows that it holds for the session;
+// then the write of it has ended and told what it has to tell.
 void choose(MainWindow* w, const QString& what)
 {
     if (what == "theme") {
@@ -45,6 +48,7 @@ void choose(MainWindow* w, const QString& what)
         QVERIFY(p);
         p->startWithMainBox->click();
     }
+    DiskWork::finish();
 }
 
 QStringList entriesOf(const QString& dir)
@@ -146,6 +150,48 @@ private slots:
             QFile file(config);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QVERIFY(file.readAll() == before);
+        }
+    }
+
+    // The user ends the program right after a choice, while its write still
+    // waits behind other disk work: the program ends only once the file holds
+    // the choice, or once the user was told that it could not.
+    void theProgramEndsAfterTheWrite_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("kept") << true;
+        QTest::newRow("not kept") << false;
+    }
+    void theProgramEndsAfterTheWrite()
+    {
+        QFETCH(bool, writable);
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        const QString config = f.dir() + "/config.ini";
+        if (!writable) {
+            QVERIFY(QFile::remove(config));
+            QVERIFY(QDir().mkdir(config));
+        }
+        QByteArray fileAtEnd;
+        qsizetype toldAtEnd = -1;
+        setExitProgramHandler([&] {
+            QFile file(config);
+            if (QFileInfo(config).isFile() && file.open(QIODevice::ReadOnly))
+                fileAtEnd = file.readAll();
+            toldAtEnd = f.dialogs->shown.size();
+        });
+        DiskWork::post([] { QThread::msleep(100); });
+        w->menu(MenuId::ThemeBlue)->trigger();
+        w->menu(MenuId::Exit)->trigger();
+        setExitProgramHandler({});
+        QCOMPARE(f.dialogs->shown[0].style, MessageStyle::WarningOKCancel);  // the quit question
+        if (writable) {
+            QCOMPARE(toldAtEnd, 1);
+            QVERIFY(fileAtEnd.contains("Theme=1\r\n"));
+        } else {
+            QCOMPARE(toldAtEnd, 2);
+            QCOMPARE(f.dialogs->shown[1].text.left(Texts::preferenceNotKept.text(false).size()),
+                     Texts::preferenceNotKept.text(false));
         }
     }
 };

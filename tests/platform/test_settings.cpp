@@ -1,9 +1,11 @@
 #include <QtTest>
 
+#include "platform/DiskWork.h"
 #include "platform/Settings.h"
 #include "support/FullFileSystem.h"
 
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
 
 namespace {
@@ -32,6 +34,8 @@ private slots:
     void failedWritesSayWhyAndKeepTheFile_data();
     void failedWritesSayWhyAndKeepTheFile();
     void programDirectoryFallsBackToTheExecutable();
+    void queuedWritesReadAtOnceAndLandInOrder();
+    void aQueuedWriteThatFailsSaysWhyLater();
 
 private:
     static QByteArray fileBytes(const QString& path)
@@ -220,6 +224,67 @@ void TestSettings::programDirectoryFallsBackToTheExecutable()
     QCOMPARE(programDirectory(), u"/somewhere"_qs);
     setProgramDirectory(QString());
     QCOMPARE(programDirectory(), exeDir);
+}
+
+// The disk thread is kept busy while values are queued: every read sees them
+// at once, as the file will give them back, and the file then holds what
+// writing them one by one at once gives.
+void TestSettings::queuedWritesReadAtOnceAndLandInOrder()
+{
+    const QList<std::pair<QString, QString>> writes{
+        {"Lan", "EN"}, {"Theme", " 2 "}, {"Memo", "a\r\nb"}, {"LAN", "CN"}, {"Dir", u"文件"_qs}};
+    QTemporaryDir direct, queued;
+    setProgramDirectory(direct.path());
+    for (const auto& [key, value] : writes)
+        QVERIFY(writeSetting(key, value));
+    const QByteArray expected = fileBytes(configPath());
+    QStringList readBack;
+    for (const QString key : {"lan", "Theme", "Memo", "Dir"})
+        readBack << readSetting(key);
+
+    setProgramDirectory(queued.path());
+    std::mutex gate;
+    gate.lock();
+    // Opened whatever a comparison finds, so that the queue never stays stuck.
+    auto open = qScopeGuard([&gate] {
+        gate.unlock();
+        DiskWork::finish();
+    });
+    DiskWork::post([&gate] { std::lock_guard wait(gate); });
+    QStringList outcomes;
+    bool offUiThread = false;
+    for (const auto& [key, value] : writes)
+        writeSettingLater(key, value, [&outcomes, &offUiThread, key = key](const SettingWriteFailure& f) {
+            outcomes << key + (f.reason == Reason::None ? " kept" : " not kept");
+            offUiThread |= QThread::currentThread() != qApp->thread();
+        });
+    QStringList whileQueued;
+    for (const QString key : {"lan", "Theme", "Memo", "Dir"})
+        whileQueued << readSetting(key);
+    QCOMPARE(whileQueued, readBack);
+    QVERIFY(!QFile::exists(configPath()));
+    open.dismiss();
+    gate.unlock();
+    // The outcomes come through the event loop.
+    QTRY_COMPARE(outcomes, (QStringList{"Lan kept", "Theme kept", "Memo kept", "LAN kept", "Dir kept"}));
+    QVERIFY(!offUiThread);
+    QCOMPARE(fileBytes(configPath()), expected);
+    setProgramDirectory(QString());
+}
+
+void TestSettings::aQueuedWriteThatFailsSaysWhyLater()
+{
+    QTemporaryDir dir;
+    setProgramDirectory(dir.path());
+    QVERIFY(QDir().mkdir(configPath()));
+    SettingWriteFailure failure;
+    writeSettingLater("Lan", "EN", [&failure](const SettingWriteFailure& f) { failure = f; });
+    DiskWork::finish();
+    QCOMPARE(int(failure.reason), int(Reason::Folder));
+    // The file keeps nothing: what a read gives is what it holds.
+    QCOMPARE(readSetting("Lan"), QString());
+    QVERIFY(QFileInfo(configPath()).isDir());
+    setProgramDirectory(QString());
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

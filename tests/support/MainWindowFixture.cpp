@@ -2,6 +2,7 @@
 #include "app/Program.h"
 #include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
+#include "platform/DiskWork.h"
 #include "platform/Grid.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
@@ -27,6 +28,8 @@ MainWindowFixture::MainWindowFixture(int screenWidth, int screenHeight) : m_star
 
 MainWindowFixture::~MainWindowFixture()
 {
+    // Nothing of this run reaches the next one's folder or dialogs.
+    finishDiskWork();
     delete window;
     window = nullptr;
     Program::releaseGlobals();
@@ -47,6 +50,8 @@ void MainWindowFixture::setSetting(const QString& key, const QString& value)
 
 QString MainWindowFixture::setting(const QString& key) const
 {
+    // What the file holds once the writes queued so far are done.
+    DiskWork::finish();
     return readSetting(key);
 }
 
@@ -63,7 +68,13 @@ MainWindow* MainWindowFixture::start()
     g_globalsMade = true;
     window = Program::loadStartupWindow(true);
     QApplication::processEvents();
+    finishDiskWork();
     return window;
+}
+
+void MainWindowFixture::finishDiskWork()
+{
+    DiskWork::finish();
 }
 
 void MainWindowFixture::clickCell(int row, int column, Qt::MouseButton button)

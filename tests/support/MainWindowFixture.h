@@ -12,10 +12,13 @@ public:
     explicit MainWindowFixture(int screenWidth = 1920, int screenHeight = 1080);
     ~MainWindowFixture();
 
-    // Settings written into config.ini before start().
+    // Settings written into config.ini before start(), and what it holds.
     void setSetting(const QString& key, const QString& value);
     QString setting(const QString& key) const;
+    // Starts the program; start-up's own writes are on disk when it returns.
     MainWindow* start();
+    // Waits for what the commands left to the disk, and takes in what it told.
+    void finishDiskWork();
 
     QString dir() const { return m_dir.path(); }
 
