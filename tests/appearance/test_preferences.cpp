@@ -123,6 +123,8 @@ private slots:
             else
                 StartPage::instance()->defaultTemplateButton->click();
         }
+        // What those commands wrote has reached the disk, or failed to.
+        DiskWork::finish();
         QCOMPARE(f.dialogs->shown.size(), 0);
 
         choose(w, first);
