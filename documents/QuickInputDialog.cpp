@@ -39,7 +39,7 @@ QuickInputWindow::QuickInputWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     followTheme(this);
     // An edit on the sheet, or another document, makes its names stale.
-    connect(&sheetEvents(), &SheetEvents::cellEditEnded, this, [] { QuickInputDialog::destroyIfOpen(); });
+    connect(&sheetEvents(), &SheetEvents::cellEditEnded, this, [] { QuickInputDialog::destroyLaterIfOpen(); });
     connect(&sheetEvents(), &SheetEvents::documentForgotten, this, [] { QuickInputDialog::destroyIfOpen(); });
     const bool en = languageState().isEnglish();
     const MatrixLayout m = currentLayout();
