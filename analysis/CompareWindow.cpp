@@ -70,7 +70,7 @@ std::array<float, 4> sideFigures(const ComparisonFigures& f, bool customer)
 
 }  // namespace
 
-ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     followTheme(this);

@@ -34,7 +34,7 @@ int fillGroup(QGroupBox* group, QVector<QLineEdit*>& boxes, int count, int first
 
 }  // namespace
 
-QuickInputWindow::QuickInputWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+QuickInputWindow::QuickInputWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     followTheme(this);

@@ -1,4 +1,5 @@
 #include "platform/WindowCapture.h"
+#include "platform/System.h"
 #include <QPixmap>
 #include <QVariant>
 #include <QWidget>
@@ -26,7 +27,7 @@ void setWindowBorder(QWidget* window, WindowBorder border)
     if (!window || windowBorder(window) == border)
         return;
     window->setProperty(kBorderProperty, int(border));
-    if (window->isFullScreen())
+    if (coversScreen(window))
         return;
     // Changing the frame makes a new native window; it keeps its place and state.
     const bool visible = window->isVisible();
