@@ -70,12 +70,15 @@ std::array<float, 4> sideFigures(const ComparisonFigures& f, bool customer)
 
 }  // namespace
 
-ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     followTheme(this);
     // Its Old data are never refreshed.
-    connect(&sheetEvents(), &SheetEvents::comparisonOutdated, this, [] { CompareWindow::destroyIfOpen(); });
+    connect(&sheetEvents(), &SheetEvents::comparisonOutdated, this, [] {
+        comparisonState().otherFigures = ComparisonFigures();
+        CompareWindow::destroyLaterIfOpen();
+    });
     const bool en = isEnglish();
     const MatrixLayout m = currentLayout();
     setMinimumSize(400, 510);
@@ -164,8 +167,10 @@ ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 
 ComparisonWindow::~ComparisonWindow()
 {
-    // A new window starts without New data.
-    comparisonState().otherFigures = ComparisonFigures();
+    // A new window starts without New data. A window that a recalculation
+    // closed has dropped them already, and a newer one may have its own.
+    if (CompareWindow::window() == this)
+        comparisonState().otherFigures = ComparisonFigures();
 }
 
 void ComparisonWindow::applyTheme()

@@ -41,7 +41,7 @@ QPlainTextEdit* makeList(QWidget* parent, int top)
 }
 }  // namespace
 
-CorrelationOverviewWindow::CorrelationOverviewWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+CorrelationOverviewWindow::CorrelationOverviewWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     followTheme(this);

@@ -361,7 +361,7 @@ void showStartPageIfAsked(MainWindow* w)
         // the client area placed, which a hidden window has not done yet.
         page->applyTheme();
         w->layout()->activate();
-        page->show();
+        showAfterOwner(page);
         StartPage::rewriteRowHeightCaption();
     }
 }

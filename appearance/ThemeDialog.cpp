@@ -96,7 +96,7 @@ void ThemeDialog::onThemeCustomCommand()
     d->show();
 }
 
-ThemeDialog::ThemeDialog(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+ThemeDialog::ThemeDialog(QWidget* owner) : QWidget(owner, ownedWindowFlags(Qt::WindowCloseButtonHint))
 {
     setAttribute(Qt::WA_DeleteOnClose, true);
     setFixedSize(400, 250);
@@ -325,11 +325,5 @@ bool ThemeDialog::staysOnTop() const
 
 void ThemeDialog::setStayOnTop(bool on)
 {
-    if (staysOnTop() == on)
-        return;
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    // Changing a window flag hides the window.
-    if (visible)
-        show();
+    setStaysOnTop(this, on);
 }

@@ -30,7 +30,7 @@ void message(const BilingualText& text, int style, const QString& more = QString
 
 }  // namespace
 
-MemoWindow::MemoWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+MemoWindow::MemoWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     followTheme(this);

@@ -34,12 +34,12 @@ int fillGroup(QGroupBox* group, QVector<QLineEdit*>& boxes, int count, int first
 
 }  // namespace
 
-QuickInputWindow::QuickInputWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+QuickInputWindow::QuickInputWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     followTheme(this);
     // An edit on the sheet, or another document, makes its names stale.
-    connect(&sheetEvents(), &SheetEvents::cellEditEnded, this, [] { QuickInputDialog::destroyIfOpen(); });
+    connect(&sheetEvents(), &SheetEvents::cellEditEnded, this, [] { QuickInputDialog::destroyLaterIfOpen(); });
     connect(&sheetEvents(), &SheetEvents::documentForgotten, this, [] { QuickInputDialog::destroyIfOpen(); });
     const bool en = languageState().isEnglish();
     const MatrixLayout m = currentLayout();

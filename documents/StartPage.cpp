@@ -787,13 +787,7 @@ void StartPage::onExpandClicked()
 
 void StartPage::setOnTop(bool on)
 {
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
-        return;
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    // Changing a window flag hides the window.
-    if (visible)
-        show();
+    setStaysOnTop(this, on);
 }
 
 StartPage::OnTopPause::OnTopPause()

@@ -7,7 +7,7 @@
 // The one open instance of the secondary window W: its command opens it, or
 // brings the open one to the front; the commands that change what it shows
 // destroy it. Each window's command scope derives from this to get
-// isOpen(), window() and destroyIfOpen().
+// isOpen(), window(), destroyIfOpen() and destroyLaterIfOpen().
 template <class W>
 class SecondaryWindow {
 public:
@@ -15,6 +15,17 @@ public:
     // nullptr while closed.
     static W* window() { return qobject_cast<W*>(openWindow().data()); }
     static void destroyIfOpen() { delete openWindow().data(); }
+    // For what the end of a cell edit closes: the edit ends when the grid's
+    // editor loses the focus, also to this very window while Qt is giving it
+    // the focus. The window is closed for the program at once and deleted
+    // once that event is over.
+    static void destroyLaterIfOpen()
+    {
+        if (QWidget* w = openWindow().data()) {
+            openWindow() = nullptr;
+            w->deleteLater();
+        }
+    }
 
 protected:
     static W* showOrRaise()

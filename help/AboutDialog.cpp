@@ -6,6 +6,7 @@
 #include "platform/Browser.h"
 #include "platform/ColorConversion.h"
 #include "platform/Label.h"
+#include "platform/System.h"
 #include "platform/WidgetColors.h"
 #include <QFrame>
 #include <QLabel>
@@ -20,7 +21,7 @@ QString cssColor(Colorref c)
 }
 }  // namespace
 
-AboutWindow::AboutWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+AboutWindow::AboutWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     followTheme(this);

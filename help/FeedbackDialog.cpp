@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Label.h"
 #include "platform/Net.h"
+#include "platform/System.h"
 #include "platform/WidgetColors.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -40,7 +41,7 @@ QString crlf(QString text)
 }
 }  // namespace
 
-FeedbackWindow::FeedbackWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+FeedbackWindow::FeedbackWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     followTheme(this);

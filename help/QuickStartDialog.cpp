@@ -2,6 +2,7 @@
 #include "core/UiTexts.h"
 #include "form/AppearanceState.h"
 #include "form/LanguageState.h"
+#include "platform/System.h"
 #include "platform/WidgetColors.h"
 #include <QLabel>
 #include <QPixmap>
@@ -10,7 +11,7 @@
 namespace {
 }
 
-QuickStartWindow::QuickStartWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+QuickStartWindow::QuickStartWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     followTheme(this);

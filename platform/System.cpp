@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -113,21 +114,78 @@ QString clipboardText()
 void setTaskbarWindow(QWidget* mainWindow)
 {
     g_taskbarWindow = mainWindow;
+    // Set before the window exists: a frame taken away later makes a new native window.
+    if (mainWindow)
+        mainWindow->setWindowFlag(Qt::FramelessWindowHint);
 }
 
 void hideTaskbar()
 {
     g_taskbarHidden = true;
-    if (g_taskbarWindow && g_taskbarWindow->isVisible() && !g_taskbarWindow->isFullScreen()
-        && !g_taskbarWindow->isMinimized() && QGuiApplication::platformName() != "offscreen")
-        g_taskbarWindow->setWindowState(g_taskbarWindow->windowState() | Qt::WindowFullScreen);
+    QWidget* w = g_taskbarWindow;
+    // A window not shown yet is shown maximised.
+    if (w && !w->isMaximized() && !w->isMinimized() && QGuiApplication::platformName() != "offscreen")
+        w->setWindowState((w->windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
 }
 
 void showTaskbar()
 {
     g_taskbarHidden = false;
-    if (g_taskbarWindow && g_taskbarWindow->isFullScreen())
-        g_taskbarWindow->setWindowState(g_taskbarWindow->windowState() & ~Qt::WindowFullScreen);
+    if (QWidget* w = g_taskbarWindow; w && w->isMaximized())
+        w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
+}
+
+bool coversScreen(const QWidget* window)
+{
+    return window && window == g_taskbarWindow;
+}
+
+Qt::WindowFlags ownedWindowFlags(Qt::WindowFlags buttons)
+{
+    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | buttons;
+}
+
+namespace {
+// Shows a window once its owner has asked for its own native window to be
+// shown: ShowToParent comes after that, the owner's Show event before it.
+class ShowAfterOwner : public QObject {
+public:
+    ShowAfterOwner(QWidget* window, QWidget* owner) : QObject(window), m_window(window)
+    {
+        owner->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShowToParent) {
+            m_window->show();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+}  // namespace
+
+void showAfterOwner(QWidget* window)
+{
+    QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (!owner || owner->isVisible())
+        window->show();
+    else
+        new ShowAfterOwner(window, owner);
+}
+
+void setStaysOnTop(QWidget* window, bool on)
+{
+    Qt::WindowFlags flags = window->windowFlags();
+    if (flags.testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    window->overrideWindowFlags(flags);
+    if (QWindow* native = window->windowHandle())
+        native->setFlags(flags);
 }
 
 bool isTaskbarHidden()

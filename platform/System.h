@@ -32,11 +32,29 @@ void clipboardSetText(const QString& text);
 QString clipboardText();
 
 // The desktop taskbar has no Linux counterpart: hiding it makes the main
-// window full screen, showing it gives the window back its normal frame.
-void setTaskbarWindow(QWidget* mainWindow);
+// window cover the screen, maximised and without a frame, and showing it
+// takes the maximised state back. Not full screen: window managers stack a
+// full-screen window above the windows it owns.
+void setTaskbarWindow(QWidget* mainWindow);  // before the window is first shown
 void hideTaskbar();
 void showTaskbar();
 bool isTaskbarHidden();
+// Whether window is the one that covers the screen in the taskbar's place.
+bool coversScreen(const QWidget* window);
+
+// The flags of a secondary window, which its owner (the parent) keeps below
+// it as an owner does on Windows. A window manager keeps a transient window
+// (WM_TRANSIENT_FOR) above its owner, and Qt names the owner only for windows
+// of the dialog type. The buttons are those of the window's title bar.
+Qt::WindowFlags ownedWindowFlags(Qt::WindowFlags buttons = Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+// Shows window now, or right after its owner when the owner is not shown yet:
+// a window manager takes a window for a transient of its owner only when the
+// owner was mapped first.
+void showAfterOwner(QWidget* window);
+// Keeps window above the other programs' windows, or no longer. Its native
+// window stays (setWindowFlag would make a new one, and the windows it owns
+// would be left transients of the old one).
+void setStaysOnTop(QWidget* window, bool on);
 
 // Visual style of the standard controls: 1, 2 and 3 give flat frames in the
 // style's frame colour.

@@ -1,4 +1,5 @@
 #include "platform/WindowCapture.h"
+#include "platform/System.h"
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
@@ -82,7 +83,7 @@ void setWindowBorder(QWidget* window, WindowBorder border)
     if (!window || windowBorder(window) == border)
         return;
     window->setProperty(kBorderProperty, int(border));
-    if (window->isFullScreen())
+    if (coversScreen(window))
         return;
     // The frame comes and goes on the native window as it is: a new native
     // window would be shown and painted whole, once for each change.

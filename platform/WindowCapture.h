@@ -9,8 +9,8 @@ class QWidget;
 // user input). A null image when nothing can be rendered.
 QImage captureWindow(QWidget* window);
 
-// The window's border: 0 none, 2 the normal frame. A full-screen window has
-// no frame to take away, so only the style is kept.
+// The window's border: 0 none, 2 the normal frame. The window that covers the
+// screen has no frame to take away, so only the style is kept.
 enum class WindowBorder { None = 0, Normal = 2 };
 void setWindowBorder(QWidget* window, WindowBorder border);
 WindowBorder windowBorder(const QWidget* window);

@@ -283,6 +283,20 @@ private slots:
         QCOMPARE(chart->categoryCount(), 3);
     }
 
+    // Opened while a cell is being edited: taking the focus ends the edit, and
+    // the recalculation closes the window again while it is being given the focus.
+    void openedDuringACellEdit()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        QVERIFY(f.startEditing(7, 6, QStringLiteral("3")));
+        QPointer<ComparisonWindow> c = openCompare(w);
+        QVERIFY(c);
+        QVERIFY(QTest::qWaitFor([&] { return c.isNull(); }));
+        QVERIFY(!w->matrixGrid->isEditing());
+        QCOMPARE(f.cell(7, 6), QStringLiteral("3.0"));
+    }
+
     void closedByRecalculationAndLanguage()
     {
         MainWindowFixture f;

@@ -200,6 +200,20 @@ private slots:
         QVERIFY(!QuickInputDialog::isOpen());
         QCOMPARE(openQuickInput(w)->technicalGroup->title(), QStringLiteral("Technical Requirements"));
     }
+
+    // Opened while a cell is being edited: taking the focus ends the edit, which
+    // closes the window again while it is being given the focus.
+    void openedDuringACellEdit()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        QVERIFY(f.startEditing(7, 6, QStringLiteral("3")));
+        QPointer<QuickInputWindow> q = openQuickInput(w);
+        QVERIFY(q);
+        QVERIFY(QTest::qWaitFor([&] { return q.isNull(); }));
+        QVERIFY(!w->matrixGrid->isEditing());
+        QCOMPARE(f.cell(7, 6), QStringLiteral("3.0"));
+    }
 };
 
 QTEST_MAIN(TestQuickInput)

@@ -109,6 +109,15 @@ void MainWindowFixture::pressKey(int row, int column, Qt::Key key)
     QApplication::processEvents();
 }
 
+bool MainWindowFixture::startEditing(int row, int column, const QString& text)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    clickCell(row, column);
+    return window->matrixGrid->beginEdit(row, column, text, true) && window->matrixGrid->activeEditor();
+}
+
 QString MainWindowFixture::cell(int row, int column) const
 {
     return window->matrixGrid->cellText(row, column);

@@ -26,6 +26,8 @@ public:
     void clickCell(int row, int column, Qt::MouseButton button = Qt::LeftButton);
     void typeInto(int row, int column, const QString& text);  // click, type, Enter
     void pressKey(int row, int column, Qt::Key key);
+    // The window active and the cell's editor open with text in it, as a double click and typing leave it.
+    bool startEditing(int row, int column, const QString& text);
     QString cell(int row, int column) const;
     // Sets the counts and builds the sheet again, as a document or template would.
     void rebuild(int nC, int nT, int K);

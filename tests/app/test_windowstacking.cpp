@@ -1,0 +1,465 @@
+// Under a real window manager, every window that another one owns stays above
+// its owner: at start-up, when it opens, and after a click into the main
+// window's grid (which raises the main window). Runs on the X server and
+// openbox that tests/support/with-window-manager.sh starts; it reads the
+// window manager's stacking order from the root window with xprop and clicks
+// through the X server with xdotool.
+#include "app/MainWindow.h"
+#include "documents/MemoDialog.h"
+#include "documents/QuickInputDialog.h"
+#include "documents/StartPage.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "support/MainWindowFixture.h"
+#include <QAbstractNativeEventFilter>
+#include <QAction>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kDeadlineMs = 10000;
+
+// Whether program ran and succeeded; its output goes to output.
+bool run(const QString& program, const QStringList& arguments, QString* output = nullptr)
+{
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(kDeadlineMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return false;
+    if (output)
+        *output = QString::fromLocal8Bit(p.readAllStandardOutput());
+    return true;
+}
+
+QString xprop(const QStringList& arguments)
+{
+    QString output;
+    run("xprop", arguments, &output);
+    return output;
+}
+
+// The window ids of one xprop line, "NAME: window id # 0x400006, 0x400009".
+QList<WId> windowIds(const QString& line)
+{
+    QList<WId> ids;
+    const qsizetype hash = line.indexOf('#');
+    if (hash < 0)
+        return ids;
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (const QRegularExpressionMatch& m : hex.globalMatch(line.mid(hash)))
+        ids << WId(m.captured().toULongLong(nullptr, 16));
+    return ids;
+}
+
+// The X window of a top-level now. QWidget::winId() keeps the first one after
+// a changed window flag had Qt make the window again.
+WId xWindow(const QWidget* window)
+{
+    return window->windowHandle() ? window->windowHandle()->winId() : 0;
+}
+
+QString hexId(WId id)
+{
+    return "0x" + QString::number(id, 16);
+}
+
+// What the window manager shows on the root window, read in one go.
+struct Stacking {
+    QList<WId> order;  // bottom first
+    WId active = 0;
+
+    bool lists(const QWidget* window) const { return order.contains(xWindow(window)); }
+    QString text() const
+    {
+        QStringList ids;
+        for (WId id : order)
+            ids << hexId(id);
+        return "stacking, bottom first: " + ids.join(' ') + "; active: " + hexId(active);
+    }
+};
+
+Stacking stacking()
+{
+    Stacking s;
+    const QString out = xprop({"-root", "-notype", "_NET_CLIENT_LIST_STACKING", "_NET_ACTIVE_WINDOW"});
+    for (const QString& line : out.split('\n')) {
+        if (line.startsWith("_NET_CLIENT_LIST_STACKING"))
+            s.order = windowIds(line);
+        else if (line.startsWith("_NET_ACTIVE_WINDOW"))
+            s.active = windowIds(line).value(0);
+    }
+    return s;
+}
+
+WId transientFor(WId window)
+{
+    return windowIds(xprop({"-id", QString::number(window), "-notype", "WM_TRANSIENT_FOR"})).value(0);
+}
+
+// "Normal" or "Iconic", as the window manager set WM_STATE.
+QString wmState(const QWidget* window)
+{
+    const QString out = xprop({"-id", QString::number(xWindow(window)), "-notype", "WM_STATE"});
+    static const QRegularExpression state(QStringLiteral("window state: (\\w+)"));
+    return state.match(out).captured(1);
+}
+
+bool windowManagerRuns()
+{
+    return !windowIds(xprop({"-root", "-notype", "_NET_SUPPORTING_WM_CHECK"})).isEmpty();
+}
+
+// Counts the button releases that reach the program from the X server, also
+// those that a modal window keeps from the window under it. Core events and
+// XInput 2 events both: xcb_generic_event_t begins with the response type, and
+// an XInput 2 event (a generic event, 35) has its type at byte 8.
+class ButtonReleases : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* bytes = static_cast<const quint8*>(message);
+        const int responseType = bytes[0] & 0x7F;
+        constexpr int kButtonRelease = 5, kGenericEvent = 35;
+        const int genericType = bytes[8] | bytes[9] << 8;
+        if (responseType == kButtonRelease || (responseType == kGenericEvent && genericType == kButtonRelease))
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+// The middle of a grid cell that no other window covers and no label lies on,
+// away from the point last clicked: two clicks there would make a double click,
+// which opens the cell's editor.
+QPoint freeGridPoint(MainWindow* w, QPoint lastClick)
+{
+    Grid* grid = w->matrixGrid;
+    for (int row = 12; row < grid->rowCount(); row += 3)
+        for (int column = 2; column < grid->columnCount(); column += 4) {
+            const QPoint p = grid->mapToGlobal(grid->cellRect(row, column).center());
+            bool covered = (p - lastClick).manhattanLength() < 50;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                covered = covered || (top != w && top->isVisible() && top->frameGeometry().contains(p));
+            QWidget* at = w->childAt(w->mapFromGlobal(p));
+            if (!covered && (at == grid || grid->isAncestorOf(at)))
+                return p;
+        }
+    return {};
+}
+
+// Why window does not stand above its owner and the main window as a
+// transient of its owner; empty when it does.
+QString stackingFault(const QPointer<QWidget>& window, const QWidget* owner, const MainWindow* main)
+{
+    if (!window)
+        return "the window was closed";
+    const Stacking now = stacking();
+    const WId id = xWindow(window), transient = transientFor(id);
+    const QString seen = QStringLiteral(" (window %1, owner %2, main window %3; %4)")
+                             .arg(hexId(id), hexId(xWindow(owner)), hexId(xWindow(main)), now.text());
+    if (!window->isVisible())
+        return "the window was closed" + seen;
+    if (transient != xWindow(owner))
+        return "WM_TRANSIENT_FOR is " + hexId(transient) + ", not the owner" + seen;
+    const qsizetype at = now.order.indexOf(id);
+    if (at < 0)
+        return "the window manager does not list the window" + seen;
+    if (now.order.indexOf(xWindow(owner)) > at)
+        return "the window lies under its owner" + seen;
+    if (now.order.indexOf(xWindow(main)) > at)
+        return "the window lies under the main window" + seen;
+    return {};
+}
+
+}  // namespace
+
+class TestWindowStacking : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != "xcb" || !windowManagerRuns())
+            QSKIP("needs an X server with a window manager: CTest runs it through "
+                  "tests/support/with-window-manager.sh");
+        qApp->installNativeEventFilter(&m_releases);
+    }
+
+    void cleanup()
+    {
+        // Whatever a failed row left open goes, so that the next row finds only its own window.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != mainWindow() && top != StartPage::instance())
+                top->close();
+        QApplication::processEvents();
+    }
+
+    void cleanupTestCase() { m_session.reset(); }
+
+    void startPageStaysAboveTheMainWindow()
+    {
+        MainWindow* w = start(true);
+        StartPage* page = StartPage::instance();
+        QVERIFY(page);
+        QVERIFY(settled(w));
+        QVERIFY(QTest::qWaitFor([&] { return stacking().lists(page); }, kDeadlineMs));
+        // It covers the screen as the layout assumes.
+        QVERIFY(QTest::qWaitFor([&] { return w->geometry() == w->screen()->geometry(); }, kDeadlineMs));
+        QString fault = stackingFault(page, w, w);
+        QVERIFY2(fault.isEmpty(), qPrintable("at start-up: " + fault));
+        // Its owner takes it along when minimised, and brings it back.
+        const QString mainId = QString::number(xWindow(w));
+        QVERIFY(run("xdotool", {"windowminimize", mainId}));
+        QVERIFY(QTest::qWaitFor([&] { return wmState(page) == "Iconic"; }, kDeadlineMs));
+        QVERIFY(run("xdotool", {"windowactivate", mainId}));
+        QVERIFY(QTest::qWaitFor([&] { return wmState(page) == "Normal" && stacking().active == xWindow(w); },
+                                kDeadlineMs));
+        QVERIFY(QTest::qWaitFor([&] { return w->geometry() == w->screen()->geometry(); }, kDeadlineMs));
+        fault = stackingFault(page, w, w);
+        QVERIFY2(fault.isEmpty(), qPrintable("minimised and restored: " + fault));
+        clickIntoGrid(w);
+        fault = stackingFault(page, w, w);
+        QVERIFY2(fault.isEmpty(), qPrintable("after a click into the grid: " + fault));
+
+        // "X" hides it; File > New shows it again.
+        clickAt(page->hideButton->mapToGlobal(page->hideButton->rect().center()));
+        QVERIFY(QTest::qWaitFor([&] { return !page->isVisible() && !stacking().lists(page); }, kDeadlineMs));
+        w->menu(MenuId::New)->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return stacking().lists(page); }, kDeadlineMs));
+        fault = stackingFault(page, w, w);
+        QVERIFY2(fault.isEmpty(), qPrintable("after File > New: " + fault));
+        clickIntoGrid(w);
+        fault = stackingFault(page, w, w);
+        QVERIFY2(fault.isEmpty(), qPrintable("after File > New and a click into the grid: " + fault));
+    }
+
+    void ownedWindowsStayAboveTheirOwner_data()
+    {
+        QTest::addColumn<MenuId>("command");
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<bool>("startPage");
+        struct Window {
+            const char* name;
+            MenuId command;
+            bool modal;
+        };
+        const Window windows[] = {
+            {"correlation overview", MenuId::PreviewCorrelations, false},
+            {"memo", MenuId::Memo, false},
+            {"quick input", MenuId::QuickInput, false},
+            {"theme dialog", MenuId::ThemeCustom, false},
+            {"quick-start guide", MenuId::HowToUse, false},
+            {"feedback", MenuId::Feedback, false},
+            {"about", MenuId::About, false},
+            {"comparison window", MenuId::Compare, false},
+            {"message box", MenuId::ClearCorrelations, true},
+            {"input box", MenuId::FontCustom, true},
+            {"file dialog", MenuId::Open, true},
+        };
+        // Rows of one owner follow each other: they share one start.
+        for (bool startPage : {false, true})
+            for (const Window& window : windows)
+                QTest::addRow("%s, owner %s", window.name, startPage ? "start page" : "main window")
+                    << window.command << window.modal << startPage;
+    }
+
+    void ownedWindowsStayAboveTheirOwner()
+    {
+        QFETCH(MenuId, command);
+        QFETCH(bool, modal);
+        QFETCH(bool, startPage);
+        MainWindow* w = session(startPage);
+        QVERIFY(settled(w));
+        QWidget* owner = startPage ? static_cast<QWidget*>(StartPage::instance()) : w;
+        QVERIFY(owner);
+        if (modal) {
+            whileModal([&] { w->menu(command)->trigger(); },
+                       [&](QWidget* box) { checkAboveOwner(box, owner, w, true); });
+            return;
+        }
+        const QList<QWidget*> before = visibleWindows();
+        w->menu(command)->trigger();
+        QPointer<QWidget> window;
+        for (QWidget* top : visibleWindows())
+            if (!before.contains(top))
+                window = top;
+        QVERIFY(window);
+        checkAboveOwner(window, owner, w, false);
+        if (window)
+            window->close();
+    }
+
+    void pageWindowsStayAboveAfterAFileDialog()
+    {
+        MainWindow* w = session(true);
+        QVERIFY(settled(w));
+        StartPage* page = StartPage::instance();
+        w->menu(MenuId::Memo)->trigger();
+        QWidget* memo = MemoDialog::window();
+        QVERIFY(memo);
+        QVERIFY(shownAndActive(memo));
+        // The page stops staying on top while a file dialog is open, and stays on top again after it.
+        whileModal([&] { w->menu(MenuId::Open)->trigger(); }, [](QWidget*) {});
+        QVERIFY(QTest::qWaitFor([&] { return stacking().lists(page); }, kDeadlineMs));
+        QString fault = stackingFault(memo, page, w);
+        QVERIFY2(fault.isEmpty(), qPrintable("after the file dialog: " + fault));
+        clickIntoGrid(w);
+        fault = stackingFault(memo, page, w);
+        QVERIFY2(fault.isEmpty(), qPrintable("after the file dialog and a click into the grid: " + fault));
+        memo->close();
+    }
+
+    void quickInputOwnsItsMessage()
+    {
+        MainWindow* w = session(false);
+        QVERIFY(settled(w));
+        w->menu(MenuId::QuickInput)->trigger();
+        QuickInputWindow* input = QuickInputDialog::window();
+        QVERIFY(input);
+        QVERIFY(shownAndActive(input));
+        // Enter with empty names: the window's own error message.
+        QPushButton* enter = input->enterButton;
+        whileModal([&] { clickAt(enter->mapToGlobal(enter->rect().center())); },
+                   [&](QWidget* box) { checkAboveOwner(box, input, w, true); });
+    }
+
+private:
+    MainWindow* mainWindow() const { return m_session ? m_session->window : nullptr; }
+
+    MainWindow* start(bool startPage)
+    {
+        m_session.reset();
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        m_session = std::make_unique<MainWindowFixture>(screen.width(), screen.height());
+        m_sessionHasStartPage = startPage;
+        // Real message boxes and input boxes, no daily update check.
+        setDialogService(nullptr);
+        m_session->setSetting("Update", "202135");
+        if (startPage)
+            m_session->setSetting("Start", QStringLiteral("真"));
+        return m_session->start();
+    }
+
+    // A running main window whose start page exists or not.
+    MainWindow* session(bool startPage)
+    {
+        if (!m_session || m_sessionHasStartPage != startPage)
+            start(startPage);
+        return mainWindow();
+    }
+
+    // Whether window is mapped, active and drawn, and Qt knows so. Qt asks for
+    // an activation made before the mapping once it sees the window mapped:
+    // a click before that would lose the focus to the window again.
+    static bool shownAndActive(const QPointer<QWidget>& window)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                if (!window || !window->windowHandle() || !window->windowHandle()->isExposed()
+                    || !window->isActiveWindow())
+                    return false;
+                const Stacking now = stacking();
+                return now.lists(window) && now.active == xWindow(window);
+            },
+            kDeadlineMs);
+    }
+
+    // Whether the window manager has taken the main window in and made a window active.
+    static bool settled(MainWindow* w)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const Stacking now = stacking();
+                return now.lists(w) && now.active != 0;
+            },
+            kDeadlineMs);
+    }
+
+    QList<QWidget*> visibleWindows() const
+    {
+        QList<QWidget*> out;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                out << top;
+        return out;
+    }
+
+    // Clicks at p (global) through the X server, and waits until the release reached the program.
+    void clickAt(QPoint p)
+    {
+        QVERIFY(!p.isNull());
+        m_lastClick = p;
+        const int released = m_releases.count;
+        const QStringList click = {"mousemove", QString::number(p.x()), QString::number(p.y()), "mousedown", "1",
+                                   "mouseup", "1"};
+        QVERIFY(run("xdotool", click));
+        QVERIFY(QTest::qWaitFor([&] { return m_releases.count > released; }, kDeadlineMs));
+    }
+
+    // A click into the grid, as the user makes it. Once the release reached the
+    // program, the window manager has handled the press (it holds the pointer
+    // until it lets the press through); once it made the main window active, it
+    // has stacked the windows for that too.
+    void clickIntoGrid(MainWindow* w, bool modalOpen = false)
+    {
+        clickAt(freeGridPoint(w, m_lastClick));
+        if (!modalOpen)
+            QVERIFY(QTest::qWaitFor([&] { return stacking().active == xWindow(w); }, kDeadlineMs));
+    }
+
+    void checkAboveOwner(const QPointer<QWidget>& window, QWidget* owner, MainWindow* w, bool modal)
+    {
+        QVERIFY(shownAndActive(window));
+        QString fault = stackingFault(window, owner, w);
+        QVERIFY2(fault.isEmpty(), qPrintable("when opened: " + fault));
+        clickIntoGrid(w, modal);
+        if (QTest::currentTestFailed())
+            return;
+        fault = stackingFault(window, owner, w);
+        QVERIFY2(fault.isEmpty(), qPrintable("after a click into the grid: " + fault));
+    }
+
+    // Runs open, which shows a modal window and returns once it is closed;
+    // check runs while it is open, then the window is closed.
+    void whileModal(const std::function<void()>& open, const std::function<void(QWidget*)>& check)
+    {
+        bool checked = false;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || checked)
+                return;
+            checked = true;
+            poll.stop();
+            check(box);
+            if (auto* dialog = qobject_cast<QDialog*>(box))
+                dialog->reject();
+        });
+        poll.start();
+        open();
+        QVERIFY(QTest::qWaitFor([&] { return checked; }, kDeadlineMs));
+        QVERIFY(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, kDeadlineMs));
+    }
+
+    std::unique_ptr<MainWindowFixture> m_session;
+    bool m_sessionHasStartPage = false;
+    ButtonReleases m_releases;
+    QPoint m_lastClick;
+};
+
+QTEST_MAIN(TestWindowStacking)
+#include "test_windowstacking.moc"

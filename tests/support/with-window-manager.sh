@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs a test program ("$@") on an X server of its own (Xvfb) under a real
+# window manager (openbox), so that stacking and focus are those a user gets.
+# Exits 77, which CTest reports as skipped, only when no X server can be
+# started; a window manager that does not come up is a failure.
+set -uo pipefail
+
+SCREEN="${ZMT_TEST_SCREEN:-1366x768x24}"
+DEADLINE_S=20
+
+skip() {
+  echo "SKIPPED: no X server can be started: $*"
+  exit 77
+}
+
+command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/setup.sh installs it)"
+
+tmp="$(mktemp -d "${TMPDIR:-/tmp}/zmt-wm.XXXXXX")" || exit 1
+pids=()
+cleanup() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+# A timeout's signal ends everything started here, the temporary folder too.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Xvfb takes the first free display and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+xvfb=$!
+pids+=("$xvfb")
+end=$((SECONDS + DEADLINE_S))
+until grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null; do
+  kill -0 "$xvfb" 2>/dev/null || skip "Xvfb ended: $(tr '\n' ' ' <"$tmp/xvfb.log")"
+  [ "$SECONDS" -lt "$end" ] || skip "Xvfb gave no display within ${DEADLINE_S} s"
+  sleep 0.05
+done
+export DISPLAY=":$(head -n1 "$tmp/display")"
+
+# openbox with its default configuration, and the test, write nothing outside
+# the temporary folder (a file dialog keeps its history in the user's settings).
+mkdir -p "$tmp/home" "$tmp/runtime"
+chmod 700 "$tmp/runtime"
+export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/config" XDG_CACHE_HOME="$tmp/home/cache" \
+  XDG_DATA_HOME="$tmp/home/data" XDG_RUNTIME_DIR="$tmp/runtime"
+openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+openbox=$!
+pids+=("$openbox")
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  if ! kill -0 "$openbox" 2>/dev/null || [ "$SECONDS" -ge "$end" ]; then
+    echo "FAIL: openbox did not start on $DISPLAY:"
+    cat "$tmp/openbox.log"
+    exit 1
+  fi
+  sleep 0.05
+done
+
+# In the background, so that a signal is taken at once rather than after the test.
+QT_QPA_PLATFORM=xcb "$@" &
+pids+=($!)
+wait $!
