@@ -10,9 +10,8 @@
 #include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/RoofCells.h"
-#include "matrix/SheetEvents.h"
-#include "platform/BalloonTip.h"
 #include "platform/Canvas.h"
+#include "platform/CellLayer.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -104,18 +103,24 @@ void install(MainForm* w)
     for (QWidget* c : std::initializer_list<QWidget*>{w->roofCanvas, w->client, w->customerChart, w->technicalChart})
         c->installEventFilter(watcher);
     QObject::connect(w->matrixGrid, &Grid::rightButtonUp, w->mainWindow, [] { onRightButtonUpElsewhere(); });
-    QObject::connect(&sheetEvents(), &SheetEvents::roofCellMade, w->mainWindow, [w](RoofCell* cell) {
-        if (w == mainForm())
-            attach(cell);
+    // Every cell of the roof shares the layer's handlers; the layer says which cell.
+    CellLayer* layer = w->roofCellLayer;
+    QObject::connect(layer, &CellLayer::leftButtonDown, layer, [layer](int i) {
+        if (RoofCell* cell = RoofCells::cellOf(layer, i))
+            onCellLeftButtonDown(cell);
     });
-}
-
-void attach(RoofCell* cell)
-{
-    QObject::connect(cell, &Label::leftButtonDown, cell, [cell] { onCellLeftButtonDown(cell); });
-    QObject::connect(cell, &Label::mouseMoved, cell, [cell] { onCellMouseMove(cell); });
-    QObject::connect(cell, &Label::rightButtonDown, cell, [cell] { onCellRightButtonDown(cell); });
-    QObject::connect(cell, &Label::rightButtonUp, cell, [] { onCellRightButtonUp(); });
+    QObject::connect(layer, &CellLayer::mouseMoved, layer, [layer](int i) {
+        if (RoofCell* cell = RoofCells::cellOf(layer, i))
+            onCellMouseMove(cell);
+    });
+    QObject::connect(layer, &CellLayer::rightButtonDown, layer, [layer](int i) {
+        if (RoofCell* cell = RoofCells::cellOf(layer, i))
+            onCellRightButtonDown(cell);
+    });
+    QObject::connect(layer, &CellLayer::rightButtonUp, layer, [layer](int i) {
+        if (RoofCells::cellOf(layer, i))
+            onCellRightButtonUp();
+    });
 }
 
 MarkMode markMode()
@@ -197,7 +202,7 @@ void onCellLeftButtonDown(RoofCell* cell)
             if (named) {
                 cell->setState(CorrelationState::None);
                 cell->unsetCursor();
-                BalloonTip::of(cell)->setText(QString());
+                cell->setTip(QString());
             }
             return;
         }
@@ -223,7 +228,7 @@ void onCellMouseMove(RoofCell* cell)
     MatrixSheet::hideMarkLines();
     if (!cell->isMarked())
         return;
-    BalloonTip::of(cell)->setText(viewOn() ? Texts::correlationHint.text(english()) : QString());
+    cell->setTip(viewOn() ? Texts::correlationHint.text(english()) : QString());
 }
 
 void onCellRightButtonDown(RoofCell* cell)
@@ -243,9 +248,10 @@ void onCellRightButtonDown(RoofCell* cell)
     highlight(p.a, mark);
     highlight(p.a + p.d, mark);
     QCursor::setPos(QCursor::pos() + QPoint(1, 0));
-    BalloonTip::of(cell)->setText(tip);
+    cell->setTip(tip);
     // At once, not after the hover delay.
-    QToolTip::showText(QCursor::pos(), QString(tip).replace(QLatin1String("\r\n"), QLatin1String("\n")), cell);
+    QToolTip::showText(QCursor::pos(), QString(tip).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                       cell->control(), cell->geometry());
     roofCellSet().shownCorrelationCell = m;
 }
 
@@ -256,7 +262,7 @@ void onCellRightButtonUp()
         return;
     QCursor::setPos(QCursor::pos() - QPoint(1, 0));
     if (RoofCell* shown = RoofCells::cell(roofCellSet().shownCorrelationCell))
-        BalloonTip::of(shown)->setText(QString());
+        shown->setTip(QString());
     QToolTip::hideText();
     roofCellSet().shownCorrelationCell = 0;
 }

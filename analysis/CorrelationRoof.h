@@ -11,10 +11,8 @@ enum class MarkMode { None, Positive, Negative, Clear };
 // correlation is checked, the right button held on a marked cell to show its
 // two requirements.
 namespace CorrelationRoof {
-// Wires the mode boxes and the right-button releases elsewhere.
+// Wires the mode boxes, the roof cells and the right-button releases elsewhere.
 void install(MainForm* w);
-// Gives a newly made roof cell the handlers every cell shares.
-void attach(RoofCell* cell);
 
 MarkMode markMode();
 

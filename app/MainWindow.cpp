@@ -25,6 +25,7 @@
 #include "matrix/HeaderLabels.h"
 #include "matrix/MatrixSheet.h"
 #include "platform/BalloonTip.h"
+#include "platform/CellLayer.h"
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
@@ -121,6 +122,7 @@ void MainWindow::createControls()
     roofCellTemplate = new Label(roofCanvas);
     roofCellTemplate->setGeometry(0, 0, 8, 8);
     roofCellTemplate->hide();
+    roofCellLayer = new CellLayer(roofCanvas);
 
     for (int i = 0; i < 3; ++i) {
         auto* box = new ShapeBox(client);

@@ -61,7 +61,7 @@ void initGlobals()
 {
     cornerCaptionParts().technical = QVector<QString>(2);
     cornerCaptionParts().customer = QVector<QString>(2);
-    roofCellSet().cells = QVector<QPointer<RoofCell>>(kMaxRoofCells + 1);
+    roofCellSet().cells = QVector<RoofCell>(kMaxRoofCells + 1);
     sheetResults().relationColumnSums = QVector<int>(20, 0);
     editHistoryState().history = new EditHistory();
     editHistoryState().initialUndo = new KeyedRecordStack();

@@ -19,6 +19,7 @@
 #include "matrix/MatrixSheet.h"
 #include "matrix/Recalculation.h"
 #include "matrix/RoofCells.h"
+#include "platform/CellLayer.h"
 #include "platform/Dialogs.h"
 #include "platform/DiskWork.h"
 #include "platform/FirstFrameReport.h"
@@ -739,15 +740,16 @@ int runMarkRoof(int runs)
         box->setChecked(true);
         CorrelationRoof::onMarkModeBoxClicked(w, i % 2 + 1);
         settle(benchApp()->clock.nsecsElapsed());
-        const QPointF at(4, 4);
-        QMouseEvent press(QEvent::MouseButtonPress, at, cell->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+        QWidget* control = cell->control();
+        const QPointF at = cell->pos() + QPointF(4, 4);
+        QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         const qint64 start = benchApp()->clock.nsecsElapsed();
-        QApplication::sendEvent(cell, &press);
+        QApplication::sendEvent(control, &press);
         times.push_back(settle(start));
-        QMouseEvent release(QEvent::MouseButtonRelease, at, cell->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+        QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
-        QApplication::sendEvent(cell, &release);
+        QApplication::sendEvent(control, &release);
         repaints.push_back(timeFullRepaint(w));
         const CorrelationState wanted = i % 2 ? CorrelationState::Negative : CorrelationState::Positive;
         if (cell->state() != wanted) {

@@ -10,6 +10,7 @@ class ShapeBox;
 class LineChart;
 class StatusBar;
 class BalloonTip;
+class CellLayer;
 class StyledMenuBar;
 class QAction;
 class QMenu;
@@ -47,6 +48,7 @@ public:
     Canvas* roofCanvas = nullptr;
     Canvas* cornerCanvas = nullptr;
     Label* roofCellTemplate = nullptr;
+    CellLayer* roofCellLayer = nullptr;  // draws the roof cells over the canvas
     Label* technicalCornerCaption = nullptr;
     Label* customerCornerCaption = nullptr;
     Label* correlationCornerCaption = nullptr;

@@ -294,7 +294,7 @@ void drawRoofLattice()
     }
 }
 
-void placeRoofCell(Label* cell, int a, int d)
+void placeRoofCell(RoofCell* cell, int a, int d)
 {
     Canvas* c = mw()->roofCanvas;
     const double W = c->width(), H = c->height();
@@ -302,7 +302,7 @@ void placeRoofCell(Label* cell, int a, int d)
     const double x = (a + (d - 1) / 2.0) * W / nT;
     const double y = double(nT - d) * H / nT;
     Label* t = mw()->roofCellTemplate;
-    cell->move(truncToInt(x - t->width() / 2.0), truncToInt(y - t->height() / 2.0));
+    cell->move(QPoint(truncToInt(x - t->width() / 2.0), truncToInt(y - t->height() / 2.0)));
 }
 
 bool chartsDocked()
@@ -326,9 +326,10 @@ void placeDockedCharts()
 void moveRoofCells()
 {
     const int nT = sheetState().technicalCount;
-    const int built = roofCellSet().builtForCount == nT ? roofCellCount(nT) : 0;
+    if (roofCellSet().builtForCount != nT)
+        return;
     forEachRoofPair(nT, [&](int m, RoofPair p) {
-        Label* cell = m <= built && m < roofCellSet().cells.size() ? roofCellSet().cells[m].data() : nullptr;
+        RoofCell* cell = RoofCells::cell(m);
         if (!cell)
             return;
         cell->setTag(roofCellTag(m));

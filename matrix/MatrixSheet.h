@@ -2,7 +2,7 @@
 
 #include "core/Colorref.h"
 
-class Label;
+class RoofCell;
 
 // Building the sheet and the placement rules that the column and height
 // commands apply again.
@@ -37,7 +37,7 @@ void placeStatusArea();
 void placeEvaluationCaptionLabels();
 void placeRoofCanvas();
 void drawRoofLattice();
-void placeRoofCell(Label* cell, int a, int d);
+void placeRoofCell(RoofCell* cell, int a, int d);
 bool chartsDocked();
 void placeDockedCharts();
 // Moves the roof cells that exist to their centres; their states stay.

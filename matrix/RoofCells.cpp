@@ -3,8 +3,10 @@
 #include "form/MainForm.h"
 #include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
-#include "matrix/SheetEvents.h"
-#include "platform/Canvas.h"
+#include "platform/CellLayer.h"
+#include "platform/Label.h"
+#include <QToolTip>
+#include <algorithm>
 
 RoofCellSet& roofCellSet()
 {
@@ -16,46 +18,46 @@ namespace RoofCells {
 void rebuild()
 {
     MainForm* w = mainForm();
-    if (roofCellSet().cells.size() < kMaxRoofCells + 1)
-        roofCellSet().cells.resize(kMaxRoofCells + 1);
-    // A shown tip belongs to a cell that is about to go or to be reset.
-    roofCellSet().shownCorrelationCell = 0;
+    RoofCellSet& set = roofCellSet();
+    if (set.cells.size() < kMaxRoofCells + 1)
+        set.cells.resize(kMaxRoofCells + 1);
+    // A shown tip belongs to a cell that is about to go.
+    if (set.shownCorrelationCell != 0)
+        QToolTip::hideText();
+    set.shownCorrelationCell = 0;
+    for (int m = 1; m <= roofCellCount(set.builtForCount); ++m)
+        if (RoofCell* c = cell(m))
+            c->setTip(QString());
     const int nT = sheetState().technicalCount;
-    const int old = roofCellCount(roofCellSet().builtForCount);
-    // The cells of an unchanged count are reused instead of 190 controls destroyed and made again.
-    bool reuse = roofCellSet().builtForCount == nT;
-    for (int m = 1; reuse && m <= old && m <= kMaxRoofCells; ++m)
-        reuse = !roofCellSet().cells[m].isNull();
-    if (!reuse) {
-        for (int m = 1; m <= old && m <= kMaxRoofCells; ++m) {
-            delete roofCellSet().cells[m];
-            roofCellSet().cells[m] = nullptr;
-        }
-    }
+    const Label* t = w->roofCellTemplate;
+    CellLayer* layer = w->roofCellLayer;
+    layer->reset(std::min(roofCellCount(nT), kMaxRoofCells), t->size());
+    set.layer = layer;
     forEachRoofPair(nT, [&](int m, RoofPair p) {
-        RoofCell* cell = reuse ? roofCellSet().cells[m].data() : new RoofCell(*w->roofCellTemplate, w->roofCanvas);
-        if (reuse) {
-            // As a new copy would be: the template's look never changes, so
-            // only the state and the pointer can differ from it.
-            cell->setState(CorrelationState::None);
-            cell->setCursor(w->roofCellTemplate->cursor());
-        }
-        cell->setTag(roofCellTag(m));
-        MatrixSheet::placeRoofCell(cell, p.a, p.d);
-        // A reused cell keeps the handlers it was given when it was made.
-        if (!reuse)
-            emit sheetEvents().roofCellMade(cell);
-        cell->show();
-        roofCellSet().cells[m] = cell;
+        if (m > kMaxRoofCells)
+            return;
+        RoofCell& c = set.cells[m];
+        c = RoofCell(layer, m - 1);
+        if (t->testAttribute(Qt::WA_SetCursor))
+            c.setCursor(t->cursor());
+        c.setTag(roofCellTag(m));
+        c.applyTheme();
+        MatrixSheet::placeRoofCell(&c, p.a, p.d);
     });
-    roofCellSet().builtForCount = nT;
+    set.builtForCount = nT;
 }
 
 RoofCell* cell(int m)
 {
-    if (m < 1 || m > roofCellCount(roofCellSet().builtForCount) || m >= roofCellSet().cells.size())
+    const RoofCellSet& set = roofCellSet();
+    if (m < 1 || m > roofCellCount(set.builtForCount) || m >= set.cells.size() || !set.layer || m > set.layer->count())
         return nullptr;
-    return roofCellSet().cells[m].data();
+    return &roofCellSet().cells[m];
+}
+
+RoofCell* cellOf(const CellLayer* layer, int i)
+{
+    return layer && layer == roofCellSet().layer ? cell(i + 1) : nullptr;
 }
 
 CorrelationState state(int m)

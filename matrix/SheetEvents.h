@@ -1,8 +1,6 @@
 #pragma once
 #include <QObject>
 
-class RoofCell;
-
 // What the sheet tells the features above it. The sheet includes no feature:
 // each connects to these when the main window installs it.
 class SheetEvents : public QObject {
@@ -16,8 +14,6 @@ signals:
     void technicalNameChanged();
     // A recalculation made the comparison's Old data stale (the comparison window closes).
     void comparisonOutdated();
-    // A roof rebuild made this cell (roof marking attaches to it).
-    void roofCellMade(RoofCell* cell);
     // The layout build's font steps: the stored font preset runs again, then,
     // once the language's texts are written, the font size applies to them.
     void storedFontPresetDue();

@@ -6,7 +6,8 @@
 class QWidget;
 
 // Tip texts attached to a control, either to the whole control or to a
-// rectangle of it; a later text for the same rectangle replaces the earlier.
+// rectangle of it; a later text for the same rectangle replaces the earlier,
+// and an empty one removes the rectangle.
 class BalloonTip : public QObject {
     Q_OBJECT
 public:
@@ -17,6 +18,7 @@ public:
     QString textAt(const QPoint& pos) const;  // rectangle tips first, then the whole-control tip
     QString wholeText() const { return m_whole; }
     QString rectText(const QRect& rect) const;
+    QRect rectAt(const QPoint& pos) const;  // the rectangle with a tip at pos, null when none
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

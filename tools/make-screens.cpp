@@ -9,11 +9,12 @@
 // the comparison window and each secondary window.
 #include "core/MatrixLayout.h"
 #include "form/SheetState.h"
+#include "matrix/RoofCells.h"
 #include "platform/Grid.h"
-#include "platform/Label.h"
 #include "platform/RandomSource.h"
 #include "platform/Settings.h"
 #include "support/MainWindowFixture.h"
+#include "support/RoofCellInput.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -71,11 +72,10 @@ void trigger(MainWindow* w, MenuId id)
     settle();
 }
 
-void clickRoofCell(MainWindow* w, int a, int b)
+void clickRoofCell(int a, int b)
 {
-    const int m = roofCellIndex(sheetState().technicalCount, a, b - a);
-    if (QWidget* cell = findControlByTag(w, 99 + m)) {
-        QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, cell->rect().center());
+    if (const RoofCell* cell = RoofCells::cell(roofCellIndex(sheetState().technicalCount, a, b - a))) {
+        ::clickRoofCell(cell);
         settle();
     }
 }
@@ -112,11 +112,11 @@ void session(MainWindowFixture& f, const QString& lang)
     save(w, lang + QStringLiteral("-delete-column"));
 
     w->markModeBoxes[0]->click();
-    clickRoofCell(w, 1, 2);
-    clickRoofCell(w, 3, 7);
+    clickRoofCell(1, 2);
+    clickRoofCell(3, 7);
     w->markModeBoxes[1]->click();
-    clickRoofCell(w, 2, 5);
-    clickRoofCell(w, 4, 9);
+    clickRoofCell(2, 5);
+    clickRoofCell(4, 9);
     w->markModeBoxes[1]->click();
     save(w, lang + QStringLiteral("-roof-marks"));
 

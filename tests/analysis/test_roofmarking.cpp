@@ -6,11 +6,11 @@
 #include "form/AppearanceState.h"
 #include "form/SheetState.h"
 #include "matrix/RoofCells.h"
-#include "platform/BalloonTip.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/ShapeBox.h"
 #include "support/MainWindowFixture.h"
+#include "support/RoofCellInput.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QPointer>
@@ -36,7 +36,7 @@ struct Session {
     }
     RoofCell* cell(int a, int b) const { return RoofCells::cell(roofCellIndex(sheetState().technicalCount, a, b - a)); }
     void clickBox(int box) { QTest::mouseClick(w->markModeBoxes[box - 1], Qt::LeftButton); }
-    void click(int a, int b) { QTest::mouseClick(cell(a, b), Qt::LeftButton); }
+    void click(int a, int b) { clickRoofCell(cell(a, b)); }
     bool modified() const { return w->windowTitle().endsWith("*"); }
     QPointer<QWidget> openOverview()
     {
@@ -54,14 +54,14 @@ struct Session {
     }
 };
 
-bool sameCursor(const QWidget* w, const QCursor& c)
+bool sameCursor(const RoofCell* cell, const QCursor& c)
 {
-    return w->testAttribute(Qt::WA_SetCursor) && w->cursor() == c;
+    return cell->hasCursor() && cell->cursor() == c;
 }
 
-bool defaultCursor(const QWidget* w)
+bool defaultCursor(const RoofCell* cell)
 {
-    return !w->testAttribute(Qt::WA_SetCursor);
+    return !cell->hasCursor();
 }
 }  // namespace
 
@@ -161,12 +161,12 @@ private slots:
         s.click(1, 3);  // unmarked: nothing changes but the overview closes
         QVERIFY(!overview);
         QCOMPARE(s.cell(1, 3)->state(), CorrelationState::None);
-        BalloonTip::of(s.cell(1, 2))->setText("tip");
+        s.cell(1, 2)->setTip("tip");
         s.click(1, 2);
         QCOMPARE(s.cell(1, 2)->state(), CorrelationState::None);
         QCOMPARE(s.cell(1, 2)->backColor(), themeColors().background);
         QVERIFY(defaultCursor(s.cell(1, 2)));
-        QVERIFY(BalloonTip::of(s.cell(1, 2))->wholeText().isEmpty());
+        QVERIFY(roofCellTip(s.cell(1, 2)).isEmpty());
         // A pair with an unnamed requirement is not cleared.
         s.label(technicalLabel(4))->setCaption(QString());
         s.click(2, 4);
@@ -183,20 +183,20 @@ private slots:
         s.label(3)->setTextColor(0x0000FF);  // a weight mark
         const int m = roofCellIndex(6, 2, 3);
 
-        QTest::mousePress(s.cell(2, 5), Qt::RightButton);
-        QCOMPARE(BalloonTip::of(s.cell(2, 5))->wholeText(), QStringLiteral("[Positive correlation]\r\nBee\r\nEve"));
+        pressRoofCell(s.cell(2, 5), Qt::RightButton);
+        QCOMPARE(roofCellTip(s.cell(2, 5)), QStringLiteral("[Positive correlation]\r\nBee\r\nEve"));
         QVERIFY(s.highlighted(3, kPositiveCorrelationColor));
         QVERIFY(s.highlighted(6, kPositiveCorrelationColor));
         QVERIFY(s.plain(4));
         QCOMPARE(roofCellSet().shownCorrelationCell, m);
-        QTest::mouseRelease(s.cell(2, 5), Qt::RightButton);
+        releaseRoofCell(s.cell(2, 5), Qt::RightButton);
         QVERIFY(s.plain(3));
         QVERIFY(s.plain(6));
-        QVERIFY(BalloonTip::of(s.cell(2, 5))->wholeText().isEmpty());
+        QVERIFY(roofCellTip(s.cell(2, 5)).isEmpty());
         QCOMPARE(roofCellSet().shownCorrelationCell, 0);
 
-        QTest::mousePress(s.cell(1, 2), Qt::RightButton);
-        QCOMPARE(BalloonTip::of(s.cell(1, 2))->wholeText(), QStringLiteral("[Negative correlation]\r\nA\r\nBee"));
+        pressRoofCell(s.cell(1, 2), Qt::RightButton);
+        QCOMPARE(roofCellTip(s.cell(1, 2)), QStringLiteral("[Negative correlation]\r\nA\r\nBee"));
         QVERIFY(s.highlighted(2, kNegativeCorrelationColor));
         // A release over the grid ends the highlight and leaves the tip.
         QTest::mouseRelease(s.w->matrixGrid, Qt::RightButton);
@@ -205,9 +205,24 @@ private slots:
         QCOMPARE(roofCellSet().shownCorrelationCell, 1);
 
         // An unmarked cell shows nothing.
-        QTest::mousePress(s.cell(3, 4), Qt::RightButton);
-        QVERIFY(BalloonTip::of(s.cell(3, 4))->wholeText().isEmpty());
+        pressRoofCell(s.cell(3, 4), Qt::RightButton);
+        QVERIFY(roofCellTip(s.cell(3, 4)).isEmpty());
         QVERIFY(s.plain(4));
+    }
+
+    // The roof height moves the cells; a cell's hint stays over it.
+    void aHintMovesWithItsCell()
+    {
+        Session s(4);
+        RoofCell* c = s.cell(2, 4);
+        c->setState(CorrelationState::Positive);
+        hoverRoofCell(c);
+        const QPoint before = roofCellCentre(c);
+        s.w->menu(MenuId::RoofHeightUp)->trigger();
+        s.w->menu(MenuId::RoofHeightUp)->trigger();
+        QVERIFY(roofCellCentre(c) != before);
+        QCOMPARE(roofCellTip(c), QStringLiteral("Right click to view the correlation"));
+        QVERIFY(BalloonTip::of(c->control())->textAt(before).isEmpty());
     }
 
     void rightClickViewSwitchedOff()
@@ -216,21 +231,16 @@ private slots:
         s.name({"A", "B", "C", "D"});
         s.cell(1, 2)->setState(CorrelationState::Positive);
         QVERIFY(s.w->menu(MenuId::MarkCorrelation)->isChecked());
-        auto hover = [&](QWidget* w) {
-            QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                          Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(w, &e);
-        };
-        hover(s.cell(1, 2));
-        QCOMPARE(BalloonTip::of(s.cell(1, 2))->wholeText(), QStringLiteral("Right click to view the correlation"));
+        hoverRoofCell(s.cell(1, 2));
+        QCOMPARE(roofCellTip(s.cell(1, 2)), QStringLiteral("Right click to view the correlation"));
 
         s.w->menu(MenuId::MarkCorrelation)->trigger();
         QVERIFY(!s.w->menu(MenuId::MarkCorrelation)->isChecked());
         QVERIFY(s.f.dialogs->messageTexts().isEmpty());
-        hover(s.cell(1, 2));
-        QVERIFY(BalloonTip::of(s.cell(1, 2))->wholeText().isEmpty());
+        hoverRoofCell(s.cell(1, 2));
+        QVERIFY(roofCellTip(s.cell(1, 2)).isEmpty());
         s.w->markLines[1]->show();
-        QTest::mousePress(s.cell(1, 2), Qt::RightButton);
+        pressRoofCell(s.cell(1, 2), Qt::RightButton);
         QVERIFY(s.w->markLines[1]->isHidden());
         QVERIFY(s.plain(2));
         QCOMPARE(roofCellSet().shownCorrelationCell, 0);

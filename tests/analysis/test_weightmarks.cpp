@@ -8,6 +8,7 @@
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "support/MainWindowFixture.h"
+#include "support/RoofCellInput.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -226,7 +227,7 @@ private slots:
         };
         QPointer<QWidget> o = preview();
         s.w->markModeBoxes[0]->click();
-        QTest::mouseClick(RoofCells::cell(1), Qt::LeftButton);
+        clickRoofCell(RoofCells::cell(1));
         QVERIFY(!o);
         o = preview();
         s.w->menu(MenuId::ClearCorrelations)->trigger();  // answered Yes

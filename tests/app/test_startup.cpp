@@ -10,6 +10,7 @@
 #include "matrix/RoofCell.h"
 #include "matrix/RoofCells.h"
 #include "platform/Canvas.h"
+#include "platform/CellLayer.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"
@@ -32,12 +33,12 @@
 #include <sys/stat.h>
 
 namespace {
-QVector<Label*> roofCellsOf(MainWindow* w)
+// The cells the roof draws.
+QVector<RoofCell*> roofCellsOf(MainWindow* w)
 {
-    QVector<Label*> cells;
-    for (Label* l : w->roofCanvas->findChildren<Label*>())
-        if (l != w->roofCellTemplate)
-            cells << l;
+    QVector<RoofCell*> cells;
+    for (int i = 0; i < w->roofCellLayer->count(); ++i)
+        cells << RoofCells::cellOf(w->roofCellLayer, i);
     return cells;
 }
 
@@ -305,14 +306,14 @@ private slots:
         MainWindow* w = f.start();
         QCOMPARE(w->matrixGrid->rowCount(), 28);
         QCOMPARE(w->matrixGrid->columnCount(), 35);
-        const QVector<Label*> cells = roofCellsOf(w);
+        const QVector<RoofCell*> cells = roofCellsOf(w);
         QCOMPARE(cells.size(), 190);
-        QCOMPARE(roofCellSet().cells[1]->tag(), 100);
-        QCOMPARE(roofCellSet().cells[190]->tag(), 289);
+        QCOMPARE(RoofCells::cell(1)->tag(), 100);
+        QCOMPARE(RoofCells::cell(190)->tag(), 289);
         // Pair (1, 2) sits at the bottom left of the roof, pair (1, 20) at its top.
         const double W = w->roofCanvas->width(), H = 160;
-        QCOMPARE(roofCellSet().cells[1]->pos(), QPoint(int(1 * W / 20 - 4), int(19 * H / 20 - 4)));
-        QCOMPARE(roofCellSet().cells[190]->pos(), QPoint(int(10 * W / 20 - 4), int(H / 20 - 4)));
+        QCOMPARE(RoofCells::cell(1)->pos(), QPoint(int(1 * W / 20 - 4), int(19 * H / 20 - 4)));
+        QCOMPARE(RoofCells::cell(190)->pos(), QPoint(int(10 * W / 20 - 4), int(H / 20 - 4)));
         QCOMPARE(w->roofCanvas->strokes().size(), 40);
         QCOMPARE(roofCellSet().builtForCount, 20);
     }
@@ -323,7 +324,7 @@ private slots:
         MainWindow* w = f.start();
         f.rebuild(15, 3, 0);
         QCOMPARE(roofCellsOf(w).size(), 3);
-        QCOMPARE(roofCellSet().cells[3]->tag(), 102);
+        QCOMPARE(RoofCells::cell(3)->tag(), 102);
         f.rebuild(15, 20, 0);
         QCOMPARE(roofCellsOf(w).size(), 190);
         f.rebuild(0, 0, 0);
@@ -454,20 +455,22 @@ private slots:
         QCOMPARE(w->autosaveIntervalBox->x(), w->autosaveCaption->x() + w->autosaveCaption->width() + 1);
     }
 
-    // A rebuild for the same count keeps the cell controls and resets them as new ones.
+    // A rebuild for the same count keeps its cells and resets them as new ones.
     void aRebuildOfTheSameCountReusesTheRoofCells()
     {
         MainWindowFixture f;
         MainWindow* w = f.start();
-        const QVector<Label*> before = roofCellsOf(w);
-        roofCellSet().cells[5]->setState(CorrelationState::Positive);
-        roofCellSet().cells[5]->setCursor(Qt::CrossCursor);
+        const QVector<RoofCell*> before = roofCellsOf(w);
+        RoofCells::cell(5)->setState(CorrelationState::Positive);
+        RoofCells::cell(5)->setCursor(Qt::CrossCursor);
+        RoofCells::cell(5)->setTip("Right click to view the correlation");
         f.rebuild(15, 20, 0);
         QCOMPARE(roofCellsOf(w), before);
-        QCOMPARE(roofCellSet().cells[5]->state(), CorrelationState::None);
-        QCOMPARE(roofCellSet().cells[5]->backColor(), themeColors().background);
-        QCOMPARE(roofCellSet().cells[5]->cursor().shape(), Qt::ArrowCursor);
-        QCOMPARE(roofCellSet().cells[190]->tag(), 289);
+        QCOMPARE(RoofCells::cell(5)->state(), CorrelationState::None);
+        QCOMPARE(RoofCells::cell(5)->backColor(), themeColors().background);
+        QCOMPARE(RoofCells::cell(5)->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(RoofCells::cell(5)->tip().isEmpty());
+        QCOMPARE(RoofCells::cell(190)->tag(), 289);
         f.rebuild(15, 19, 0);
         QCOMPARE(roofCellsOf(w).size(), 171);
     }

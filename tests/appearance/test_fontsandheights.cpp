@@ -24,10 +24,10 @@ namespace {
 QStringList layoutOf(MainWindow* w)
 {
     QStringList out;
-    auto geo = [&out](const QString& name, const QWidget* c) {
-        const QRect r = c->geometry();
+    auto place = [&out](const QString& name, const QRect& r) {
         out << QStringLiteral("%1 %2,%3 %4x%5").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
+    auto geo = [&place](const QString& name, const QWidget* c) { place(name, c->geometry()); };
     geo("grid", w->matrixGrid);
     geo("roof", w->roofCanvas);
     geo("corner", w->cornerCanvas);
@@ -48,7 +48,7 @@ QStringList layoutOf(MainWindow* w)
     geo("customerChart", w->customerChart);
     geo("technicalChart", w->technicalChart);
     for (int m = 1; m <= roofCellCount(sheetState().technicalCount); ++m)
-        geo(QStringLiteral("cell%1 tag %2").arg(m).arg(roofCellSet().cells[m]->tag()), roofCellSet().cells[m]);
+        place(QStringLiteral("cell%1 tag %2").arg(m).arg(RoofCells::cell(m)->tag()), RoofCells::cell(m)->geometry());
     for (const Canvas* c : {w->roofCanvas, w->cornerCanvas})
         for (const auto& s : c->strokes())
             out << QStringLiteral("line %1,%2-%3,%4").arg(s.line.x1()).arg(s.line.y1()).arg(s.line.x2()).arg(s.line.y2());
@@ -305,7 +305,7 @@ private slots:
         };
         auto mark = [&] {
             for (int m = 1; m <= cells; ++m)
-                roofCellSet().cells[m]->setState(marked(m));
+                RoofCells::cell(m)->setState(marked(m));
         };
         mark();
         const QString caption = w->windowTitle();
@@ -339,8 +339,8 @@ private slots:
             QCOMPARE(sheetState().rowHeight, step.row);
             QCOMPARE(w->windowTitle(), caption);
             for (int m = 1; m <= cells; ++m) {
-                QCOMPARE(roofCellSet().cells[m]->state(), marked(m));
-                QCOMPARE(roofCellSet().cells[m]->backColor(), correlationColor(marked(m), themeColors().background));
+                QCOMPARE(RoofCells::cell(m)->state(), marked(m));
+                QCOMPARE(RoofCells::cell(m)->backColor(), correlationColor(marked(m), themeColors().background));
             }
             const QStringList moved = layoutOf(w);
             // A fresh build at the same counts and heights places everything the same.

@@ -116,8 +116,8 @@ private slots:
         // Start from another theme so that every value has to change.
         w->menu(id == 5 ? MenuId::ThemeBlue : MenuId::ThemeRed)->trigger();
         // One roof cell marked of each kind.
-        roofCellSet().cells[1]->setState(CorrelationState::Positive);
-        roofCellSet().cells[2]->setState(CorrelationState::Negative);
+        RoofCells::cell(1)->setState(CorrelationState::Positive);
+        RoofCells::cell(2)->setState(CorrelationState::Negative);
         w->markLines[1]->setLineStyle(2);
         themeColors().markLineStyle = 2;
         auto* probe = new ProbeWindow(w);
@@ -137,9 +137,9 @@ private slots:
         QVERIFY(w->menu(item)->isChecked());
         QVERIFY(!ThemeDialog::isOpen());  // picks not applied are dropped
 
-        QCOMPARE(roofCellSet().cells[1]->backColor(), Colorref(kPositiveCorrelationColor));
-        QCOMPARE(roofCellSet().cells[2]->backColor(), Colorref(kNegativeCorrelationColor));
-        QCOMPARE(roofCellSet().cells[3]->backColor(), background);
+        QCOMPARE(RoofCells::cell(1)->backColor(), Colorref(kPositiveCorrelationColor));
+        QCOMPARE(RoofCells::cell(2)->backColor(), Colorref(kNegativeCorrelationColor));
+        QCOMPARE(RoofCells::cell(3)->backColor(), background);
         QCOMPARE(w->matrixGrid->cellBackground(0, 0), background);
         QCOMPARE(w->headerLabels[1]->backColor(), background);
         QCOMPARE(w->markLines[1]->lineColor(), markLine);
@@ -288,7 +288,7 @@ private slots:
     {
         MainWindowFixture f;
         MainWindow* w = f.start();
-        roofCellSet().cells[1]->setState(CorrelationState::Positive);
+        RoofCells::cell(1)->setState(CorrelationState::Positive);
         auto* probe = new ProbeWindow(w);
         ThemeDialog* d = openDialog(w);
         QVERIFY(d);
@@ -326,8 +326,8 @@ private slots:
         QCOMPARE(f.setting("ThemeT"), QStringLiteral("1"));
         QVERIFY(ThemeDialog::isOpen());
         QVERIFY(d->staysOnTop());
-        QCOMPARE(roofCellSet().cells[1]->backColor(), Colorref(kPositiveCorrelationColor));
-        QCOMPARE(roofCellSet().cells[2]->backColor(), rgbColor(200, 210, 220));
+        QCOMPARE(RoofCells::cell(1)->backColor(), Colorref(kPositiveCorrelationColor));
+        QCOMPARE(RoofCells::cell(2)->backColor(), rgbColor(200, 210, 220));
         QCOMPARE(w->markLines[1]->lineStyle(), 1);
         QCOMPARE(probe->background, rgbColor(200, 210, 220));
         QCOMPARE(d->rgbLabels[0][0]->backColor(), rgbColor(200, 210, 220));  // the dialog recolours itself

@@ -10,6 +10,7 @@
 #include "matrix/MatrixSheet.h"
 #include "matrix/RoofCells.h"
 #include "platform/Canvas.h"
+#include "platform/CellLayer.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "support/MainWindowFixture.h"
@@ -69,7 +70,7 @@ MatrixLayout layout()
 
 Colorref roofColour(int m)
 {
-    return roofCellSet().cells[m]->backColor();
+    return RoofCells::cell(m)->backColor();
 }
 
 // Every item the file stores gets a text of its own, the header captions
@@ -107,7 +108,7 @@ void fillEveryStoredItem(MainWindow* w)
     const CorrelationState states[3] = {CorrelationState::Positive, CorrelationState::Negative,
                                         CorrelationState::None};
     for (int i = 1; i <= roofCellCount(m.nT); ++i)
-        roofCellSet().cells[i]->setState(states[i % 3]);
+        RoofCells::cell(i)->setState(states[i % 3]);
     w->markModeBoxes[1]->setChecked(true);
     w->technicalCornerCaption->setCaption(QStringLiteral("技术\r\n特性"));
     w->customerCornerCaption->setCaption(QStringLiteral("顾客\r\n心声"));
@@ -175,7 +176,7 @@ private slots:
         QVERIFY(open(path));
         QCOMPARE(snapshot(w), before);
         for (int i = 1; i <= roofCellCount(nT); ++i)
-            QCOMPARE(roofCellSet().cells[i]->cursor(), ModeCursors::negative());
+            QCOMPARE(RoofCells::cell(i)->cursor(), ModeCursors::negative());
 
         // A new file: sections and keys in writing order, all twenty names.
         ini::IniFile file;
@@ -224,7 +225,7 @@ private slots:
         const QString path = f.dir() + "/doc.zmt";
         build(15, 20, 0);
         for (int i = 1; i <= 190; ++i)
-            roofCellSet().cells[i]->setState(CorrelationState::Positive);
+            RoofCells::cell(i)->setState(CorrelationState::Positive);
         QVERIFY(save(path));
         QVERIFY(ini::writeValue(path, "Memo", "Content", "memo#hhftext"));
         build(15, 10, 0);
@@ -244,7 +245,7 @@ private slots:
         QVERIFY(open(path));
         QCOMPARE(sheetState().technicalCount, 10);
         QCOMPARE(roofCellSet().builtForCount, 10);
-        QCOMPARE(w->roofCanvas->findChildren<Label*>().size() - 1, 45);  // without the template
+        QCOMPARE(w->roofCellLayer->count(), 45);
         QCOMPARE(w->headerLabels[11]->caption(), QStringLiteral("ten"));
         QVERIFY(w->headerLabels[12]->caption().isEmpty());
         QVERIFY(!w->headerLabels[12]->isVisible());
@@ -255,11 +256,11 @@ private slots:
         MainWindowFixture f;
         f.start();
         build(3, 3, 0);
-        roofCellSet().cells[1]->setState(CorrelationState::Positive);
-        roofCellSet().cells[2]->setState(CorrelationState::Negative);
+        RoofCells::cell(1)->setState(CorrelationState::Positive);
+        RoofCells::cell(2)->setState(CorrelationState::Negative);
         // An unmarked cell is stored as unmarked whatever colour it shows, also
         // under a theme whose background is a correlation colour.
-        roofCellSet().cells[3]->setBackColor(kPositiveCorrelationColor);
+        RoofCells::cell(3)->setBackColor(kPositiveCorrelationColor);
         themeColors().background = kNegativeCorrelationColor;
         ThemeManager::applyTheme();
         QCOMPARE(roofColour(3), Colorref(kNegativeCorrelationColor));
@@ -410,7 +411,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(w->markModeBoxes[i]->isChecked(), i + 1 == mode);
         for (int i = 1; i <= 3; ++i) {
-            const QCursor c = roofCellSet().cells[i]->cursor();
+            const QCursor c = RoofCells::cell(i)->cursor();
             if (mode == 1)
                 QCOMPARE(c, ModeCursors::positive());
             else if (mode == 2)

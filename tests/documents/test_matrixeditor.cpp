@@ -21,6 +21,7 @@
 #include "platform/ShapeBox.h"
 #include "platform/StatusBar.h"
 #include "support/MainWindowFixture.h"
+#include "support/RoofCellInput.h"
 #include <QAction>
 #include <QFile>
 #include <QPointer>
@@ -195,7 +196,7 @@ private slots:
         s.run(MenuId::InsertColumn, 9, 9);  // before requirement C
         QCOMPARE(sheetState().technicalCount, 7);
         QCOMPARE(roofCellSet().builtForCount, 7);
-        QCOMPARE(s.w->roofCanvas->findChildren<RoofCell*>().size(), 21);
+        QCOMPARE(s.w->roofCellLayer->count(), 21);
         QCOMPARE(s.label(4)->caption(), QString());
         QCOMPARE(s.label(5)->caption(), QStringLiteral("C"));
         QCOMPARE(s.label(8)->caption(), QStringLiteral("F"));
@@ -412,11 +413,11 @@ private slots:
         Session s(5, 4, 0);
         s.name({"A", "B", "C", "D"});
         s.mark(1, 2, CorrelationState::Positive);
-        QTest::mousePress(RoofCells::cell(1), Qt::RightButton);
+        pressRoofCell(RoofCells::cell(1), Qt::RightButton);
         QCOMPARE(roofCellSet().shownCorrelationCell, 1);
         s.run(MenuId::DeleteColumn, 8, 7);
         QCOMPARE(roofCellSet().shownCorrelationCell, 0);
-        QTest::mouseRelease(RoofCells::cell(1), Qt::RightButton);
+        releaseRoofCell(RoofCells::cell(1), Qt::RightButton);
         QCOMPARE(roofCellSet().shownCorrelationCell, 0);
     }
 
