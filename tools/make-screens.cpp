@@ -10,6 +10,7 @@
 #include "core/MatrixLayout.h"
 #include "form/SheetState.h"
 #include "matrix/RoofCells.h"
+#include "platform/DiskWork.h"
 #include "platform/Grid.h"
 #include "platform/RandomSource.h"
 #include "platform/Settings.h"
@@ -43,7 +44,8 @@ void settle()
 void save(QWidget* w, const QString& name)
 {
     settle();
-    const QString file = QStringLiteral("%1/%2-%3.png").arg(g_out).arg(++g_shot, 3, 10, QLatin1Char('0')).arg(name);
+    ++g_shot;
+    const QString file = QStringLiteral("%1/%2.png").arg(g_out, name);
     if (!w->grab().save(file))
         std::fprintf(stderr, "zmt-screens: cannot write %s\n", qPrintable(file));
 }
@@ -82,9 +84,13 @@ void clickRoofCell(int a, int b)
 
 void copySnapshots(const QString& dir, const QString& name)
 {
+    // The snapshots are written off the UI thread.
+    DiskWork::finish();
+    settle();
     const QStringList jpegs = QDir(dir).entryList({QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")}, QDir::Files, QDir::Name);
     for (const QString& j : jpegs) {
-        const QString to = QStringLiteral("%1/%2-%3-%4").arg(g_out).arg(++g_shot, 3, 10, QLatin1Char('0')).arg(name, j);
+        ++g_shot;
+        const QString to = QStringLiteral("%1/%2-%3").arg(g_out, name, j);
         QFile::copy(QDir(dir).filePath(j), to);
         QFile::remove(QDir(dir).filePath(j));
     }
@@ -146,9 +152,11 @@ void session(MainWindowFixture& f, const QString& lang)
     save(w, lang + QStringLiteral("-description"));
     trigger(w, MenuId::ShowDescription);
 
+    // Both kinds take the same file name within one second.
     trigger(w, MenuId::SnapshotMatrix);
+    copySnapshots(g_programDir, lang + QStringLiteral("-snapshot-matrix"));
     trigger(w, MenuId::SnapshotWindow);
-    copySnapshots(g_programDir, lang + QStringLiteral("-snapshot"));
+    copySnapshots(g_programDir, lang + QStringLiteral("-snapshot-window"));
 
     // The comparison window against the document as saved now.
     const QString other = QDir(g_programDir).filePath(QStringLiteral("other-%1.zmt").arg(lang));
