@@ -25,12 +25,6 @@
 #include <cmath>
 #include <limits>
 
-ComparisonState& comparisonState()
-{
-    static ComparisonState s;
-    return s;
-}
-
 namespace {
 
 const QString kFilter = QStringLiteral("ZMT文件(*.zmt)|*.zmt");

@@ -37,6 +37,7 @@ struct ComparisonState {
     OtherDocumentData otherDocument;
     std::array<QString, 3> companyNames;
     std::array<QString, 2> targetLabels;
+    ComparisonState() { otherDocument.reset(kMaxCustomerCount, kMaxTechnicalCount); }
 };
 ComparisonState& comparisonState();
 namespace DocumentCodec {

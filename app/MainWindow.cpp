@@ -255,8 +255,8 @@ void setStartValues()
 void prepareGridAndMenus(MainWindow* w)
 {
     clipboardSetText(QString());
-    editHistoryState().history->bind(w->matrixGrid, editHistoryState().initialUndo, editHistoryState().initialRedo, w->menu(MenuId::Undo),
-                        w->menu(MenuId::Redo));
+    EditHistoryState& h = editHistoryState();
+    h.history().bind(w->matrixGrid, &h.initialUndo(), &h.initialRedo(), w->menu(MenuId::Undo), w->menu(MenuId::Redo));
     MatrixSheet::hideMarkLines();
     w->matrixGrid->setRangeBackground(0, 0, kMaxGridRows, kMaxGridColumns, 0xFFFFFF);
     setTaskbarWindow(w);

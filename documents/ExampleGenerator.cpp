@@ -188,7 +188,7 @@ void generate(MainForm* w)
     documentPaths().current.clear();
     modifiedState().set(false);
     WindowCaption::show();
-    editHistoryState().history->clear();
+    editHistoryState().history().clear();
     w->toolbarButtons[4]->setEnabled(false);
     w->toolbarButtons[5]->setEnabled(false);
     w->descriptionBox->setPlainText(Texts::exampleDescription.text(en));

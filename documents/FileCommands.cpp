@@ -209,7 +209,7 @@ bool openDocument(const QString& path)
     // as well), so a refused file leaves the open document as it was.
     AnalysisMarks::clearMarks();
     // Undo records name cells of the document that was replaced.
-    editHistoryState().history->clear();
+    editHistoryState().history().clear();
     w->toolbarButtons[4]->setEnabled(false);
     w->toolbarButtons[5]->setEnabled(false);
     MatrixSheet::recalculateThreadProc();

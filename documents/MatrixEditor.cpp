@@ -139,7 +139,7 @@ const BilingualText* refusalOf(bool cellOk, const BilingualText& cellRefusal, bo
 void finish(const BilingualText& operation)
 {
     MainForm* w = mw();
-    editHistoryState().history->clear();
+    editHistoryState().history().clear();
     w->toolbarButtons[4]->setEnabled(false);
     w->toolbarButtons[5]->setEnabled(false);
     AnalysisMarks::clearMarks();

@@ -38,12 +38,6 @@
 #include <algorithm>
 #include <cmath>
 
-StartPagePlace& startPagePlace()
-{
-    static StartPagePlace p;
-    return p;
-}
-
 namespace {
 
 QPointer<StartPage> g_page;
@@ -579,7 +573,7 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
     w->technicalCornerCaption->setCaption(Texts::technicalCornerDefault.text(en));
     w->customerCornerCaption->setCaption(Texts::customerCornerDefault.text(en));
     // Undo records name cells of the document that was replaced.
-    editHistoryState().history->clear();
+    editHistoryState().history().clear();
     w->toolbarButtons[4]->setEnabled(false);
     w->toolbarButtons[5]->setEnabled(false);
     BusyIndicator::end();

@@ -20,7 +20,6 @@ public:
     ThemeColors colors;
     int fontSize = 0;
 
-    void reset();
     // ThemeManager has applied the colours to the main window; the open
     // secondary windows take them.
     void announceTheme() { emit themeApplied(); }

@@ -5,12 +5,6 @@
 #include "form/ModifiedState.h"
 #include "form/ProgramInfo.h"
 
-DocumentPaths& documentPaths()
-{
-    static DocumentPaths paths;
-    return paths;
-}
-
 namespace WindowCaption {
 QString titled(bool english, const QString& path)
 {

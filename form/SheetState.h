@@ -19,7 +19,6 @@ public:
     int dockedChartHeight = 0;
     bool chartsZoomed = false;  // the two line charts stand zoomed in the middle of the screen
 
-    void reset();
     // The height commands tell whoever shows the heights.
     void announceHeights() { emit heightsChanged(); }
 

@@ -17,12 +17,6 @@
 #include <QTimer>
 #include <memory>
 
-OnlineAnswers& onlineAnswers()
-{
-    static OnlineAnswers a;
-    return a;
-}
-
 namespace {
 // Moves on when a pending daily check is dropped.
 int g_dailyCheck = 0;

@@ -8,12 +8,6 @@
 #include "platform/Label.h"
 #include <QToolButton>
 
-CornerCaptionParts& cornerCaptionParts()
-{
-    static CornerCaptionParts p;
-    return p;
-}
-
 namespace CornerCaptions {
 namespace {
 constexpr const BilingualText& kPrompt = Texts::cornerCaptionPrompt;

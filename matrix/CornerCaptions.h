@@ -8,7 +8,7 @@ class MainForm;
 // The two lines of each corner caption as its last edit left them, written by
 // the captions' double-click handler.
 struct CornerCaptionParts {
-    QVector<QString> technical, customer;
+    QVector<QString> technical = QVector<QString>(2), customer = QVector<QString>(2);
 };
 CornerCaptionParts& cornerCaptionParts();
 

@@ -21,12 +21,6 @@
 #include <QMenu>
 #include <QToolButton>
 
-Selection& selection()
-{
-    static Selection s;
-    return s;
-}
-
 namespace MatrixSheet {
 namespace {
 constexpr int kDeleteKey = 46;
@@ -113,7 +107,7 @@ void installGridHandlers(MainForm* w)
 void onEditStarted(MainForm* w)
 {
     Grid* g = w->matrixGrid;
-    editHistoryState().history->captureBefore();
+    editHistoryState().history().captureBefore();
     selection().textBeforeEdit = g->cellText(g->currentRow(), g->currentColumn());
     selection().row = g->currentRow();
     selection().column = g->currentColumn();
@@ -124,7 +118,7 @@ void onEditFinished(MainForm* w)
     Grid* g = w->matrixGrid;
     if (g->cellText(selection().row, selection().column) != selection().textBeforeEdit) {
         OperationTimer::start();
-        editHistoryState().history->recordIfChanged();
+        editHistoryState().history().recordIfChanged();
         w->toolbarButtons[4]->setEnabled(w->menu(MenuId::Redo)->isEnabled());
         w->toolbarButtons[5]->setEnabled(w->menu(MenuId::Undo)->isEnabled());
         BusyIndicator::begin();
@@ -201,7 +195,7 @@ void onKeyDown(MainForm* w, int key)
     }
     if (g->cellText(r, c).isEmpty())
         return;
-    editHistoryState().history->captureBefore();
+    editHistoryState().history().captureBefore();
     selection().textBeforeEdit = g->cellText(r, c);
     selection().row = r;
     selection().column = c;

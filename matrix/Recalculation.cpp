@@ -12,12 +12,6 @@
 #include "platform/System.h"
 #include <QAction>
 
-SheetResults& sheetResults()
-{
-    static SheetResults r;
-    return r;
-}
-
 namespace MatrixSheet {
 namespace {
 

@@ -7,7 +7,7 @@
 // technical column's sum of relationships.
 struct SheetResults {
     ComparisonFigures figures;
-    QVector<int> relationColumnSums;
+    QVector<int> relationColumnSums = QVector<int>(20, 0);
 };
 SheetResults& sheetResults();
 

@@ -8,12 +8,6 @@
 #include <QToolTip>
 #include <algorithm>
 
-RoofCellSet& roofCellSet()
-{
-    static RoofCellSet s;
-    return s;
-}
-
 namespace RoofCells {
 void rebuild()
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/MatrixLayout.h"
 #include "matrix/RoofCell.h"
 #include <QPointer>
 #include <QVector>
@@ -8,7 +9,7 @@ class CellLayer;
 // The roof's cells, written by RoofCells::rebuild; the cell whose correlation
 // tip shows, by the roof marking's right click (0: none).
 struct RoofCellSet {
-    QVector<RoofCell> cells;    // index 1..190, 0 unused
+    QVector<RoofCell> cells = QVector<RoofCell>(kMaxRoofCells + 1);  // index 1..190, 0 unused
     QPointer<CellLayer> layer;  // the control the cells were made on
     int builtForCount = 0;      // the nT the cells were made for
     int shownCorrelationCell = 0;

@@ -341,7 +341,7 @@ private slots:
         MainWindow* w = f.start();
         const QString path = f.dir() + "/sample.zmt";
         QVERIFY(QFile::copy(kSample, path));
-        editHistoryState().history->pushRecord(7, 0, 0, 0, QByteArray("x"), UndoKind::CellEdit);
+        editHistoryState().history().pushRecord(7, 0, 0, 0, QByteArray("x"), UndoKind::CellEdit);
         w->toolbarButtons[3]->setEnabled(true);
         StatusText::set(2, "earlier");
         QVERIFY(w->updateNoticeTimer->isActive());
@@ -360,7 +360,7 @@ private slots:
         QVERIFY(w->statusBar->text(2).isEmpty());
         QVERIFY(!w->toolbarButtons[3]->isEnabled());
         QVERIFY(!w->updateNoticeTimer->isActive());
-        QCOMPARE(editHistoryState().history->undoCount(), 0);
+        QCOMPARE(editHistoryState().history().undoCount(), 0);
         QVERIFY(!w->menu(MenuId::Undo)->isEnabled());
         QVERIFY(w->isEnabled());
     }

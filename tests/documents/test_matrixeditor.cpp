@@ -360,10 +360,10 @@ private slots:
     {
         Session s(5, 6, 0);
         s.f.typeInto(8, 7, "9");
-        QCOMPARE(editHistoryState().history->undoCount(), 1);
+        QCOMPARE(editHistoryState().history().undoCount(), 1);
         QVERIFY(s.w->menu(MenuId::Undo)->isEnabled());
         s.run(MenuId::InsertColumn, 8, 7);
-        QCOMPARE(editHistoryState().history->undoCount(), 0);
+        QCOMPARE(editHistoryState().history().undoCount(), 0);
         QVERIFY(!s.w->menu(MenuId::Undo)->isEnabled());
         QVERIFY(!s.w->toolbarButtons[5]->isEnabled());
         // The 9 moved one column right with its requirement; nothing can write it back.

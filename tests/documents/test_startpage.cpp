@@ -301,7 +301,7 @@ private slots:
         MainWindow* w = f.start();
         StartPage* p = newPage(w);
         w->matrixGrid->setCellText(7, 7, "9");
-        editHistoryState().history->pushRecord(7, 7, 0, 0, QByteArray("x"), UndoKind::CellEdit);
+        editHistoryState().history().pushRecord(7, 7, 0, 0, QByteArray("x"), UndoKind::CellEdit);
         p->oneCompetitorRadio->click();
         p->technicalCountBox->setText("6");
         p->customerCountBox->setText("6");
@@ -324,7 +324,7 @@ private slots:
         QVERIFY(w->technicalCornerCaption->isVisible() && w->customerCornerCaption->isVisible());
         QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（生成ZMT模板）：0秒"));
         QCOMPARE(w->statusBar->text(2), QString());
-        QCOMPARE(editHistoryState().history->undoCount(), 0);
+        QCOMPARE(editHistoryState().history().undoCount(), 0);
         QCOMPARE(p->currentHeightsLabel->caption(), QStringLiteral("当前屋顶高度：120\r\n当前行高：20"));
         QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("表格行高（15-%1）").arg(sheetState().maxRowHeight));
         QVERIFY(f.dialogs->shown.isEmpty());
@@ -483,7 +483,7 @@ private slots:
         QVERIFY(FileCommands::onSaveAsCommand());
         QCOMPARE(listed(p), QStringList{"doc.zmt"});
         p->defaultTemplateButton->click();
-        editHistoryState().history->pushRecord(7, 7, 0, 0, QByteArray("x"), UndoKind::CellEdit);
+        editHistoryState().history().pushRecord(7, 7, 0, 0, QByteArray("x"), UndoKind::CellEdit);
         f.dialogs->shown.clear();
 
         doubleClick(p, "doc.zmt");
@@ -492,7 +492,7 @@ private slots:
         QCOMPARE(sheetState().customerCount, 4);
         QCOMPARE(sheetState().technicalCount, 5);
         QCOMPARE(f.cell(7, 0), QStringLiteral("speed"));
-        QCOMPARE(editHistoryState().history->undoCount(), 0);
+        QCOMPARE(editHistoryState().history().undoCount(), 0);
         QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（打开文件）：0秒"));
         QVERIFY(f.dialogs->shown.isEmpty());
     }

@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(s.grid()->currentRow(), 1);
         QCOMPARE(s.grid()->currentColumn(), column);
         // The cell that was current before the click is the edit history's before-content.
-        QCOMPARE(editHistoryState().history->bytesBeforeEdit, QByteArray("9"));
+        QCOMPARE(editHistoryState().history().bytesBeforeEdit, QByteArray("9"));
         auto& L = s.w->markLines;
         for (int i : {1, 2, 5, 6})
             QVERIFY(!shown(L[i]));
@@ -248,7 +248,7 @@ private slots:
         QVERIFY(!s.marksShown());
         QVERIFY(overview.isNull());
         QVERIFY(!CorrelationOverview::isOpen());
-        QCOMPARE(editHistoryState().history->undoCount(), 0);
+        QCOMPARE(editHistoryState().history().undoCount(), 0);
         // The double click's first press already selected the label's column.
         QCOMPARE(s.grid()->currentColumn(), 10);
 
