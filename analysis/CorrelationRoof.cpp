@@ -277,7 +277,7 @@ void resetHeaderLook()
     MainForm* w = mainForm();
     if (!w)
         return;
-    for (int k = 1; k <= sheetState().technicalCount; ++k)
+    for (int k = 1; k <= sheetState().technicalCount(); ++k)
         resetLook(w->headerLabels[technicalLabel(k)]);
 }
 

@@ -183,7 +183,7 @@ void applyRowHeightLimit()
 {
     MainForm* w = mw();
     const MatrixLayout m = currentLayout();
-    sheetState().maxRowHeight = MatrixSheet::maxRowHeightFor(w->roofCanvas->height(), m.gridRowCount());
+    sheetState().setMaxRowHeight(MatrixSheet::maxRowHeightFor(w->roofCanvas->height(), m.gridRowCount()));
 }
 
 void setLeft(QWidget* widget, int left)
@@ -211,7 +211,7 @@ void onInsertRowCommand()
     };
     const auto body = [](int r, int, const MatrixLayout&) {
         Grid* g = mw()->matrixGrid;
-        ++sheetState().customerCount;
+        sheetState().setCustomerCount(sheetState().customerCount() + 1);
         applyRowHeightLimit();
         g->insertRow(r);
         MatrixSheet::placeEvaluationCaptionLabels();
@@ -237,7 +237,7 @@ void onDeleteRowCommand()
                          &Texts::refuseFewerRows);
     };
     runCommand(test, Texts::opDeleteRow, [](int r, int, const MatrixLayout&) {
-        --sheetState().customerCount;
+        sheetState().setCustomerCount(sheetState().customerCount() - 1);
         applyRowHeightLimit();
         mw()->matrixGrid->removeRow(r);
         MatrixSheet::placeEvaluationCaptionLabels();
@@ -294,7 +294,7 @@ void onInsertColumnCommand()
         g->insertColumn(c);
         const int lastRow = m.lastRow();
         g->setRangeAlignment(0, c, lastRow, c, 2);
-        g->setColumnWidth(c, sheetState().columnUnit);
+        g->setColumnWidth(c, sheetState().columnUnit());
         g->mergeRange(kFirstHeaderBandRow, c, kLastHeaderBandRow, c);
         g->setRangeFontHeight(0, c, lastRow, c, g->cellFontHeight(0, 0));
         // The new direction cell looks like the others; the last column, which
@@ -318,7 +318,7 @@ void onInsertColumnCommand()
             w->headerLabels[technicalLabel(k)]->setCaption(from->caption());
             from->setCaption(QString());
         }
-        ++sheetState().technicalCount;
+        sheetState().setTechnicalCount(sheetState().technicalCount() + 1);
         const int inserted = m.technicalOfColumn(c);
         rebuildForColumnCount(marks, [inserted](int k) { return k < inserted ? k : k + 1; });
     };
@@ -342,7 +342,7 @@ void onDeleteColumnCommand()
         Label* last = w->headerLabels[technicalLabel(nT)];
         last->setCaption(QString());
         last->hide();
-        --sheetState().technicalCount;
+        sheetState().setTechnicalCount(sheetState().technicalCount() - 1);
         rebuildForColumnCount(marks, [k](int i) { return i < k ? i : i == k ? 0 : i - 1; });
     };
     if (runCommand(test, Texts::opDeleteColumn, body))

@@ -68,7 +68,7 @@ public:
     // The row-height caption by the limit with 13 rows of the sheet's own
     // (start-up, File > New, the heights commands).
     static void rewriteRowHeightCaption();
-    // The current-heights label from sheetState().roofHeight and sheetState().rowHeight.
+    // The current-heights label from sheetState().roofHeight() and sheetState().rowHeight().
     static void showCurrentHeights();
     // Both of the above, for the heights commands.
     static void showHeightCaptions();

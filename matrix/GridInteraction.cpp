@@ -37,7 +37,7 @@ void showRowMarkLines(MainForm* w, int r)
     const bool corner = r == kFirstHeaderBandRow && g->currentColumn() == kRequirementTextColumn;
     const int line2Top = corner ? top + (kLastHeaderBandRow + 1) * h : top + (r + 1) * h;
     const int endHeight = corner ? kHeaderBandRowCount * lastHeight + 1 : lastHeight + 1;
-    const int width = sheetState().columnUnit * g->columnCount();
+    const int width = sheetState().columnUnit() * g->columnCount();
     L[1]->setGeometry(L[1]->x(), line1Top, width, 1);
     L[2]->setGeometry(L[2]->x(), line2Top, width, 1);
     L[5]->setGeometry(L[5]->x(), line1Top + 1, 1, endHeight);
@@ -66,8 +66,8 @@ void setHints(MainForm* w, int r, int c)
     const bool chinese = w->menu(MenuId::LanguageChinese)->isChecked();
     BalloonTip* tip = w->balloonTip;
     Grid* g = w->matrixGrid;
-    const QRect cell(sheetState().columnUnit * c, sheetState().rowHeight * r, sheetState().columnUnit, sheetState().rowHeight);
-    const QRect nameCell(sheetState().columnUnit * c, sheetState().rowHeight * r, kRequirementTextColumnUnits * sheetState().columnUnit, sheetState().rowHeight);
+    const QRect cell(sheetState().columnUnit() * c, sheetState().rowHeight() * r, sheetState().columnUnit(), sheetState().rowHeight());
+    const QRect nameCell(sheetState().columnUnit() * c, sheetState().rowHeight() * r, kRequirementTextColumnUnits * sheetState().columnUnit(), sheetState().rowHeight());
     if (m.isImportanceCell(r, c))
         tip->setText("(0-10]", cell);
     if (m.isRelationshipCell(r, c)) {

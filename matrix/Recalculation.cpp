@@ -22,9 +22,9 @@ RecalcInput takeSnapshot()
     MainForm* w = mainForm();
     Grid* g = w->matrixGrid;
     RecalcInput in;
-    in.nC = sheetState().customerCount;
-    in.nT = sheetState().technicalCount;
-    in.K = sheetState().singleCompetitor;
+    in.nC = sheetState().customerCount();
+    in.nT = sheetState().technicalCount();
+    in.K = sheetState().singleCompetitor();
     in.rowCount = g->rowCount();
     in.columnCount = g->columnCount();
     in.cells.resize(in.rowCount * in.columnCount);

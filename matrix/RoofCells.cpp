@@ -22,7 +22,7 @@ void rebuild()
     for (int m = 1; m <= roofCellCount(set.builtForCount); ++m)
         if (RoofCell* c = cell(m))
             c->setTip(QString());
-    const int nT = sheetState().technicalCount;
+    const int nT = sheetState().technicalCount();
     const Label* t = w->roofCellTemplate;
     CellLayer* layer = w->roofCellLayer;
     layer->reset(std::min(roofCellCount(nT), kMaxRoofCells), t->size());

@@ -34,7 +34,7 @@ struct Session {
         for (int k = 1; k <= names.size(); ++k)
             label(technicalLabel(k))->setCaption(names[k - 1]);
     }
-    RoofCell* cell(int a, int b) const { return RoofCells::cell(roofCellIndex(sheetState().technicalCount, a, b - a)); }
+    RoofCell* cell(int a, int b) const { return RoofCells::cell(roofCellIndex(sheetState().technicalCount(), a, b - a)); }
     void clickBox(int box) { QTest::mouseClick(w->markModeBoxes[box - 1], Qt::LeftButton); }
     void click(int a, int b) { clickRoofCell(cell(a, b)); }
     bool modified() const { return w->windowTitle().endsWith("*"); }

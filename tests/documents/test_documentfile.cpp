@@ -45,9 +45,9 @@ void writeDocument(const QString& path, const QStringList& lines)
 
 void build(int nC, int nT, int K)
 {
-    sheetState().customerCount = nC;
-    sheetState().technicalCount = nT;
-    sheetState().singleCompetitor = K;
+    sheetState().setCustomerCount(nC);
+    sheetState().setTechnicalCount(nT);
+    sheetState().setSingleCompetitor(K);
     MatrixSheet::buildLayout();
 }
 
@@ -65,7 +65,7 @@ bool open(const QString& path)
 
 MatrixLayout layout()
 {
-    return {sheetState().customerCount, sheetState().technicalCount, sheetState().singleCompetitor};
+    return {sheetState().customerCount(), sheetState().technicalCount(), sheetState().singleCompetitor()};
 }
 
 Colorref roofColour(int m)
@@ -113,8 +113,8 @@ void fillEveryStoredItem(MainWindow* w)
     w->technicalCornerCaption->setCaption(QStringLiteral("技术\r\n特性"));
     w->customerCornerCaption->setCaption(QStringLiteral("顾客\r\n心声"));
     w->descriptionBox->setPlainText(QStringLiteral("第一行\n\n第三行 #HHF"));
-    sheetState().rowHeight = 16;
-    sheetState().roofHeight = 200;
+    sheetState().setRowHeight(16);
+    sheetState().setRoofHeight(200);
 }
 
 // Everything the reader puts back, in one list to compare.
@@ -125,8 +125,8 @@ QStringList snapshot(MainWindow* w)
                       .arg(m.nC)
                       .arg(m.nT)
                       .arg(m.K)
-                      .arg(sheetState().rowHeight)
-                      .arg(sheetState().roofHeight)};
+                      .arg(sheetState().rowHeight())
+                      .arg(sheetState().roofHeight())};
     Grid* g = w->matrixGrid;
     for (int r = 0; r < g->rowCount(); ++r)
         for (int c = 0; c < g->columnCount(); ++c)
@@ -243,7 +243,7 @@ private slots:
 
         build(15, 20, 0);
         QVERIFY(open(path));
-        QCOMPARE(sheetState().technicalCount, 10);
+        QCOMPARE(sheetState().technicalCount(), 10);
         QCOMPARE(roofCellSet().builtForCount, 10);
         QCOMPARE(w->roofCellLayer->count(), 45);
         QCOMPARE(w->headerLabels[11]->caption(), QStringLiteral("ten"));
@@ -379,8 +379,8 @@ private slots:
         QCOMPARE(layout().nC, 15);
         QCOMPARE(layout().nT, 20);
         QCOMPARE(layout().K, 0);
-        QCOMPARE(sheetState().rowHeight, 17);
-        QCOMPARE(sheetState().roofHeight, 160);
+        QCOMPARE(sheetState().rowHeight(), 17);
+        QCOMPARE(sheetState().roofHeight(), 160);
         QCOMPARE(w->matrixGrid->cellText(21, layout().salesPointColumn()), QStringLiteral("1.0"));
         QCOMPARE(w->technicalCornerCaption->caption(),
                  english ? QStringLiteral("Technical\r\nRequirements") : QStringLiteral("技术\r\n需求"));
@@ -482,8 +482,8 @@ private slots:
         QVERIFY(open(path));
         if (row < 0)
             row = (w->matrixGrid->geometry().bottom() + 1 - roof) / 16;
-        QCOMPARE(sheetState().roofHeight, roof);
-        QCOMPARE(sheetState().rowHeight, row);
+        QCOMPARE(sheetState().roofHeight(), roof);
+        QCOMPARE(sheetState().rowHeight(), row);
         QCOMPARE(w->roofCanvas->height(), roof);
         QCOMPARE(w->matrixGrid->rowHeight(7), row);
     }
@@ -533,8 +533,8 @@ private slots:
         QCOMPARE(layout().nC, 3);
         QCOMPARE(layout().nT, 4);
         QCOMPARE(layout().K, 1);
-        QCOMPARE(sheetState().rowHeight, 20);
-        QCOMPARE(sheetState().roofHeight, 180);
+        QCOMPARE(sheetState().rowHeight(), 20);
+        QCOMPARE(sheetState().roofHeight(), 180);
         QCOMPARE(w->headerLabels[3]->caption(), QStringLiteral("电池寿命"));
         QCOMPARE(g->cellText(1, 8), QStringLiteral("电池寿命"));
         QCOMPARE(w->headerLabels[22]->caption(), QStringLiteral("竞争者甲"));

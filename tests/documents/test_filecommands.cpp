@@ -462,7 +462,7 @@ private slots:
         QCOMPARE(f.dialogs->shown[2].style, MessageStyle::Error);
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(documentPaths().current, mine);
-        QCOMPARE(sheetState().technicalCount, 20);
+        QCOMPARE(sheetState().technicalCount(), 20);
         QCOMPARE(w->matrixGrid->cellText(7, 0), QStringLiteral("edited"));
         QVERIFY(w->isEnabled());
         QVERIFY(!w->isBusy());

@@ -79,7 +79,7 @@ StartPage* newPage(MainWindow* w)
 
 QString designTargetsCell(const MainWindowFixture& f)
 {
-    return f.cell(sheetState().customerCount + 12 - sheetState().singleCompetitor, 0);
+    return f.cell(sheetState().customerCount() + 12 - sheetState().singleCompetitor(), 0);
 }
 
 }  // namespace
@@ -100,8 +100,8 @@ private slots:
         QVERIFY(p->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(dialogOwner(), static_cast<QWidget*>(p));
         // Made over the open 15 x 20 sheet, it keeps its counts.
-        QCOMPARE(sheetState().customerCount, 15);
-        QCOMPARE(sheetState().technicalCount, 20);
+        QCOMPARE(sheetState().customerCount(), 15);
+        QCOMPARE(sheetState().technicalCount(), 20);
         QCOMPARE(p->customerCountBox->text(), QStringLiteral("6"));
         QCOMPARE(p->technicalCountBox->text(), QStringLiteral("6"));
         QCOMPARE(p->roofHeightBox->text(), QStringLiteral("160"));
@@ -143,13 +143,13 @@ private slots:
         QVERIFY(p->isVisible());
         QVERIFY(p->startWithMainBox->isChecked());
         // The first layout is the full sheet, and the captions follow the language.
-        QCOMPARE(sheetState().customerCount, 15);
-        QCOMPARE(sheetState().technicalCount, 20);
+        QCOMPARE(sheetState().customerCount(), 15);
+        QCOMPARE(sheetState().technicalCount(), 20);
         QCOMPARE(p->generateButton->text(), QStringLiteral("Generate ZMT Template"));
         QCOMPARE(p->rowHeightCaption->caption(),
                  QStringLiteral("Row Height (15-%1）").arg((gridBottom(w) - 160) / 19));
         QCOMPARE(p->currentHeightsLabel->caption(),
-                 QStringLiteral("Current Roof Height: 160\r\nCurrent Row Height: %1").arg(sheetState().rowHeight));
+                 QStringLiteral("Current Roof Height: 160\r\nCurrent Row Height: %1").arg(sheetState().rowHeight()));
         QVERIFY(p->palette().color(QPalette::Window) == toQColor(themeColors().background));
     }
 
@@ -188,7 +188,7 @@ private slots:
         (oneCompetitor ? p->oneCompetitorRadio : p->twoCompetitorsRadio)->click();
         p->customerCountBox->setText("7");
         p->customerCountBox->setText("6");
-        QCOMPARE(sheetState().maxRowHeight, limit);
+        QCOMPARE(sheetState().maxRowHeight(), limit);
         QCOMPARE(p->rowHeightBox->text(), rowBox);
         QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("表格行高（15-%1）").arg(limit));
 
@@ -234,25 +234,25 @@ private slots:
         p->technicalCountBox->setText(QString::number(nT));
         p->customerCountBox->setText(QString::number(nC));
         p->roofHeightBox->setText(QString::number(roof));
-        const int limit = sheetState().maxRowHeight;
+        const int limit = sheetState().maxRowHeight();
         const QString caption = QStringLiteral("表格行高（15-%1）").arg(limit);
         QCOMPARE(p->rowHeightCaption->caption(), caption);
 
-        const int rowBefore = sheetState().rowHeight;
+        const int rowBefore = sheetState().rowHeight();
         p->rowHeightBox->setText(QString::number(limit + 1));
         p->generateButton->click();
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("请输入有效的整数：") + caption});
-        QCOMPARE(sheetState().rowHeight, rowBefore);
-        QCOMPARE(sheetState().roofHeight, 160);
+        QCOMPARE(sheetState().rowHeight(), rowBefore);
+        QCOMPARE(sheetState().roofHeight(), 160);
 
         p->rowHeightBox->setText(QString::number(limit));
         p->generateButton->click();
         QCOMPARE(f.dialogs->shown.size(), 1);
-        QCOMPARE(sheetState().customerCount, nC);
-        QCOMPARE(sheetState().technicalCount, nT);
-        QCOMPARE(sheetState().singleCompetitor, oneCompetitor ? 1 : 0);
-        QCOMPARE(sheetState().roofHeight, roof);
-        QCOMPARE(sheetState().rowHeight, limit);
+        QCOMPARE(sheetState().customerCount(), nC);
+        QCOMPARE(sheetState().technicalCount(), nT);
+        QCOMPARE(sheetState().singleCompetitor(), oneCompetitor ? 1 : 0);
+        QCOMPARE(sheetState().roofHeight(), roof);
+        QCOMPARE(sheetState().rowHeight(), limit);
         const Grid* g = w->matrixGrid;
         const int statusTop = w->statusBar->y();
         QVERIFY(g->geometry().bottom() < statusTop);
@@ -308,11 +308,11 @@ private slots:
         p->roofHeightBox->setText("120");
         p->rowHeightBox->setText("20");
         p->generateButton->click();
-        QCOMPARE(sheetState().customerCount, 6);
-        QCOMPARE(sheetState().technicalCount, 6);
-        QCOMPARE(sheetState().singleCompetitor, 1);
-        QCOMPARE(sheetState().roofHeight, 120);
-        QCOMPARE(sheetState().rowHeight, 20);
+        QCOMPARE(sheetState().customerCount(), 6);
+        QCOMPARE(sheetState().technicalCount(), 6);
+        QCOMPARE(sheetState().singleCompetitor(), 1);
+        QCOMPARE(sheetState().roofHeight(), 120);
+        QCOMPARE(sheetState().rowHeight(), 20);
         QCOMPARE(designTargetsCell(f), QStringLiteral("改进目标"));
         QCOMPARE(f.cell(7, 7), QString());
         QVERIFY(documentPaths().current.isEmpty());
@@ -326,15 +326,15 @@ private slots:
         QCOMPARE(w->statusBar->text(2), QString());
         QCOMPARE(editHistoryState().history().undoCount(), 0);
         QCOMPARE(p->currentHeightsLabel->caption(), QStringLiteral("当前屋顶高度：120\r\n当前行高：20"));
-        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("表格行高（15-%1）").arg(sheetState().maxRowHeight));
+        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("表格行高（15-%1）").arg(sheetState().maxRowHeight()));
         QVERIFY(f.dialogs->shown.isEmpty());
 
         p->defaultTemplateButton->click();
-        QCOMPARE(sheetState().customerCount, 15);
-        QCOMPARE(sheetState().technicalCount, 20);
-        QCOMPARE(sheetState().singleCompetitor, 0);
-        QCOMPARE(sheetState().roofHeight, 160);
-        QCOMPARE(sheetState().rowHeight, 17);
+        QCOMPARE(sheetState().customerCount(), 15);
+        QCOMPARE(sheetState().technicalCount(), 20);
+        QCOMPARE(sheetState().singleCompetitor(), 0);
+        QCOMPARE(sheetState().roofHeight(), 160);
+        QCOMPARE(sheetState().rowHeight(), 17);
         QCOMPARE(designTargetsCell(f), QStringLiteral("改进目标"));
         QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（默认模板）：0秒"));
         QCOMPARE(p->currentHeightsLabel->caption(), QStringLiteral("当前屋顶高度：160\r\n当前行高：17"));
@@ -373,8 +373,8 @@ private slots:
         p->generateButton->click();
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("请输入有效的整数：") + field});
         QCOMPARE(f.dialogs->shown.first().owner, static_cast<QWidget*>(p));
-        QCOMPARE(sheetState().customerCount, 15);
-        QCOMPARE(sheetState().technicalCount, 20);
+        QCOMPARE(sheetState().customerCount(), 15);
+        QCOMPARE(sheetState().technicalCount(), 20);
         QCOMPARE(w->windowTitle(), caption);
     }
 
@@ -395,13 +395,13 @@ private slots:
         StartPage* p = newPage(w);
         w->matrixGrid->setCellText(7, 7, "9");
         DocumentState::markModified();
-        const int row = sheetState().rowHeight;
+        const int row = sheetState().rowHeight();
         f.dialogs->messageAnswers.push_back(answer);
         p->generateButton->click();
         QCOMPARE(f.dialogs->shown.first().text, QStringLiteral("是否保存修改？"));
         QCOMPARE(f.dialogs->shown.first().owner, static_cast<QWidget*>(p));
-        QCOMPARE(sheetState().customerCount, built ? 6 : 15);
-        QCOMPARE(sheetState().rowHeight, built ? 17 : row);
+        QCOMPARE(sheetState().customerCount(), built ? 6 : 15);
+        QCOMPARE(sheetState().rowHeight(), built ? 17 : row);
         QCOMPARE(f.cell(7, 7), built ? QString() : QStringLiteral("9"));
         QCOMPARE(DocumentState::isModified(), !built);
         QVERIFY(w->technicalCornerCaption->isVisible() && w->customerCornerCaption->isVisible());
@@ -489,8 +489,8 @@ private slots:
         doubleClick(p, "doc.zmt");
         QCOMPARE(documentPaths().current, f.dir() + "/doc.zmt");
         QCOMPARE(w->windowTitle(), "矩阵规划（ZMT  v5.7）- " + f.dir() + "/doc.zmt");
-        QCOMPARE(sheetState().customerCount, 4);
-        QCOMPARE(sheetState().technicalCount, 5);
+        QCOMPARE(sheetState().customerCount(), 4);
+        QCOMPARE(sheetState().technicalCount(), 5);
         QCOMPARE(f.cell(7, 0), QStringLiteral("speed"));
         QCOMPARE(editHistoryState().history().undoCount(), 0);
         QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（打开文件）：0秒"));
@@ -671,9 +671,9 @@ private slots:
         f.setSetting("Lan", "EN");
         f.start();
         StartPage* p = StartPage::create();
-        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row height (15-%1)").arg(sheetState().maxRowHeight));
+        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row height (15-%1)").arg(sheetState().maxRowHeight()));
         p->defaultTemplateButton->click();
-        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row height（15-%1)").arg(sheetState().maxRowHeight));
+        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row height（15-%1)").arg(sheetState().maxRowHeight()));
     }
 
     void languageSwitchRelabelsThePage()
@@ -685,7 +685,7 @@ private slots:
         QCOMPARE(p->defaultTemplateButton->text(), QStringLiteral("Default Template (15*20)"));
         QCOMPARE(p->documentsGroup->title(), QStringLiteral("ZMT Files"));
         QCOMPARE(p->fileMenuSetDirectory->text(), QStringLiteral("&S. Change Directory"));
-        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row Height (15-%1)").arg(sheetState().maxRowHeight));
+        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row Height (15-%1)").arg(sheetState().maxRowHeight()));
         w->menu(MenuId::LanguageChinese)->trigger();
         QCOMPARE(p->countCaptions[4]->caption(), QStringLiteral("新建"));
     }

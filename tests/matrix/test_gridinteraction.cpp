@@ -167,7 +167,7 @@ private slots:
         MainWindowFixture f;
         MainWindow* w = f.start();
         Grid* g = w->matrixGrid;
-        const int row = sheetState().rowHeight, unit = sheetState().columnUnit, top = g->y();
+        const int row = sheetState().rowHeight(), unit = sheetState().columnUnit(), top = g->y();
 
         f.clickCell(1, 0);
         QVERIFY(rowLinesShown(w));
@@ -274,7 +274,7 @@ private slots:
         MainWindowFixture f;
         MainWindow* w = f.start();
         f.rebuild(10, 12, 1);
-        const int row = sheetState().rowHeight, unit = sheetState().columnUnit;
+        const int row = sheetState().rowHeight(), unit = sheetState().columnUnit();
         f.clickCell(19, 0);
         QCOMPARE(w->balloonTip->rectText(QRect(0, 19 * row, 6 * unit, row)), QStringLiteral("竞争对手"));
         f.clickCell(20, 0);

@@ -127,8 +127,8 @@ private slots:
         if (markColumn) {
             const int gridLeft = s.grid()->x(), gridTop = s.grid()->y();
             const int height = s.grid()->rowCount() * s.grid()->rowHeight(0);
-            QCOMPARE(L[3]->geometry(), QRect(gridLeft + column * sheetState().columnUnit - 1, gridTop + 1, 1, height));
-            QCOMPARE(L[4]->geometry(), QRect(gridLeft + (column + 1) * sheetState().columnUnit - 1, gridTop + 1, 1, height));
+            QCOMPARE(L[3]->geometry(), QRect(gridLeft + column * sheetState().columnUnit() - 1, gridTop + 1, 1, height));
+            QCOMPARE(L[4]->geometry(), QRect(gridLeft + (column + 1) * sheetState().columnUnit() - 1, gridTop + 1, 1, height));
             QCOMPARE(L[7]->pos(), QPoint(L[3]->x() + 1, gridTop + 1));
             QCOMPARE(L[8]->pos(), QPoint(L[3]->x() + 1, gridTop + height));
         }

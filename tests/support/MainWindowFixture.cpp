@@ -116,8 +116,8 @@ QString MainWindowFixture::cell(int row, int column) const
 
 void MainWindowFixture::rebuild(int nC, int nT, int K)
 {
-    sheetState().customerCount = nC;
-    sheetState().technicalCount = nT;
-    sheetState().singleCompetitor = K;
+    sheetState().setCustomerCount(nC);
+    sheetState().setTechnicalCount(nT);
+    sheetState().setSingleCompetitor(K);
     MatrixSheet::buildLayout();
 }
