@@ -145,7 +145,7 @@ void onMarkModeBoxClicked(MainForm* w, int box)
         for (int j = 0; j < 3; ++j) {
             if (j != i)
                 w->markModeBoxes[j]->setChecked(false);
-            w->markModeCaptions[j]->setFontSize(j == i ? appearanceState().fontSize + 1 : appearanceState().fontSize);
+            w->markModeCaptions[j]->setFontSize(j == i ? appearanceState().fontSize() + 1 : appearanceState().fontSize());
         }
         for (Label* c : w->markModeCaptions)
             c->hide();
@@ -168,7 +168,7 @@ void onMarkModeBoxClicked(MainForm* w, int box)
         return;
     }
     Label* caption = w->markModeCaptions[i];
-    caption->setFontSize(appearanceState().fontSize);
+    caption->setFontSize(appearanceState().fontSize());
     caption->hide();
     processEvents();
     caption->show();

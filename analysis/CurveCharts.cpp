@@ -33,7 +33,7 @@ QWidget* siblingAbove(const QWidget* w)
 
 void styleBoth(MainForm* w, bool zoomed)
 {
-    const int s = appearanceState().fontSize;
+    const int s = appearanceState().fontSize();
     const double title = zoomed ? UiFont::kZoomedTitleFactor : UiFont::kDockedTitleFactor;
     const double axis = zoomed ? UiFont::kZoomedAxisFactor : UiFont::kDockedAxisFactor;
     LineChart* charts[2] = {w->customerChart, w->technicalChart};

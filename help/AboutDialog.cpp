@@ -40,6 +40,8 @@ AboutWindow::AboutWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
     developerLabel->setGeometry(8, 152, 280, 60);
     scanReportButton = new QPushButton(this);
     scanReportButton->setGeometry(253, 1, 135, 24);
+    // styleButton gives it the theme's colours and frame.
+    keepOwnStyleSheet(scanReportButton);
     for (int i = 0; i < 2; ++i) {
         dividerBars[i] = new QFrame(this);
         dividerBars[i]->setFrameShape(QFrame::HLine);

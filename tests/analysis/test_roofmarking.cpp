@@ -79,14 +79,14 @@ private slots:
 
         s.clickBox(2);
         QVERIFY(!s.w->markModeBoxes[0]->isChecked());
-        QCOMPARE(s.w->markModeCaptions[1]->fontSize(), appearanceState().fontSize + 1);
-        QCOMPARE(s.w->markModeCaptions[0]->fontSize(), appearanceState().fontSize);
+        QCOMPARE(s.w->markModeCaptions[1]->fontSize(), appearanceState().fontSize() + 1);
+        QCOMPARE(s.w->markModeCaptions[0]->fontSize(), appearanceState().fontSize());
         for (int m = 1; m <= 6; ++m)
             QVERIFY(sameCursor(RoofCells::cell(m), ModeCursors::negative()));
 
         s.clickBox(2);
         QCOMPARE(CorrelationRoof::markMode(), MarkMode::None);
-        QCOMPARE(s.w->markModeCaptions[1]->fontSize(), appearanceState().fontSize);
+        QCOMPARE(s.w->markModeCaptions[1]->fontSize(), appearanceState().fontSize());
         for (int m = 1; m <= 6; ++m)
             QVERIFY(defaultCursor(RoofCells::cell(m)));
 

@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(f.setting("Fonts"), QStringLiteral("2"));
         QCOMPARE(f.setting("Update"), QStringLiteral("202135"));
         QVERIFY(w->updateNoticeTimer->isActive());
-        QCOMPARE(appearanceState().fontSize, 8);
+        QCOMPARE(appearanceState().fontSize(), 8);
         QCOMPARE(themeColors().background, Colorref(0xECECEC));
         QCOMPARE(themeColors().markLineStyle, 3);
         QVERIFY(w->menu(MenuId::ThemeGrey)->isChecked());
@@ -162,7 +162,7 @@ private slots:
         MainWindow* w = f.start();
         QCOMPARE(themeColors().background, background);
         QCOMPARE(themeColors().markLine, markLine);
-        QCOMPARE(appearanceState().fontSize, fontSize);
+        QCOMPARE(appearanceState().fontSize(), fontSize);
         QCOMPARE(w->menu(MenuId::FontCustom)->isChecked(), customFont);
         QCOMPARE(w->matrixGrid->cellBackground(0, 0), background);
         QCOMPARE(w->headerLabels[1]->fontSize(), fontSize);
@@ -179,7 +179,7 @@ private slots:
         file.write(junk);
         file.close();
         MainWindow* w = f.start();
-        QCOMPARE(appearanceState().fontSize, 8);
+        QCOMPARE(appearanceState().fontSize(), 8);
         QCOMPARE(themeColors().background, Colorref(0xECECEC));
         QCOMPARE(languageState().current(), Language::Chinese);
         QCOMPARE(w->matrixGrid->rowCount(), 28);
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(QDir(f.dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{"config.ini", "filler"}));
         QCOMPARE(languageState().current(), Language::English);
-        QCOMPARE(appearanceState().fontSize, 11);
+        QCOMPARE(appearanceState().fontSize(), 11);
         QCOMPARE(themeColors().background, Colorref(0xFFE1E1));
         QVERIFY(w->updateNoticeTimer->isActive());
     }

@@ -133,7 +133,7 @@ private slots:
             w->menu(command == "2" ? MenuId::FontLargest : MenuId::FontDefault)->trigger();
             w->menu(presets[command.toInt() - 1])->trigger();
         }
-        QCOMPARE(appearanceState().fontSize, size);
+        QCOMPARE(appearanceState().fontSize(), size);
         QCOMPARE(s.f.setting("Fonts"), stored);
         for (int i = 0; i < 5; ++i) {
             const bool chosen = !custom && i == command.toInt() - 1;
@@ -239,7 +239,7 @@ private slots:
                 QCOMPARE(shown.last().text, prompt);
                 QCOMPARE(shown.last().title, lan == "EN" ? QStringLiteral("Message:") : QStringLiteral("信息："));
                 QCOMPARE(shown.last().style, MessageStyle::Info);
-                QCOMPARE(appearanceState().fontSize, 8);
+                QCOMPARE(appearanceState().fontSize(), 8);
                 QCOMPARE(s.f.setting("Fonts"), QStringLiteral("2"));
                 QVERIFY(!s.w->menu(MenuId::FontCustom)->isChecked());
                 QVERIFY(s.w->menu(MenuId::FontDefault)->isChecked());
@@ -258,12 +258,12 @@ private slots:
         MainWindowFixture f;
         f.setSetting("Fonts", "14");
         MainWindow* w = f.start();
-        QCOMPARE(appearanceState().fontSize, 14);
+        QCOMPARE(appearanceState().fontSize(), 14);
         QVERIFY(w->menu(MenuId::FontCustom)->isChecked());
         QVERIFY(!w->menu(MenuId::FontDefault)->isChecked());
         // A new sheet keeps the custom size.
         f.rebuild(10, 8, 1);
-        QCOMPARE(appearanceState().fontSize, 14);
+        QCOMPARE(appearanceState().fontSize(), 14);
         QCOMPARE(w->matrixGrid->cellFontHeight(7, 7), 19);
     }
 

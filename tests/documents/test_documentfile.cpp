@@ -261,7 +261,9 @@ private slots:
         // An unmarked cell is stored as unmarked whatever colour it shows, also
         // under a theme whose background is a correlation colour.
         RoofCells::cell(3)->setBackColor(kPositiveCorrelationColor);
-        themeColors().background = kNegativeCorrelationColor;
+        ThemeColors colors = themeColors();
+        colors.background = kNegativeCorrelationColor;
+        appearanceState().setColors(colors);
         ThemeManager::applyTheme();
         QCOMPARE(roofColour(3), Colorref(kNegativeCorrelationColor));
         QCOMPARE(roofColour(1), Colorref(kPositiveCorrelationColor));
