@@ -237,7 +237,7 @@ StartPage::StartPage(QWidget* owner)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     followTheme(this);
-    connect(&languageState(), &LanguageState::switching, this, [this] { applyLanguage(); });
+    connect(&languageState(), &LanguageState::changed, this, [this] { applyLanguage(); });
     connect(&sheetEvents(), &SheetEvents::heightsLaidOut, this, [] { showHeightCaptions(); });
     createControls();
 }

@@ -153,6 +153,21 @@ private slots:
         QVERIFY(p->palette().color(QPalette::Window) == toQColor(themeColors().background));
     }
 
+    // With no language stored the page is made in English, by its own reading
+    // of Lan, and start-up's Chinese command relabels it, heights and all.
+    void startUpRelabelsThePageInChinese()
+    {
+        MainWindowFixture f;
+        f.setSetting("Start", QStringLiteral("真"));
+        MainWindow* w = f.start();
+        StartPage* p = StartPage::instance();
+        QVERIFY(p && p->isVisible());
+        QCOMPARE(p->generateButton->text(), QStringLiteral("生成ZMT模板"));
+        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("表格行高（15-%1）").arg((gridBottom(w) - 160) / 19));
+        QCOMPARE(p->currentHeightsLabel->caption(),
+                 QStringLiteral("当前屋顶高度：160\r\n当前行高：%1").arg(sheetState().rowHeight()));
+    }
+
     void startWithMainWritesTrueOrFalse()
     {
         MainWindowFixture f;
