@@ -245,9 +245,9 @@ void setStartValues()
     }
     sheetState().setRoofHeight(kDefaultRoofHeight);
     OperationTimer::start();
-    programInfo().version = kVersionText;
-    programInfo().scanReportUrl = readSetting("ScanReportUrl");
-    selection().companyNamesFromHeaders = true;
+    programInfo().setVersion(kVersionText);
+    programInfo().setScanReportUrl(readSetting("ScanReportUrl"));
+    selection().setCompanyNamesFromHeaders(true);
 }
 
 // An empty clipboard, the edit history on the grid, no mark lines, white

@@ -31,9 +31,9 @@ namespace {
 // The current document as its file holds it; the empty document while untitled.
 DocumentCodec::Document storedDocument()
 {
-    if (documentPaths().current.isEmpty())
+    if (documentPaths().current().isEmpty())
         return {};
-    return DocumentCodec::read(documentPaths().current).document;
+    return DocumentCodec::read(documentPaths().current()).document;
 }
 
 // A corner caption as the file or the defaults gave it, not one the user has

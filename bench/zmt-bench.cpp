@@ -313,7 +313,7 @@ void dump(MainWindow* w, std::size_t firstMessage, std::size_t endMessage)
     for (int n = 1; n <= 31; ++n)
         if (!w->headerLabels[n]->caption().isEmpty())
             std::printf("label\t%d\t%s\n", n, escaped(w->headerLabels[n]->caption()).constData());
-    const ComparisonFigures& f = sheetResults().figures;
+    const ComparisonFigures& f = sheetResults().figures();
     std::printf("figures");
     for (float v : {f.customerA, f.customerB, f.customerOwn, f.customerTarget, f.technicalA, f.technicalB,
                     f.technicalOwn, f.technicalTarget})

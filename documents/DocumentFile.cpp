@@ -115,7 +115,7 @@ bool write(QString* error)
     MainForm* w = mainForm();
     if (!w)
         return fail(error, QStringLiteral("no main window"));
-    const QString path = documentPaths().saveTarget;
+    const QString path = documentPaths().saveTarget();
     if (path.isEmpty())
         return fail(error, QStringLiteral("no file name"));
     const bool english = languageState().isEnglish();
@@ -153,7 +153,7 @@ bool read(QString* error)
     if (!w)
         return fail(error, QString());
     const bool english = languageState().isEnglish();
-    const QString path = documentPaths().loaded;
+    const QString path = documentPaths().loaded();
     // A missing file reads as the defaults; one that is there must be
     // readable, and counts the sheet cannot hold refuse it before anything
     // changes.

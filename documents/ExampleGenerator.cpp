@@ -185,7 +185,7 @@ void generate(MainForm* w)
     processEvents();
 
     // The example is a new, untitled document; undo records belong to the one it replaces.
-    documentPaths().current.clear();
+    documentPaths().setCurrent({});
     modifiedState().set(false);
     WindowCaption::show();
     editHistoryState().history().clear();

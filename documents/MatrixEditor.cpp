@@ -77,7 +77,7 @@ struct MarkedPair {
 QVector<MarkedPair> takeMarkedPairs()
 {
     QVector<MarkedPair> marks;
-    forEachRoofPair(roofCellSet().builtForCount, [&](int m, RoofPair p) {
+    forEachRoofPair(roofCellSet().builtForCount(), [&](int m, RoofPair p) {
         const CorrelationState state = RoofCells::state(m);
         if (state != CorrelationState::None)
             marks << MarkedPair{state, p.a, p.a + p.d};
@@ -94,7 +94,7 @@ void putMarksBack(const QVector<MarkedPair>& marks, Renumber renumber)
         const int a = renumber(p.first), b = renumber(p.second);
         if (a == 0 || b == 0)
             continue;
-        if (RoofCell* cell = RoofCells::cell(roofCellIndex(roofCellSet().builtForCount, a, b - a)))
+        if (RoofCell* cell = RoofCells::cell(roofCellIndex(roofCellSet().builtForCount(), a, b - a)))
             cell->setState(p.state);
     }
 }
@@ -109,8 +109,7 @@ void beforeTest(bool markLinesAndTimer)
         MatrixSheet::hideMarkLines();
         OperationTimer::start();
     }
-    selection().row = w->matrixGrid->currentRow();
-    selection().column = w->matrixGrid->currentColumn();
+    selection().setCell(w->matrixGrid->currentRow(), w->matrixGrid->currentColumn());
     QuickInputDialog::destroyIfOpen();
     processEvents();
 }
@@ -161,7 +160,7 @@ bool runCommand(AcceptanceTest test, const BilingualText& operation, Body body,
 {
     CommandScope scope;
     beforeTest(markLines == MarkLines::HiddenFirst);
-    const int r = selection().row, c = selection().column;
+    const int r = selection().row(), c = selection().column();
     const MatrixLayout m = currentLayout();
     if (const BilingualText* why = test(m, r, c)) {
         refuse(*why);
@@ -272,7 +271,7 @@ void onClearColumnCommand()
         for (int r = 0; r < g->rowCount(); ++r)
             g->setCellText(r, c, QString());
         w->headerLabels[technicalLabel(k)]->setCaption(QString());
-        forEachRoofPair(roofCellSet().builtForCount, [&](int i, RoofPair p) {
+        forEachRoofPair(roofCellSet().builtForCount(), [&](int i, RoofPair p) {
             if (p.contains(k))
                 if (RoofCell* cell = RoofCells::cell(i))
                     cell->setState(CorrelationState::None);
@@ -357,7 +356,7 @@ void onClearCorrelationsCommand()
                              MessageStyle::WarningYesNo, dialogOwner())
         != MessageAnswer::Yes)
         return;
-    for (int m = 1; m <= roofCellCount(roofCellSet().builtForCount); ++m)
+    for (int m = 1; m <= roofCellCount(roofCellSet().builtForCount()); ++m)
         if (RoofCell* cell = RoofCells::cell(m))
             cell->setState(CorrelationState::None);
     // Marks the caption only; the Save button keeps its state.

@@ -566,7 +566,7 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
     setRowHeightCaption(sheetState().maxRowHeight(), en, RowCaptionForm::Generated);
     processEvents();
     // A new untitled document without changes.
-    documentPaths().current.clear();
+    documentPaths().setCurrent({});
     DocumentState::markSaved();
     w->descriptionBox->setPlainText(T::descriptionTemplate.text(en));
     w->technicalCornerCaption->hide();
@@ -743,8 +743,7 @@ bool StartPage::isShrunk() const
 
 void StartPage::onShrinkClicked()
 {
-    startPagePlace().left = x();
-    startPagePlace().top = y();
+    startPagePlace().setPlace(x(), y());
     shrinkButton->hide();
     expandButton->show();
     static_cast<GlyphButton*>(expandButton)->setBackColor(themeColors().background);
@@ -770,7 +769,7 @@ void StartPage::onExpandClicked()
     frameLines[1]->resize(388, 238);
     frameLines[1]->lower();
     frameLines[0]->lower();
-    int left = startPagePlace().left, top = startPagePlace().top;
+    int left = startPagePlace().left(), top = startPagePlace().top();
     if (left > screenWidth() - width())
         left = screenWidth() - width() - 1;
     if (top > screenHeight() - height())

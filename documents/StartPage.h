@@ -43,9 +43,19 @@ private:
 };
 
 // Where the start page stood when it last shrank, written by the page itself.
-struct StartPagePlace {
-    int left = 0;
-    int top = 0;
+class StartPagePlace {
+public:
+    int left() const { return m_left; }
+    int top() const { return m_top; }
+    void setPlace(int left, int top)
+    {
+        m_left = left;
+        m_top = top;
+    }
+
+private:
+    int m_left = 0;
+    int m_top = 0;
 };
 StartPagePlace& startPagePlace();
 

@@ -8,7 +8,7 @@
 namespace WindowCaption {
 QString titled(bool english, const QString& path)
 {
-    return Texts::captionPrefix.text(english) + programInfo().version + Texts::captionSeparator.text(english) + path;
+    return Texts::captionPrefix.text(english) + programInfo().version() + Texts::captionSeparator.text(english) + path;
 }
 
 QString untitled(bool english)
@@ -19,7 +19,7 @@ QString untitled(bool english)
 QString current()
 {
     const bool english = languageState().isEnglish();
-    return documentPaths().current.isEmpty() ? untitled(english) : titled(english, documentPaths().current);
+    return documentPaths().current().isEmpty() ? untitled(english) : titled(english, documentPaths().current());
 }
 
 QString withMarker()

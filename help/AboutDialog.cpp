@@ -52,7 +52,7 @@ AboutWindow::AboutWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
     scanReportButton->setText(HelpTexts::scanReportCaption.text(en));
     scanReportButton->setToolTip(HelpTexts::scanReportHint.text(en));
     productNameLabel->setCaption(HelpTexts::productName.text(en));
-    versionLabel->setCaption(programInfo().version + " " + HelpTexts::edition.text(en));
+    versionLabel->setCaption(programInfo().version() + " " + HelpTexts::edition.text(en));
     developerLabel->setCaption(HelpTexts::developer.text(en));
     const QString face = en ? kEnglishFontFace : kChineseFontFace;
     for (Label* l : {productNameLabel, versionLabel, developerLabel})
@@ -86,7 +86,7 @@ void AboutWindow::applyTheme()
 
 void AboutWindow::onScanReportClicked()
 {
-    openUrl(programInfo().scanReportUrl);
+    openUrl(programInfo().scanReportUrl());
     styleButton(true);
 }
 

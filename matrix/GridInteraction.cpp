@@ -108,15 +108,14 @@ void onEditStarted(MainForm* w)
 {
     Grid* g = w->matrixGrid;
     editHistoryState().history().captureBefore();
-    selection().textBeforeEdit = g->cellText(g->currentRow(), g->currentColumn());
-    selection().row = g->currentRow();
-    selection().column = g->currentColumn();
+    selection().setTextBeforeEdit(g->cellText(g->currentRow(), g->currentColumn()));
+    selection().setCell(g->currentRow(), g->currentColumn());
 }
 
 void onEditFinished(MainForm* w)
 {
     Grid* g = w->matrixGrid;
-    if (g->cellText(selection().row, selection().column) != selection().textBeforeEdit) {
+    if (g->cellText(selection().row(), selection().column()) != selection().textBeforeEdit()) {
         OperationTimer::start();
         editHistoryState().history().recordIfChanged();
         w->toolbarButtons[4]->setEnabled(w->menu(MenuId::Redo)->isEnabled());
@@ -138,10 +137,9 @@ void onLeftButtonUp(MainForm* w, int, int)
     Grid* g = w->matrixGrid;
     const MatrixLayout m = currentLayout();
     const int r = g->currentRow(), c = g->currentColumn();
-    selection().row = r;
-    selection().column = c;
+    selection().setCell(r, c);
     w->cellPositionBox->setText(QString::number(r) + "/" + QString::number(c));
-    selection().companyNamesFromHeaders = !m.isCompanyNameCell(r, c);
+    selection().setCompanyNamesFromHeaders(!m.isCompanyNameCell(r, c));
     if (w->menu(MenuId::MarkRow)->isChecked() && r >= 0 && c >= 0)
         showRowMarkLines(w, r);
     else
@@ -196,9 +194,8 @@ void onKeyDown(MainForm* w, int key)
     if (g->cellText(r, c).isEmpty())
         return;
     editHistoryState().history().captureBefore();
-    selection().textBeforeEdit = g->cellText(r, c);
-    selection().row = r;
-    selection().column = c;
+    selection().setTextBeforeEdit(g->cellText(r, c));
+    selection().setCell(r, c);
     g->setCellText(r, c, c == m.salesPointColumn() ? QStringLiteral("1.0") : QString());
     g->setRangeBackground(r, c, r, c, 0xFFFFFF);
     onEditFinished(w);
@@ -206,8 +203,7 @@ void onKeyDown(MainForm* w, int key)
 
 void onRightButtonDown(MainForm* w)
 {
-    selection().row = w->matrixGrid->currentRow();
-    selection().column = w->matrixGrid->currentColumn();
+    selection().setCell(w->matrixGrid->currentRow(), w->matrixGrid->currentColumn());
     // The chosen command runs after this handler has returned.
     w->popup(MenuId::Edit)->popup(QCursor::pos());
 }

@@ -326,7 +326,7 @@ void placeDockedCharts()
 void moveRoofCells()
 {
     const int nT = sheetState().technicalCount();
-    if (roofCellSet().builtForCount != nT)
+    if (roofCellSet().builtForCount() != nT)
         return;
     forEachRoofPair(nT, [&](int m, RoofPair p) {
         RoofCell* cell = RoofCells::cell(m);
@@ -480,7 +480,7 @@ void forgetTheDocument(const MatrixLayout& m)
     Grid* g = mw()->matrixGrid;
     emit sheetEvents().documentForgotten();
     // The figures of the document being replaced must not show as Old data.
-    sheetResults().figures = ComparisonFigures();
+    sheetResults().setFigures(ComparisonFigures());
     AnalysisMarks::clearMarks();
     // An editor still open belongs to the sheet being replaced: cancelling it
     // leaves the text as it was, so the edit road records and marks nothing.

@@ -188,12 +188,12 @@ private slots:
         QVERIFY(s.highlighted(3, kPositiveCorrelationColor));
         QVERIFY(s.highlighted(6, kPositiveCorrelationColor));
         QVERIFY(s.plain(4));
-        QCOMPARE(roofCellSet().shownCorrelationCell, m);
+        QCOMPARE(roofCellSet().shownCorrelationCell(), m);
         releaseRoofCell(s.cell(2, 5), Qt::RightButton);
         QVERIFY(s.plain(3));
         QVERIFY(s.plain(6));
         QVERIFY(roofCellTip(s.cell(2, 5)).isEmpty());
-        QCOMPARE(roofCellSet().shownCorrelationCell, 0);
+        QCOMPARE(roofCellSet().shownCorrelationCell(), 0);
 
         pressRoofCell(s.cell(1, 2), Qt::RightButton);
         QCOMPARE(roofCellTip(s.cell(1, 2)), QStringLiteral("[Negative correlation]\r\nA\r\nBee"));
@@ -202,7 +202,7 @@ private slots:
         QTest::mouseRelease(s.w->matrixGrid, Qt::RightButton);
         QVERIFY(s.plain(2));
         QVERIFY(s.plain(3));
-        QCOMPARE(roofCellSet().shownCorrelationCell, 1);
+        QCOMPARE(roofCellSet().shownCorrelationCell(), 1);
 
         // An unmarked cell shows nothing.
         pressRoofCell(s.cell(3, 4), Qt::RightButton);
@@ -243,7 +243,7 @@ private slots:
         pressRoofCell(s.cell(1, 2), Qt::RightButton);
         QVERIFY(s.w->markLines[1]->isHidden());
         QVERIFY(s.plain(2));
-        QCOMPARE(roofCellSet().shownCorrelationCell, 0);
+        QCOMPARE(roofCellSet().shownCorrelationCell(), 0);
 
         s.w->menu(MenuId::MarkCorrelation)->trigger();
         QVERIFY(s.w->menu(MenuId::MarkCorrelation)->isChecked());

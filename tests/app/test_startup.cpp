@@ -237,7 +237,7 @@ private slots:
         f.dialogs->fileAnswers.push_back(doc);
         FileCommands::openWithDialog();
         f.finishDiskWork();
-        QCOMPARE(documentPaths().current, doc);
+        QCOMPARE(documentPaths().current(), doc);
         QCOMPARE(version(), before);
         // A change is still written.
         w->menu(MenuId::FontLarger)->trigger();
@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(RoofCells::cell(1)->pos(), QPoint(int(1 * W / 20 - 4), int(19 * H / 20 - 4)));
         QCOMPARE(RoofCells::cell(190)->pos(), QPoint(int(10 * W / 20 - 4), int(H / 20 - 4)));
         QCOMPARE(w->roofCanvas->strokes().size(), 40);
-        QCOMPARE(roofCellSet().builtForCount, 20);
+        QCOMPARE(roofCellSet().builtForCount(), 20);
     }
 
     void rebuildsNeverAccumulateRoofCells()

@@ -53,13 +53,13 @@ void build(int nC, int nT, int K)
 
 bool save(const QString& path)
 {
-    documentPaths().saveTarget = path;
+    documentPaths().setSaveTarget(path);
     return DocumentFile::write();
 }
 
 bool open(const QString& path)
 {
-    documentPaths().loaded = path;
+    documentPaths().setLoaded(path);
     return DocumentFile::read();
 }
 
@@ -244,7 +244,7 @@ private slots:
         build(15, 20, 0);
         QVERIFY(open(path));
         QCOMPARE(sheetState().technicalCount(), 10);
-        QCOMPARE(roofCellSet().builtForCount, 10);
+        QCOMPARE(roofCellSet().builtForCount(), 10);
         QCOMPARE(w->roofCellLayer->count(), 45);
         QCOMPARE(w->headerLabels[11]->caption(), QStringLiteral("ten"));
         QVERIFY(w->headerLabels[12]->caption().isEmpty());
@@ -447,7 +447,7 @@ private slots:
         const QStringList before = snapshot(w);
         const QString path = f.dir() + "/bad.zmt";
         writeDocument(path, QStringList{"[" + S + "]", "C1=new", "[ZMT6]"} + counts);
-        documentPaths().loaded = path;
+        documentPaths().setLoaded(path);
         QString error;
         QVERIFY(!DocumentFile::read(&error));
         QVERIFY(error.startsWith(QStringLiteral("无法打开该文件")));
@@ -501,7 +501,7 @@ private slots:
             junk.append(char(random.bounded(256)));
         junk.replace('\0', "[ZMT6]\r\nQtyt=");
         writeAll(path, junk);
-        documentPaths().loaded = path;
+        documentPaths().setLoaded(path);
         DocumentFile::read();
 
         // Values beyond 10,239 bytes come back whole; a line of megabytes is read.
@@ -518,7 +518,7 @@ private slots:
         QVERIFY(big.resize(qint64(65) << 20));
         big.close();
         for (const QString& p : {big.fileName(), f.dir()}) {
-            documentPaths().loaded = p;
+            documentPaths().setLoaded(p);
             QString error;
             QVERIFY2(!DocumentFile::read(&error), qPrintable(p));
             QVERIFY(!error.isEmpty());

@@ -74,10 +74,10 @@ struct Session {
     }
     QByteArray save(const QString& name)
     {
-        documentPaths().saveTarget = f.dir() + "/" + name;
+        documentPaths().setSaveTarget(f.dir() + "/" + name);
         if (!DocumentFile::write())
             return {};
-        QFile file(documentPaths().saveTarget);
+        QFile file(documentPaths().saveTarget());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     bool modified() const { return w->windowTitle().endsWith("*"); }
@@ -148,8 +148,8 @@ private slots:
         // Only a refused Insert 1 row leaves the mark lines.
         QCOMPARE(s.w->markLines[1]->isHidden(), command != int(MenuId::InsertRow));
         QVERIFY(overview);
-        QCOMPARE(selection().row, row);
-        QCOMPARE(selection().column, column);
+        QCOMPARE(selection().row(), row);
+        QCOMPARE(selection().column(), column);
     }
 
     // Inserting and deleting again gives back the same file, and the rows and
@@ -195,7 +195,7 @@ private slots:
 
         s.run(MenuId::InsertColumn, 9, 9);  // before requirement C
         QCOMPARE(sheetState().technicalCount(), 7);
-        QCOMPARE(roofCellSet().builtForCount, 7);
+        QCOMPARE(roofCellSet().builtForCount(), 7);
         QCOMPARE(s.w->roofCellLayer->count(), 21);
         QCOMPARE(s.label(4)->caption(), QString());
         QCOMPARE(s.label(5)->caption(), QStringLiteral("C"));
@@ -414,24 +414,24 @@ private slots:
         s.name({"A", "B", "C", "D"});
         s.mark(1, 2, CorrelationState::Positive);
         pressRoofCell(RoofCells::cell(1), Qt::RightButton);
-        QCOMPARE(roofCellSet().shownCorrelationCell, 1);
+        QCOMPARE(roofCellSet().shownCorrelationCell(), 1);
         s.run(MenuId::DeleteColumn, 8, 7);
-        QCOMPARE(roofCellSet().shownCorrelationCell, 0);
+        QCOMPARE(roofCellSet().shownCorrelationCell(), 0);
         releaseRoofCell(RoofCells::cell(1), Qt::RightButton);
-        QCOMPARE(roofCellSet().shownCorrelationCell, 0);
+        QCOMPARE(roofCellSet().shownCorrelationCell(), 0);
     }
 
     // An autosave tick that falls into a running command saves after it.
     void autosaveWaitsForTheCommand()
     {
         Session s(5, 4, 0);
-        documentPaths().current = s.f.dir() + "/auto.zmt";
+        documentPaths().setCurrent(s.f.dir() + "/auto.zmt");
         s.w->autosaveTimer->start(60000);
         s.w->setBusy(true);
         Autosave::onTick(s.w);
-        QVERIFY(!QFile::exists(documentPaths().current));
+        QVERIFY(!QFile::exists(documentPaths().current()));
         s.w->setBusy(false);
-        QTRY_VERIFY(QFile::exists(documentPaths().current));
+        QTRY_VERIFY(QFile::exists(documentPaths().current()));
     }
 };
 

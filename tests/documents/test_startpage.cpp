@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(sheetState().rowHeight(), 20);
         QCOMPARE(designTargetsCell(f), QStringLiteral("改进目标"));
         QCOMPARE(f.cell(7, 7), QString());
-        QVERIFY(documentPaths().current.isEmpty());
+        QVERIFY(documentPaths().current().isEmpty());
         QCOMPARE(w->windowTitle(), QStringLiteral("矩阵规划（ZMT  v5.7）- 未命名.zmt"));
         QCOMPARE(w->descriptionBox->toPlainText().replace("\n", "\r\n"),
                  QStringLiteral("项目名称：\r\n\r\n项目描述：\r\n\r\n制作人：\r\n\r\n日期：\r\n\r\n备注："));
@@ -436,7 +436,7 @@ private slots:
         QCOMPARE(p->listFolder(), docs);
         QCOMPARE(listed(p), (QStringList{"a.zmt", "b.zmt", "C.ZMT"}));
         // Save lists the folder again.
-        documentPaths().current = docs + "/d.zmt";
+        documentPaths().setCurrent(docs + "/d.zmt");
         QVERIFY(FileCommands::onSaveCommand());
         QCOMPARE(listed(p), (QStringList{"a.zmt", "b.zmt", "C.ZMT", "d.zmt"}));
     }
@@ -502,7 +502,7 @@ private slots:
         f.dialogs->shown.clear();
 
         doubleClick(p, "doc.zmt");
-        QCOMPARE(documentPaths().current, f.dir() + "/doc.zmt");
+        QCOMPARE(documentPaths().current(), f.dir() + "/doc.zmt");
         QCOMPARE(w->windowTitle(), "矩阵规划（ZMT  v5.7）- " + f.dir() + "/doc.zmt");
         QCOMPARE(sheetState().customerCount(), 4);
         QCOMPARE(sheetState().technicalCount(), 5);
@@ -524,7 +524,7 @@ private slots:
         p->fileMenuOpen->trigger();
         QCOMPARE(f.dialogs->messageTexts(),
                  QStringList{"无法打开该文件：它已不存在。\r\n" + f.dir() + "/gone.zmt"});
-        QVERIFY(documentPaths().current.isEmpty());
+        QVERIFY(documentPaths().current().isEmpty());
         QCOMPARE(f.cell(7, 0), QStringLiteral("kept"));
         QCOMPARE(listed(p), QStringList());
     }
@@ -669,11 +669,9 @@ private slots:
         QCOMPARE(p->pos(), QPoint(300, 200));
         QCOMPARE(p->frameLines[0]->size(), QSize(398, 248));
         // A remembered place off the screen is pulled back.
-        startPagePlace().left = 1100;
-        startPagePlace().top = 700;
+        startPagePlace().setPlace(1100, 700);
         p->shrinkButton->click();
-        startPagePlace().left = 1100;
-        startPagePlace().top = 700;
+        startPagePlace().setPlace(1100, 700);
         p->expandButton->click();
         QCOMPARE(p->pos(), QPoint(1280 - 400 - 1, 800 - 250 - 1));
     }

@@ -65,7 +65,7 @@ private slots:
         QVERIFY(!w->busyBar->isVisible());
         w->customerChart->setCurrentCategory(2);
         QCOMPARE(w->customerChart->categoryValue(), 0.8);
-        QCOMPARE(sheetResults().figures.customerOwn, 80.0f);
+        QCOMPARE(sheetResults().figures().customerOwn, 80.0f);
         QVERIFY(f.dialogs->shown.isEmpty());
     }
 
@@ -192,9 +192,9 @@ private slots:
 
         f.clickCell(9, 9);
         QCOMPARE(g->currentCellTextColor(), themeColors().line);
-        QVERIFY(selection().companyNamesFromHeaders);
+        QVERIFY(selection().companyNamesFromHeaders());
         f.clickCell(24, 0);
-        QVERIFY(!selection().companyNamesFromHeaders);
+        QVERIFY(!selection().companyNamesFromHeaders());
         QCOMPARE(w->balloonTip->rectText(QRect(0, 24 * row, 6 * unit, row)), QStringLiteral("竞争对手"));
 
         w->menu(MenuId::MarkRow)->setChecked(false);
