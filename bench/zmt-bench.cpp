@@ -313,7 +313,7 @@ void dump(MainWindow* w, std::size_t firstMessage, std::size_t endMessage)
     for (int n = 1; n <= 31; ++n)
         if (!w->headerLabels[n]->caption().isEmpty())
             std::printf("label\t%d\t%s\n", n, escaped(w->headerLabels[n]->caption()).constData());
-    const ComparisonFigures& f = sheetResults().figures;
+    const ComparisonFigures& f = sheetResults().figures();
     std::printf("figures");
     for (float v : {f.customerA, f.customerB, f.customerOwn, f.customerTarget, f.technicalA, f.technicalB,
                     f.technicalOwn, f.technicalTarget})
@@ -598,7 +598,7 @@ int runTemplate(int runs)
         page->defaultTemplateButton->click();
         QApplication::processEvents();
         templates.push_back(t.nsecsElapsed() / 1e6);
-        if (sheetState().customerCount != 15 || !session.window->matrixGrid->cellText(7, 7).isEmpty()) {
+        if (sheetState().customerCount() != 15 || !session.window->matrixGrid->cellText(7, 7).isEmpty()) {
             std::fprintf(stderr, "zmt-bench: the template did not replace the document\n");
             return 1;
         }
@@ -682,11 +682,11 @@ int runSnapshot(int runs)
 void fillNamedRoof(MainWindow* w)
 {
     fillFullMatrix(w->matrixGrid);
-    for (int k = 1; k <= sheetState().technicalCount; ++k) {
+    for (int k = 1; k <= sheetState().technicalCount(); ++k) {
         w->headerLabels[technicalLabel(k)]->setCaption(QStringLiteral("TR %1").arg(k));
         w->matrixGrid->setCellText(kHeaderCaptionRow, k + 6, QStringLiteral("TR %1").arg(k));
     }
-    forEachRoofPair(sheetState().technicalCount, [](int m, RoofPair) {
+    forEachRoofPair(sheetState().technicalCount(), [](int m, RoofPair) {
         if (m % 3 != 0)
             RoofCells::cell(m)->setState(m % 3 == 1 ? CorrelationState::Positive : CorrelationState::Negative);
     });
@@ -719,7 +719,7 @@ int runColumnCommand(bool insert, int runs)
         timeEditCommand(w, insert ? MenuId::DeleteColumn : MenuId::InsertColumn, row, column);
         repaints.push_back(timeFullRepaint(w));
     }
-    if (sheetState().technicalCount != (insert ? 19 : 20) || !g_dialogs->messageTexts().isEmpty()) {
+    if (sheetState().technicalCount() != (insert ? 19 : 20) || !g_dialogs->messageTexts().isEmpty()) {
         std::fprintf(stderr, "zmt-bench: the column commands did not run as expected\n");
         return 1;
     }
@@ -733,7 +733,7 @@ int runMarkRoof(int runs)
     Session session;
     MainWindow* w = session.window;
     fillNamedRoof(w);
-    RoofCell* cell = RoofCells::cell(roofCellIndex(sheetState().technicalCount, 10, 5));
+    RoofCell* cell = RoofCells::cell(roofCellIndex(sheetState().technicalCount(), 10, 5));
     std::vector<double> times, repaints;
     for (int i = 0; i < runs; ++i) {
         QCheckBox* box = w->markModeBoxes[i % 2];

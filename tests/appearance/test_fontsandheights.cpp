@@ -47,14 +47,14 @@ QStringList layoutOf(MainWindow* w)
             geo(QStringLiteral("label%1").arg(n), w->headerLabels[n]);
     geo("customerChart", w->customerChart);
     geo("technicalChart", w->technicalChart);
-    for (int m = 1; m <= roofCellCount(sheetState().technicalCount); ++m)
+    for (int m = 1; m <= roofCellCount(sheetState().technicalCount()); ++m)
         place(QStringLiteral("cell%1 tag %2").arg(m).arg(RoofCells::cell(m)->tag()), RoofCells::cell(m)->geometry());
     for (const Canvas* c : {w->roofCanvas, w->cornerCanvas})
         for (const auto& s : c->strokes())
             out << QStringLiteral("line %1,%2-%3,%4").arg(s.line.x1()).arg(s.line.y1()).arg(s.line.x2()).arg(s.line.y2());
     for (int r = 0; r < w->matrixGrid->rowCount(); ++r)
         out << QStringLiteral("row%1 %2").arg(r).arg(w->matrixGrid->rowHeight(r));
-    out << QStringLiteral("max row %1 docked %2").arg(sheetState().maxRowHeight).arg(sheetState().dockedChartHeight);
+    out << QStringLiteral("max row %1 docked %2").arg(sheetState().maxRowHeight()).arg(sheetState().dockedChartHeight());
     return out;
 }
 
@@ -133,7 +133,7 @@ private slots:
             w->menu(command == "2" ? MenuId::FontLargest : MenuId::FontDefault)->trigger();
             w->menu(presets[command.toInt() - 1])->trigger();
         }
-        QCOMPARE(appearanceState().fontSize, size);
+        QCOMPARE(appearanceState().fontSize(), size);
         QCOMPARE(s.f.setting("Fonts"), stored);
         for (int i = 0; i < 5; ++i) {
             const bool chosen = !custom && i == command.toInt() - 1;
@@ -239,7 +239,7 @@ private slots:
                 QCOMPARE(shown.last().text, prompt);
                 QCOMPARE(shown.last().title, lan == "EN" ? QStringLiteral("Message:") : QStringLiteral("信息："));
                 QCOMPARE(shown.last().style, MessageStyle::Info);
-                QCOMPARE(appearanceState().fontSize, 8);
+                QCOMPARE(appearanceState().fontSize(), 8);
                 QCOMPARE(s.f.setting("Fonts"), QStringLiteral("2"));
                 QVERIFY(!s.w->menu(MenuId::FontCustom)->isChecked());
                 QVERIFY(s.w->menu(MenuId::FontDefault)->isChecked());
@@ -258,24 +258,24 @@ private slots:
         MainWindowFixture f;
         f.setSetting("Fonts", "14");
         MainWindow* w = f.start();
-        QCOMPARE(appearanceState().fontSize, 14);
+        QCOMPARE(appearanceState().fontSize(), 14);
         QVERIFY(w->menu(MenuId::FontCustom)->isChecked());
         QVERIFY(!w->menu(MenuId::FontDefault)->isChecked());
         // A new sheet keeps the custom size.
         f.rebuild(10, 8, 1);
-        QCOMPARE(appearanceState().fontSize, 14);
+        QCOMPARE(appearanceState().fontSize(), 14);
         QCOMPARE(w->matrixGrid->cellFontHeight(7, 7), 19);
     }
 
     void zoomedChartsKeepTheirFontsButTheBoxFollows()
     {
         Session s;
-        sheetState().chartsZoomed = true;
+        sheetState().setChartsZoomed(true);
         const int title = s.w->customerChart->titleFontSize();
         s.w->menu(MenuId::FontLargest)->trigger();
         QCOMPARE(s.w->customerChart->titleFontSize(), title);
         QCOMPARE(s.w->descriptionBox->font().pointSize(), 13);
-        sheetState().chartsZoomed = false;
+        sheetState().setChartsZoomed(false);
     }
 
     void heightCommandsPlaceLikeAFreshLayout_data()
@@ -295,7 +295,7 @@ private slots:
         QFETCH(int, K);
         Session s("EN");
         MainWindow* w = s.w;
-        sheetState().rowHeight = 17;
+        sheetState().setRowHeight(17);
         s.f.rebuild(nC, nT, K);
         const int cells = roofCellCount(nT);
         // Marked cells: every third one.
@@ -335,8 +335,8 @@ private slots:
             const int shown = s.f.dialogs->shown.size();
             w->menu(step.item)->trigger();
             QCOMPARE(s.f.dialogs->shown.size(), shown + (step.answer.isNull() ? 0 : 1));
-            QCOMPARE(sheetState().roofHeight, step.roof);
-            QCOMPARE(sheetState().rowHeight, step.row);
+            QCOMPARE(sheetState().roofHeight(), step.roof);
+            QCOMPARE(sheetState().rowHeight(), step.row);
             QCOMPARE(w->windowTitle(), caption);
             for (int m = 1; m <= cells; ++m) {
                 QCOMPARE(RoofCells::cell(m)->state(), marked(m));
@@ -367,21 +367,21 @@ private slots:
             {MenuId::RoofHeightCustom, "x", false},   {MenuId::RoofHeightCustom, "250", true},
         };
         for (const auto& c : cases) {
-            const int roof = sheetState().roofHeight, row = sheetState().rowHeight;
+            const int roof = sheetState().roofHeight(), row = sheetState().rowHeight();
             s.answer(c.typed);
             w->menu(c.item)->trigger();
             const bool isRoof = c.item == MenuId::RoofHeightCustom;
             const auto& shown = s.f.dialogs->shown;
             const QString range = isRoof ? QStringLiteral("Please enter the number [100-250].")
-                                         : QStringLiteral("Please enter the number [15-%1].").arg(sheetState().maxRowHeight);
+                                         : QStringLiteral("Please enter the number [15-%1].").arg(sheetState().maxRowHeight());
             if (c.accepted) {
                 QCOMPARE(shown.last().kind, QStringLiteral("input"));
-                QCOMPARE(isRoof ? sheetState().roofHeight : sheetState().rowHeight, c.typed.toInt());
+                QCOMPARE(isRoof ? sheetState().roofHeight() : sheetState().rowHeight(), c.typed.toInt());
             } else {
                 QCOMPARE(shown.last().text, range);
                 QCOMPARE(shown.last().style, MessageStyle::Info);
-                QCOMPARE(sheetState().roofHeight, roof);
-                QCOMPARE(sheetState().rowHeight, row);
+                QCOMPARE(sheetState().roofHeight(), roof);
+                QCOMPARE(sheetState().rowHeight(), row);
             }
         }
         // The row prompt names the maximum computed before it, below the current roof.
@@ -415,29 +415,29 @@ private slots:
             file.close();
             s.f.dialogs->fileAnswers.push_back(path);
             w->menu(MenuId::Open)->trigger();
-            QCOMPARE(sheetState().roofHeight, 250);
+            QCOMPARE(sheetState().roofHeight(), 250);
         } else {
             s.f.rebuild(way == "insert row" ? 14 : 15, 20, 0);
             if (way == "custom roof 250") {
                 s.answer("250");
                 w->menu(MenuId::RoofHeightCustom)->trigger();
-                QCOMPARE(sheetState().roofHeight, 250);
+                QCOMPARE(sheetState().roofHeight(), 250);
             }
             if (way == "insert row") {
                 s.f.clickCell(8, 0);
                 w->menu(MenuId::InsertRow)->trigger();
-                QCOMPARE(sheetState().customerCount, 15);
+                QCOMPARE(sheetState().customerCount(), 15);
             }
             const int max = LayoutHeights::maxRowHeight();
             s.answer(QString::number(max));
             w->menu(MenuId::RowHeightCustom)->trigger();
-            QCOMPARE(sheetState().rowHeight, max);
+            QCOMPARE(sheetState().rowHeight(), max);
         }
         const Grid* g = w->matrixGrid;
         const int lastRow = currentLayout().gridRowCount() - 1;
         const QRect last = g->cellRect(lastRow, 0);
         QVERIFY2(g->rect().contains(last), qPrintable(QStringLiteral("row %1 of height %2 ends at %3 of %4")
-                                                          .arg(lastRow).arg(sheetState().rowHeight).arg(last.bottom())
+                                                          .arg(lastRow).arg(sheetState().rowHeight()).arg(last.bottom())
                                                           .arg(g->height())));
         QVERIFY(g->geometry().bottom() < w->statusBar->y());
     }
@@ -460,7 +460,7 @@ private slots:
             QCOMPARE(p->rowHeightCaption->caption(),
                      QStringLiteral("表格行高（15-%1）").arg((bottom - 160) / (c.heldTo + 13)));
             QCOMPARE(p->currentHeightsLabel->caption(),
-                     QStringLiteral("当前屋顶高度：%1\r\n当前行高：%2").arg(sheetState().roofHeight).arg(sheetState().rowHeight));
+                     QStringLiteral("当前屋顶高度：%1\r\n当前行高：%2").arg(sheetState().roofHeight()).arg(sheetState().rowHeight()));
         }
     }
 };
