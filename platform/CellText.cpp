@@ -1,4 +1,6 @@
 #include "platform/CellText.h"
+#include "core/NumberText.h"
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLine>
@@ -9,6 +11,9 @@
 namespace {
 
 constexpr int kHandledFlags = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignVertical_Mask | Qt::TextWordWrap | Qt::TextSingleLine;
+
+// The smallest size a number is drawn in: the grid's own smallest text.
+constexpr int kSmallestNumberPixels = 9;
 
 // drawText turns these into spaces, line breaks or tab stops first.
 bool hasControlCharacters(const QString& text)
@@ -23,22 +28,21 @@ CellText::~CellText() = default;
 CellText::CellText(CellText&&) noexcept = default;
 CellText& CellText::operator=(CellText&&) noexcept = default;
 
-bool CellText::prepare(const QString& text, const QFont& font, const QSize& size, int flags, QPaintDevice* device)
+bool CellText::prepare(const QString& text, const QFont& font, const QSize& size, int flags, QPaintDevice* device,
+                       Numbers numbers)
 {
-    if (m_valid && size == m_size && flags == m_flags && text == m_text && font == m_font)
+    if (m_valid && size == m_size && flags == m_flags && numbers == m_numbers && text == m_text && font == m_font)
         return false;
     m_text = text;
     m_font = font;
     m_size = size;
     m_flags = flags;
+    m_numbers = numbers;
     m_valid = true;
     layOut(device);
     return true;
 }
 
-// The same steps as drawText: lines on whole pixels one leading apart, the
-// block aligned as a whole, each line centred by its own advance, and a clip
-// only when the block does not fit.
 void CellText::layOut(QPaintDevice* device)
 {
     m_layout.reset();
@@ -48,10 +52,22 @@ void CellText::layOut(QPaintDevice* device)
     m_clip = false;
     if (m_direct || m_empty)
         return;
-    const bool wrap = m_flags & Qt::TextWordWrap;
     const QFont font(m_font, device);
+    layOutLines(m_text, font, device);
+    // Only a number that is cut off costs more; one that fits is drawn as it is.
+    if (m_numbers == Numbers::WholeOrMarked && m_clip && isNumberText(m_text) && !inkInside(font))
+        fitNumber(m_text, font, device);
+}
+
+// The same steps as drawText: lines on whole pixels one leading apart, the
+// block aligned as a whole, each line centred by its own advance, and a clip
+// only when the block does not fit.
+void CellText::layOutLines(const QString& text, const QFont& font, QPaintDevice* device)
+{
+    const bool wrap = m_flags & Qt::TextWordWrap;
+    const bool centred = m_flags & Qt::AlignHCenter;
     const QFontMetricsF metrics(font);
-    m_layout = std::make_unique<QTextLayout>(m_text, font, device);
+    m_layout = std::make_unique<QTextLayout>(text, font, device);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     if (!wrap)
@@ -81,11 +97,72 @@ void CellText::layOut(QPaintDevice* device)
         m_yOffset = m_size.height() - height;
     else if (m_flags & Qt::AlignVCenter)
         m_yOffset = (m_size.height() - height) / 2;
-    const bool centred = m_flags & Qt::AlignHCenter;
     const qreal blockLeft = centred ? (m_size.width() - width) / 2 : 0;
     m_clip = !QRectF(QPointF(0, 0), QSizeF(m_size)).contains(QRectF(blockLeft, m_yOffset, width, height));
+    m_xOffsets.clear();
     for (int i = 0; i < m_layout->lineCount(); ++i)
         m_xOffsets.push_back(centred ? (m_size.width() - m_layout->lineAt(i).horizontalAdvance()) / 2 : 0);
+}
+
+// Whether the glyphs of every line lie inside the rectangle: a line box
+// taller than a low row cuts nothing off digits.
+bool CellText::inkInside(const QFont& font) const
+{
+    const QFontMetricsF metrics(font);
+    const QRectF room(QPointF(0, 0), QSizeF(m_size));
+    const QString text = m_layout->text();
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        QRectF ink = metrics.tightBoundingRect(text.mid(line.textStart(), line.textLength()));
+        if (ink.isEmpty())
+            continue;
+        ink.translate(m_xOffsets[size_t(i)] + line.x(), m_yOffset + line.y() + line.ascent());
+        if (!room.contains(ink))
+            return false;
+    }
+    return true;
+}
+
+// A number is read whole or not at all: the largest smaller size in which it
+// fits, and "#" marks across the rectangle where it needs less than the smallest.
+void CellText::fitNumber(const QString& text, const QFont& font, QPaintDevice* device)
+{
+    const int pixels = QFontInfo(font).pixelSize();
+    // Glyphs grow with the size about in step: start near the size that fits.
+    auto firstTry = [&](const QString& shown) {
+        const QRectF ink = QFontMetricsF(font).tightBoundingRect(shown);
+        qreal scale = 1;
+        if (ink.width() > 0)
+            scale = std::min(scale, m_size.width() / ink.width());
+        if (ink.height() > 0)
+            scale = std::min(scale, m_size.height() / ink.height());
+        return std::min(pixels - 1, int(pixels * scale) + 1);
+    };
+    auto sized = [&](int px) {
+        QFont f = m_font;
+        f.setPixelSize(px);
+        return QFont(f, device);
+    };
+    for (int px = firstTry(text); px >= kSmallestNumberPixels; --px) {
+        const QFont smaller = sized(px);
+        layOutLines(text, smaller, device);
+        if (inkInside(smaller))
+            return;
+    }
+    // The marks in the cell's size, or as much smaller as a low row needs.
+    const QString mark = QStringLiteral("#");
+    for (int px = pixels; px >= 1; px = std::min(px - 1, firstTry(mark))) {
+        const QFont markFont = px == pixels ? font : sized(px);
+        const int count = int(m_size.width() / QFontMetricsF(markFont).horizontalAdvance(mark));
+        if (count <= 0)
+            break;
+        layOutLines(QString(count, u'#'), markFont, device);
+        if (inkInside(markFont))
+            return;
+    }
+    m_layout.reset();
+    m_xOffsets.clear();
+    m_empty = true;
 }
 
 void CellText::draw(QPainter& p, const QRect& rect) const
