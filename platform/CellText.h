@@ -12,8 +12,14 @@ class QPaintDevice;
 // One cell's text, laid out once and drawn again without shaping it anew.
 // It lands on the same pixels as QPainter::drawText(rect, flags, text) with
 // the same font, for the flags the grid uses: a horizontal and a vertical
-// alignment, Qt::TextWordWrap or Qt::TextSingleLine. Texts with control
-// characters, and any other flag, are drawn by drawText itself.
+// alignment, Qt::TextWordWrap or Qt::TextSingleLine. Line breaks and tabs
+// are taken as drawText takes them; texts with other control characters, and
+// any other flag, are drawn by drawText itself.
+//
+// Only as much of a long text is laid out as the rectangle can show: the
+// first characters of a line that starts at the left, the first lines of
+// wrapped text. A centred single line is placed by its whole width, so it is
+// laid out whole.
 class CellText {
 public:
     // How a number (isNumberText) that does not fit the rectangle is drawn:
@@ -35,9 +41,10 @@ public:
 
 private:
     void layOut(QPaintDevice* device);
-    void layOutLines(const QString& text, const QFont& font, QPaintDevice* device);
+    // Lays out as much of text as shows in font; false when that is not all of it.
+    bool layOutLines(const QString& text, const QFont& font, QPaintDevice* device);
     bool inkInside(const QFont& font) const;
-    void fitNumber(const QString& text, const QFont& font, QPaintDevice* device);
+    void fitNumber(const QString& text, const QFont& font, bool whole, QPaintDevice* device);
 
     QString m_text;
     QFont m_font;
