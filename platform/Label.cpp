@@ -107,9 +107,12 @@ void Label::copyLook(const Label& from)
     setGeometry(from.geometry());
 }
 
-// Line breaks as Qt draws them.
+// Line breaks as Qt draws them. Most captions have none: looking for a CR
+// alone is much quicker than looking for CR LF in a long one.
 QString Label::shownCaption() const
 {
+    if (!m_caption.contains(u'\r'))
+        return m_caption;
     QString text = m_caption;
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
