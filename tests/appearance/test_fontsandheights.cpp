@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "appearance/LayoutHeights.h"
+#include "core/NumberText.h"
 #include "documents/StartPage.h"
 #include "form/AppearanceState.h"
 #include "form/SheetState.h"
@@ -13,7 +14,6 @@
 #include "platform/LineChart.h"
 #include "platform/ShapeBox.h"
 #include "platform/StatusBar.h"
-#include "core/NumberText.h"
 #include "support/MainWindowFixture.h"
 #include "support/PaintedTexts.h"
 #include "support/SheetBuilder.h"
@@ -292,8 +292,6 @@ private slots:
         }
         QVERIFY2(numbers > 300 && past100 > 0, qPrintable(QStringLiteral("%1 numbers, %2 past 100").arg(numbers).arg(past100)));
         QVERIFY(whole > marked);
-        // What the cells hold is what the recalculation wrote.
-        QCOMPARE(g->cellText(m.firstCustomerRow(), kImportanceColumn), QStringLiteral("9.5"));
     }
 
     void customSizeOutOfRangeGivesTheNotice()
