@@ -30,6 +30,7 @@
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"
+#include "platform/PlainTextBox.h"
 #include "platform/Settings.h"
 #include "platform/ShapeBox.h"
 #include "platform/StatusBar.h"
@@ -187,6 +188,8 @@ void MainWindow::createControls()
     customerChart = new LineChart(client);
     technicalChart = new LineChart(client);
     descriptionBox = new QPlainTextEdit(client);
+    // Hidden unless View > Description is on: a long description waits to be laid out until it shows.
+    layOutWhenShown(descriptionBox);
     descriptionBox->hide();
     // Only what the user types marks the document; texts the program writes do not.
     descriptionBox->installEventFilter(this);

@@ -1,9 +1,11 @@
 #include "app/MainWindow.h"
 #include "appearance/LayoutHeights.h"
+#include "core/NumberText.h"
 #include "documents/StartPage.h"
 #include "form/AppearanceState.h"
 #include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
+#include "matrix/Recalculation.h"
 #include "matrix/RoofCell.h"
 #include "matrix/RoofCells.h"
 #include "platform/Canvas.h"
@@ -13,6 +15,8 @@
 #include "platform/ShapeBox.h"
 #include "platform/StatusBar.h"
 #include "support/MainWindowFixture.h"
+#include "support/PaintedTexts.h"
+#include "support/SheetBuilder.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -222,6 +226,72 @@ private slots:
         const QString face = lan == "EN" ? QStringLiteral("Arial") : QStringLiteral("宋体");
         QCOMPARE(g->cellFontFace(0, 0), face);
         QCOMPARE(g->cellFontFace(g->rowCount() - 1, g->columnCount() - 1), face);
+    }
+
+    // At the largest size on the smallest screens the computed weights are
+    // wider than their columns. Each number cell shows its whole number, in
+    // whatever size, or "#" marks: a number cut at both sides reads as another.
+    void numbersAtTheLargestSizeShowWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("lan");
+        QTest::addColumn<int>("rowHeight");  // 0: as start-up fits it
+        QTest::newRow("1366x768 zh") << 1366 << 768 << "CN" << 0;
+        QTest::newRow("1366x768 en") << 1366 << 768 << "EN" << 0;
+        QTest::newRow("1920x1080 en, 17 px rows") << 1920 << 1080 << "EN" << 17;
+    }
+    void numbersAtTheLargestSizeShowWholeOrNotAtAll()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, lan);
+        QFETCH(int, rowHeight);
+        MainWindowFixture f(width, height);
+        f.setSetting("Lan", lan);
+        MainWindow* w = f.start();
+        if (rowHeight > 0) {
+            sheetState().setRowHeight(rowHeight);
+            f.rebuild(15, 20, 0);
+        }
+        Grid* g = w->matrixGrid;
+        const MatrixLayout m = currentLayout();
+        fillValidMatrix(m, [g](int r, int c, const QString& text) { g->setCellText(r, c, text); });
+        // Weights past 100 and long decimals, as a heavy requirement gives them.
+        for (int j = 1; j <= m.nC; ++j)
+            g->setCellText(m.customerRow(j), kImportanceColumn, j % 4 ? QStringLiteral("9.5") : QStringLiteral("10"));
+        MatrixSheet::recalculate();
+        w->menu(MenuId::FontLargest)->trigger();
+
+        int numbers = 0, whole = 0, marked = 0, past100 = 0;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            for (int c = 0; c < g->columnCount(); ++c) {
+                const QString text = g->cellText(r, c);
+                const QRect cell = g->cellRect(r, c);
+                if (g->mergedRange(r, c).topLeft() != QPoint(c, r) || cell.isEmpty() || !isNumberText(text))
+                    continue;
+                ++numbers;
+                past100 += toNumber(text) >= 100;
+                QString painted;
+                QRect ink;
+                for (const PaintedText& t : paintedTexts(g, cell)) {
+                    painted += t.text;
+                    ink |= t.ink;
+                }
+                const bool mark = !painted.isEmpty() && painted.count(u'#') == painted.size();
+                whole += painted == text;
+                marked += mark;
+                // Inside the cell's own pixels, off its grid lines.
+                const QRect inside = cell.adjusted(0, 0, -1, -1);
+                if ((painted != text && !mark) || !inside.contains(ink))
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) \"%3\" painted as \"%4\" at %5,%6 %7x%8 in %9,%10 %11x%12")
+                                         .arg(r).arg(c).arg(text, painted).arg(ink.x()).arg(ink.y()).arg(ink.width())
+                                         .arg(ink.height()).arg(inside.x()).arg(inside.y()).arg(inside.width())
+                                         .arg(inside.height())));
+            }
+        }
+        QVERIFY2(numbers > 300 && past100 > 0, qPrintable(QStringLiteral("%1 numbers, %2 past 100").arg(numbers).arg(past100)));
+        QVERIFY(whole > marked);
     }
 
     void customSizeOutOfRangeGivesTheNotice()
