@@ -3,6 +3,7 @@
 #include "core/UiTexts.h"
 #include "form/AppearanceState.h"
 #include "form/DocumentState.h"
+#include "form/LanguageState.h"
 #include "form/MainForm.h"
 #include "form/SheetState.h"
 #include "form/Status.h"
@@ -63,7 +64,7 @@ void setColumnMarkLinesVisible(MainForm* w, bool on)
 void setHints(MainForm* w, int r, int c)
 {
     const MatrixLayout m = currentLayout();
-    const bool chinese = w->menu(MenuId::LanguageChinese)->isChecked();
+    const bool en = languageState().isEnglish();
     BalloonTip* tip = w->balloonTip;
     Grid* g = w->matrixGrid;
     const QRect cell(sheetState().columnUnit() * c, sheetState().rowHeight() * r, sheetState().columnUnit(), sheetState().rowHeight());
@@ -83,11 +84,11 @@ void setHints(MainForm* w, int r, int c)
     if (m.isEvaluationCell(r, c))
         tip->setText("1/2/3/4/5", cell);
     if (m.isCompetitorNameCell(r, c))
-        tip->setText(Texts::hintCompetitor.text(!chinese), nameCell);
+        tip->setText(Texts::hintCompetitor.text(en), nameCell);
     if (m.isOwnCompanyNameCell(r, c))
-        tip->setText(Texts::hintOwnCompany.text(!chinese), nameCell);
+        tip->setText(Texts::hintOwnCompany.text(en), nameCell);
     if (r == kHeaderCaptionRow && c == kRequirementTextColumn)
-        tip->setText(Texts::hintDoubleClick.text(!chinese));
+        tip->setText(Texts::hintDoubleClick.text(en));
     if (m.isSalesPointColumnCell(r, c))
         tip->setText("1.0/1.2/1.5", cell);
 }

@@ -4,6 +4,7 @@
 #include "core/RecalcCore.h"
 #include "core/UiTexts.h"
 #include "form/AppearanceState.h"
+#include "form/LanguageState.h"
 #include "form/MainForm.h"
 #include "form/SheetState.h"
 #include "matrix/AnalysisMarks.h"
@@ -652,14 +653,13 @@ void mergeDirectionLegends(const MatrixLayout& m)
     g->mergeRange(kDirectionRow, m.negativeLegendColumn(), kDirectionRow, m.negativeLegendLastColumn());
 }
 
-// The font face and the fixed texts of the checked language.
+// The font face and the fixed texts of the current language.
 void writeLanguageTexts(const MatrixLayout& m)
 {
     MainForm* w = mw();
     Grid* g = w->matrixGrid;
-    const bool chinese = w->menu(MenuId::LanguageChinese)->isChecked();
-    const bool en = !chinese;
-    g->setRangeFontFace(0, 0, m.lastRow(), m.lastColumn(), chinese ? kChineseFontFace : kEnglishFontFace);
+    const bool en = languageState().isEnglish();
+    g->setRangeFontFace(0, 0, m.lastRow(), m.lastColumn(), en ? kEnglishFontFace : kChineseFontFace);
     g->setCellText(kDirectionRow, kRequirementTextColumn, Texts::directionTitle.text(en));
     g->setCellText(kDirectionRow, m.positiveSymbolColumn(), "+");
     g->setCellText(kDirectionRow, m.positiveLegendColumn(), Texts::positiveLegend.text(en));
@@ -689,7 +689,7 @@ void resetCharts(const MatrixLayout& m)
     }
     w->technicalChart->setTitle(joinedEvaluationCaption(w->headerLabels[kEvaluationCaptionLabel1]->caption(),
                                                         w->headerLabels[kEvaluationCaptionLabel2]->caption(),
-                                                        w->menu(MenuId::LanguageEnglish)->isChecked()));
+                                                        languageState().isEnglish()));
 }
 }  // namespace
 
