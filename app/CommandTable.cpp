@@ -178,9 +178,9 @@ const Command& command(MenuId id)
 
 void buildMenus(MainWindow* w)
 {
-    const bool english = languageState().isEnglish();
+    const Language language = languageState().current();
     for (const Command& c : kCommands) {
-        const QString text = c.caption.text(english);
+        const QString text = c.caption.text(language);
         QMenu* parent = c.parent == kBar ? nullptr : w->popup(c.parent);
         if (c.flags & Submenu) {
             QMenu* m = parent ? parent->addMenu(text) : w->menuBar()->addMenu(text);
@@ -219,13 +219,13 @@ void connectCommands(MainWindow* w)
     }
     // Emitted at the start of the language command, which so returns with the new captions.
     QObject::connect(&languageState(), &LanguageState::changed, w,
-                     [w](Language language) { caption(w, language == Language::English); });
+                     [w](Language language) { caption(w, language); });
 }
 
-void caption(MainWindow* w, bool english)
+void caption(MainWindow* w, Language language)
 {
     for (const Command& c : kCommands)
-        w->menu(c.id)->setText(c.caption.text(english));
+        w->menu(c.id)->setText(c.caption.text(language));
 }
 
 }  // namespace CommandTable

@@ -39,6 +39,6 @@ void buildMenus(MainWindow* w);
 // menus when the language changes.
 void connectCommands(MainWindow* w);
 // Every item's caption in the language.
-void caption(MainWindow* w, bool english);
+void caption(MainWindow* w, Language language);
 
 }  // namespace CommandTable

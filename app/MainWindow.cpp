@@ -99,11 +99,12 @@ void MainWindow::showCaption()
 // be chosen twice in a row.
 void MainWindow::showLanguageChecks()
 {
-    const bool english = languageState().isEnglish();
-    menu(MenuId::LanguageChinese)->setChecked(!english);
-    menu(MenuId::LanguageChinese)->setEnabled(english);
-    menu(MenuId::LanguageEnglish)->setChecked(english);
-    menu(MenuId::LanguageEnglish)->setEnabled(!english);
+    const Language current = languageState().current();
+    for (auto [item, language] : {std::pair{MenuId::LanguageChinese, Language::Chinese},
+                                  std::pair{MenuId::LanguageEnglish, Language::English}}) {
+        menu(item)->setChecked(language == current);
+        menu(item)->setEnabled(language != current);
+    }
 }
 
 MainWindow::~MainWindow()
@@ -333,9 +334,9 @@ void fillStatusBar(MainWindow* w)
     w->statusBar->setPartWidth(1, 280);
     w->statusBar->setPartWidth(0, 225);
     MatrixSheet::placeGridFrameLines();
-    const bool english = languageState().isEnglish();
-    StatusText::set(0, Texts::welcome.text(english));
-    StatusText::set(1, OperationTimer::timingText(Texts::opBooting.text(english), english));
+    const Language language = languageState().current();
+    StatusText::set(0, Texts::welcome.text(language));
+    StatusText::set(1, OperationTimer::timingText(Texts::opBooting.text(language), language));
 }
 
 // Theme and font size as config.ini holds them.

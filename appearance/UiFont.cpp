@@ -66,14 +66,14 @@ void onFontCustomCommand()
     MainForm* w = mainForm();
     if (!w)
         return;
-    const bool en = languageState().isEnglish();
-    const QString prompt = Texts::fontSizePrompt.text(en) + QString::number(appearanceState().fontSize());
+    const Language language = languageState().current();
+    const QString prompt = Texts::fontSizePrompt.text(language) + QString::number(appearanceState().fontSize());
     QString answer;
     if (!dialogs().inputBox(prompt, kInputTitle, QString(), dialogOwner(), &answer))
         return;
     const double v = toNumber(answer);
     if (v < kMinCustomFontSize - kValueTolerance || v > kMaxCustomFontSize + kValueTolerance) {
-        dialogs().messageBox(prompt, Texts::titleInfo.text(en), MessageStyle::Info, dialogOwner());
+        dialogs().messageBox(prompt, Texts::titleInfo.text(language), MessageStyle::Info, dialogOwner());
         return;
     }
     appearanceState().setFontSize(truncToInt(v));
@@ -109,9 +109,9 @@ void applyFontSize()
     if (!w)
         return;
     const int s = appearanceState().fontSize();
-    const bool english = languageState().isEnglish();
-    const QString face = english ? kEnglishFontFace : kChineseFontFace;
-    const double f = english ? 1.67 : 1.33;
+    const Language language = languageState().current();
+    const QString face = fontFace(language);
+    const double f = byLanguage(language, 1.33, 1.67);
     const int scaled = scaledSize(f, s);
     Label* transparent[6] = {w->markModeCaptions[0], w->markModeCaptions[1], w->markModeCaptions[2],
                              w->technicalCornerCaption, w->customerCornerCaption, w->correlationCornerCaption};

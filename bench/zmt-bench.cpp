@@ -912,7 +912,7 @@ int runLanguage(int runs)
         UiLanguage::onLanguageChineseCommand();
         toChinese.push_back(settle(start));
     }
-    if (languageState().isEnglish()) {
+    if (languageState().current() != Language::Chinese) {
         std::fprintf(stderr, "zmt-bench: the language did not switch\n");
         return 1;
     }

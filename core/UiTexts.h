@@ -1,11 +1,12 @@
 #pragma once
 // Every user-visible fixed text as a pair of literals, one per language.
+#include "core/Language.h"
 #include <QString>
 
 struct BilingualText {
     const char* zh;
     const char* en;
-    QString text(bool english) const { return QString::fromUtf8(english ? en : zh); }
+    QString text(Language language) const { return QString::fromUtf8(byLanguage(language, zh, en)); }
 };
 
 // The truth values the program stores, in documents and in config.ini.
@@ -14,6 +15,10 @@ inline const QString kFalseText = QStringLiteral("假");
 // The face of each language.
 inline const QString kChineseFontFace = QStringLiteral("宋体");
 inline const QString kEnglishFontFace = QStringLiteral("Arial");
+inline const QString& fontFace(Language language)
+{
+    return language == Language::English ? kEnglishFontFace : kChineseFontFace;
+}
 
 // The input-box title that is the same in both languages.
 inline const QString kInputTitle = QStringLiteral("请输入（Please input）：");

@@ -33,23 +33,19 @@ void start()
     commandTiming().setOperationStartMs(uptimeMs());
 }
 
-QString timingText(const QString& operation, bool english, bool comsumption)
+QString timingText(const QString& operation, Language language, bool comsumption)
 {
     const QString seconds = toText(double(uptimeMs() - commandTiming().operationStartMs()) / 1000.0);
     // Some commands write "Comsumption", a spelling users have seen.
-    const QString prefix = english && comsumption ? QStringLiteral("Time Comsumption (") : Texts::timingPrefix.text(english);
-    return prefix + operation + Texts::timingMiddle.text(english) + seconds + Texts::timingUnit.text(english);
+    const QString prefix = language == Language::English && comsumption ? QStringLiteral("Time Comsumption (")
+                                                                        : Texts::timingPrefix.text(language);
+    return prefix + operation + Texts::timingMiddle.text(language) + seconds + Texts::timingUnit.text(language);
 }
 
-void report(const QString& operation)
+void report(const BilingualText& operation, bool comsumption)
 {
-    StatusText::set(1, timingText(operation, languageState().isEnglish()));
-}
-
-void report(const QString& zh, const QString& en, bool comsumption)
-{
-    const bool english = languageState().isEnglish();
-    StatusText::set(1, timingText(english ? en : zh, english, comsumption));
+    const Language language = languageState().current();
+    StatusText::set(1, timingText(operation.text(language), language, comsumption));
 }
 }  // namespace OperationTimer
 

@@ -1,10 +1,12 @@
 #pragma once
+#include "core/Language.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
 
 class MainForm;
+struct BilingualText;
 
 // What the timed commands and the busy indicator keep between calls: the
 // uptime at which the running timed command started (OperationTimer::start)
@@ -31,9 +33,8 @@ QString get(int part);
 
 namespace OperationTimer {
 void start();
-QString timingText(const QString& operation, bool english, bool comsumption = false);
-void report(const QString& operation);
-void report(const QString& zh, const QString& en, bool comsumption = false);
+QString timingText(const QString& operation, Language language, bool comsumption = false);
+void report(const BilingualText& operation, bool comsumption = false);
 }
 
 namespace StatusClock {

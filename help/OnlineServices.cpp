@@ -29,17 +29,12 @@ QString pageText(const QByteArray& page)
     return QString::fromUtf8(zero < 0 ? page : page.left(zero));
 }
 
-bool english()
-{
-    return languageState().isEnglish();
-}
-
 // The new-version question; OK opens the home page.
 void askNewVersion(const QString& v)
 {
-    const bool en = english();
-    const QString text = HelpTexts::newVersionStart.text(en) + v + HelpTexts::newVersionEnd.text(en);
-    const int answer = dialogs().messageBox(text, Texts::titleInfo.text(en),
+    const Language language = languageState().current();
+    const QString text = HelpTexts::newVersionStart.text(language) + v + HelpTexts::newVersionEnd.text(language);
+    const int answer = dialogs().messageBox(text, Texts::titleInfo.text(language),
                                             MessageStyle::Info | MessageStyle::OKCancel, dialogOwner());
     if (answer == MessageAnswer::OK)
         openUrl(OnlineSettings::homeUrl());
@@ -193,19 +188,19 @@ void onCheckUpdateCommand()
     if (!fetchLatestVersionThreadProc())
         return;
     processEvents();
-    OperationTimer::report(HelpTexts::opCheckUpdate.text(false), HelpTexts::opCheckUpdate.text(true));
+    OperationTimer::report(HelpTexts::opCheckUpdate);
     processEvents();
-    const bool en = english();
+    const Language language = languageState().current();
     const QString v = onlineAnswers().latestVersion();
     if (!isValidVersion(v)) {
         const BilingualText& warning = onlineAnswers().lastFetchAnswered() ? HelpTexts::serverError : HelpTexts::cannotConnect;
-        dialogs().messageBox(warning.text(en), Texts::titleWarning.text(en), MessageStyle::Warning, dialogOwner());
+        dialogs().messageBox(warning.text(language), Texts::titleWarning.text(language), MessageStyle::Warning, dialogOwner());
         return;
     }
     if (v != programInfo().version())
         askNewVersion(v);
     else
-        dialogs().messageBox(HelpTexts::noNewVersion.text(en), Texts::titleInfo.text(en), MessageStyle::Info,
+        dialogs().messageBox(HelpTexts::noNewVersion.text(language), Texts::titleInfo.text(language), MessageStyle::Info,
                              dialogOwner());
 }
 

@@ -64,7 +64,7 @@ void setColumnMarkLinesVisible(MainForm* w, bool on)
 void setHints(MainForm* w, int r, int c)
 {
     const MatrixLayout m = currentLayout();
-    const bool en = languageState().isEnglish();
+    const Language language = languageState().current();
     BalloonTip* tip = w->balloonTip;
     Grid* g = w->matrixGrid;
     const QRect cell(sheetState().columnUnit() * c, sheetState().rowHeight() * r, sheetState().columnUnit(), sheetState().rowHeight());
@@ -84,11 +84,11 @@ void setHints(MainForm* w, int r, int c)
     if (m.isEvaluationCell(r, c))
         tip->setText("1/2/3/4/5", cell);
     if (m.isCompetitorNameCell(r, c))
-        tip->setText(Texts::hintCompetitor.text(en), nameCell);
+        tip->setText(Texts::hintCompetitor.text(language), nameCell);
     if (m.isOwnCompanyNameCell(r, c))
-        tip->setText(Texts::hintOwnCompany.text(en), nameCell);
+        tip->setText(Texts::hintOwnCompany.text(language), nameCell);
     if (r == kHeaderCaptionRow && c == kRequirementTextColumn)
-        tip->setText(Texts::hintDoubleClick.text(en));
+        tip->setText(Texts::hintDoubleClick.text(language));
     if (m.isSalesPointColumnCell(r, c))
         tip->setText("1.0/1.2/1.5", cell);
 }
@@ -127,7 +127,7 @@ void onEditFinished(MainForm* w)
         AnalysisMarks::clearMarksThreadProc();
         recalculateThreadProc();
         DocumentState::markModified();
-        OperationTimer::report(Texts::opCalculation.text(false), Texts::opCalculation.text(true));
+        OperationTimer::report(Texts::opCalculation);
         BusyIndicator::end();
     }
     emit sheetEvents().cellEditEnded();

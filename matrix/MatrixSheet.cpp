@@ -658,20 +658,20 @@ void writeLanguageTexts(const MatrixLayout& m)
 {
     MainForm* w = mw();
     Grid* g = w->matrixGrid;
-    const bool en = languageState().isEnglish();
-    g->setRangeFontFace(0, 0, m.lastRow(), m.lastColumn(), en ? kEnglishFontFace : kChineseFontFace);
-    g->setCellText(kDirectionRow, kRequirementTextColumn, Texts::directionTitle.text(en));
+    const Language language = languageState().current();
+    g->setRangeFontFace(0, 0, m.lastRow(), m.lastColumn(), fontFace(language));
+    g->setCellText(kDirectionRow, kRequirementTextColumn, Texts::directionTitle.text(language));
     g->setCellText(kDirectionRow, m.positiveSymbolColumn(), "+");
-    g->setCellText(kDirectionRow, m.positiveLegendColumn(), Texts::positiveLegend.text(en));
+    g->setCellText(kDirectionRow, m.positiveLegendColumn(), Texts::positiveLegend.text(language));
     g->setCellText(kDirectionRow, m.negativeSymbolColumn(), "-");
-    g->setCellText(kDirectionRow, m.negativeLegendColumn(), Texts::negativeLegend.text(en));
-    g->setCellText(m.weightScaleRow(), m.legendColumn(), Texts::weightScale.text(en));
-    g->setCellText(m.designTargetRow(), kRequirementTextColumn, Texts::designTargets.text(en));
-    g->setCellText(m.satisfactionCaptionRow(), m.satisfactionCaptionColumn(), Texts::customerSatisfaction.text(en));
+    g->setCellText(kDirectionRow, m.negativeLegendColumn(), Texts::negativeLegend.text(language));
+    g->setCellText(m.weightScaleRow(), m.legendColumn(), Texts::weightScale.text(language));
+    g->setCellText(m.designTargetRow(), kRequirementTextColumn, Texts::designTargets.text(language));
+    g->setCellText(m.satisfactionCaptionRow(), m.satisfactionCaptionColumn(), Texts::customerSatisfaction.text(language));
     const BilingualText* legends[3] = {&Texts::strongRelationship, &Texts::moderateRelationship,
                                        &Texts::weakRelationship};
     for (int i = 1; i <= 3; ++i)
-        g->setCellText(m.relationshipLegendRow(i), m.legendColumn(), legends[i - 1]->text(en));
+        g->setCellText(m.relationshipLegendRow(i), m.legendColumn(), legends[i - 1]->text(language));
 }
 
 // Both charts get one empty category per slot; the technical chart is titled
@@ -689,7 +689,7 @@ void resetCharts(const MatrixLayout& m)
     }
     w->technicalChart->setTitle(joinedEvaluationCaption(w->headerLabels[kEvaluationCaptionLabel1]->caption(),
                                                         w->headerLabels[kEvaluationCaptionLabel2]->caption(),
-                                                        languageState().isEnglish()));
+                                                        languageState().current()));
 }
 }  // namespace
 

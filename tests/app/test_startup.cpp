@@ -117,7 +117,7 @@ private slots:
         MainWindowFixture f;
         f.setSetting("Lan", lan);
         MainWindow* w = f.start();
-        QCOMPARE(languageState().isEnglish(), english);
+        QCOMPARE(languageState().current(), english ? Language::English : Language::Chinese);
         QCOMPARE(w->windowTitle(), english ? QStringLiteral("Matrix Planner (ZMT  v5.7) - Untitled.zmt")
                                            : QStringLiteral("矩阵规划（ZMT  v5.7）- 未命名.zmt"));
         if (english) {

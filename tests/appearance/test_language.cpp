@@ -187,9 +187,9 @@ private slots:
         // A description the program wrote (a template's) is not the user's: an
         // untitled document shows the template of the language.
         documentPaths().setCurrent({});
-        w->descriptionBox->setPlainText(StartPageTexts::descriptionTemplate.text(false));
+        w->descriptionBox->setPlainText(StartPageTexts::descriptionTemplate.text(Language::Chinese));
         switchTo(w, true);
-        QCOMPARE(w->descriptionBox->toPlainText(), Texts::descriptionTemplate.text(true).replace("\r\n", "\n"));
+        QCOMPARE(w->descriptionBox->toPlainText(), Texts::descriptionTemplate.text(Language::English).replace("\r\n", "\n"));
     }
 
     void statusTextsFollowTheLanguage()
