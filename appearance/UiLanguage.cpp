@@ -14,6 +14,7 @@
 #include "core/UiTexts.h"
 #include "form/MainForm.h"
 #include "form/Status.h"
+#include "matrix/MatrixSheet.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"
@@ -152,16 +153,6 @@ void relabelAutosaveStrip(MainForm* w, Language language, const QString& face)
     w->loadingLabel->setCaption(Texts::loading.text(language));
 }
 
-// Row 0: the direction title and the "+" / "-" legend.
-void relabelDirectionRow(Grid* g, const MatrixLayout& m, Language language)
-{
-    g->setCellText(kDirectionRow, kRequirementTextColumn, Texts::directionTitle.text(language));
-    g->setCellText(kDirectionRow, m.positiveSymbolColumn(), "+");
-    g->setCellText(kDirectionRow, m.positiveLegendColumn(), Texts::positiveLegend.text(language));
-    g->setCellText(kDirectionRow, m.negativeSymbolColumn(), "-");
-    g->setCellText(kDirectionRow, m.negativeLegendColumn(), Texts::negativeLegend.text(language));
-}
-
 // The fixed header captions, and the face on every header label and on the
 // main window's transparent labels.
 void relabelHeaderLabels(MainForm* w, Language language, const QString& face)
@@ -192,20 +183,14 @@ void refillCornerCaptions(MainForm* w, Language language, const DocumentCodec::D
         w->customerCornerCaption->setCaption(cust.isEmpty() ? Texts::customerCornerDefault.text(language) : cust);
 }
 
-// The face on every cell, then the titles and legends under the requirements.
-void relabelGridTitles(Grid* g, const MatrixLayout& m, Language language, const QString& face)
+// The sheet's fixed texts and face, and the titles of the two weight rows:
+// the layout build names those after the weight labels, the switch after its
+// own table.
+void relabelGrid(Grid* g, const MatrixLayout& m, Language language)
 {
-    g->setRangeFontFace(0, 0, g->rowCount() - 1, g->columnCount() - 1, face);
+    MatrixSheet::writeLanguageTexts();
     g->setCellText(m.technicalAbsoluteWeightRow(), kRequirementTextColumn, Texts::absoluteWeights.text(language));
     g->setCellText(m.technicalRelativeWeightRow(), kRequirementTextColumn, Texts::relativeWeights.text(language));
-    const int scaleRow = m.weightScaleRow(), legend = m.legendColumn();
-    g->setCellText(scaleRow, legend, Texts::weightScale.text(language));
-    g->setRangeWordWrap(scaleRow, legend, scaleRow, legend, true);
-    g->setCellText(m.designTargetRow(), kRequirementTextColumn, Texts::designTargets.text(language));
-    g->setCellText(m.satisfactionCaptionRow(), m.satisfactionCaptionColumn(), Texts::customerSatisfaction.text(language));
-    g->setCellText(m.relationshipLegendRow(1), legend, Texts::strongRelationship.text(language));
-    g->setCellText(m.relationshipLegendRow(2), legend, Texts::moderateRelationship.text(language));
-    g->setCellText(m.relationshipLegendRow(3), legend, Texts::weakRelationship.text(language));
 }
 
 // The mark-mode and correlation captions, and the face on the remaining
@@ -247,7 +232,6 @@ void switchTo(Language language)
     refillDescription(w, language, stored);
     relabelStatusBar(language);
     relabelAutosaveStrip(w, language, face);
-    relabelDirectionRow(g, m, language);
     // The choice is stored at once; Qt's own dialog texts follow it. Should
     // the file not keep it, the user is told once the window speaks the new
     // language: the outcome comes back after the command.
@@ -258,7 +242,7 @@ void switchTo(Language language)
     WindowCaption::show();
     relabelHeaderLabels(w, language, face);
     refillCornerCaptions(w, language, stored);
-    relabelGridTitles(g, m, language, face);
+    relabelGrid(g, m, language);
     relabelModeCaptions(w, language, face);
     // The charts take the texts just written, then the face and the sizes.
     refillCharts();
