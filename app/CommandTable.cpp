@@ -55,9 +55,9 @@ constexpr unsigned kToggle = Checkable | HandlerChecks;
 // clang-format off
 constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
     {M::File, {"&F. 文件", "&F. File"}, kBar, Submenu, nullptr},
-    {M::New, {"&N. 新建", "&N. New"}, M::File, 0, run<FileCommands::onNewCommand>, 1},
-    {M::Open, {"&O. 打开", "&O. Open"}, M::File, 0, run<FileCommands::onOpenCommand>, 2},
-    {M::Save, {"&S. 保存", "&S. Save"}, M::File, 0, run<FileCommands::onSaveCommand>, 3},
+    {M::New, {"&N. 新建", "&N. New"}, M::File, 0, run<FileCommands::onNewCommand>, ToolbarButton::New},
+    {M::Open, {"&O. 打开", "&O. Open"}, M::File, 0, run<FileCommands::onOpenCommand>, ToolbarButton::Open},
+    {M::Save, {"&S. 保存", "&S. Save"}, M::File, 0, run<FileCommands::onSaveCommand>, ToolbarButton::Save},
     {M::SaveAs, {"&A. 另存为", "&A. Save as"}, M::File, 0, run<FileCommands::onSaveAsCommand>},
     {M::Exit, {"&X. 退出", "&X. Exit"}, M::File, 0, run<FileCommands::onExitCommand>},
 
@@ -65,9 +65,9 @@ constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
     {M::QuickInput, {"&Q. 快速输入", "&Q. Quick input"}, M::Edit, 0, run<QuickInputDialog::onQuickInputCommand>},
     // The toolbar's Undo and Redo also copy the items' enabled states to the buttons.
     {M::Undo, {"&U. 撤销", "&U. Undo"}, M::Edit, 0, run<EditHistory::onUndoCommand>,
-     5, run<EditHistory::onToolbarUndo>},
+     ToolbarButton::Undo, run<EditHistory::onToolbarUndo>},
     {M::Redo, {"&R. 重做", "&R. Redo"}, M::Edit, 0, run<EditHistory::onRedoCommand>,
-     4, run<EditHistory::onToolbarRedo>},
+     ToolbarButton::Redo, run<EditHistory::onToolbarRedo>},
     {M::InsertRow, {"&I. 插入一行", "&I. Insert 1 row"}, M::Edit, 0, run<MatrixEditor::onInsertRowCommand>},
     {M::InsertColumn, {"&Y. 插入一列", "&Y. Insert 1 column"}, M::Edit, 0, run<MatrixEditor::onInsertColumnCommand>},
     {M::ClearRow, {"&D. 清空一行", "&D. Clear 1 row"}, M::Edit, SeparatorBefore, run<MatrixEditor::onClearRowCommand>},
@@ -214,7 +214,7 @@ void connectCommands(MainWindow* w)
         }
         if (c.toolbarButton) {
             const Handler onButton = c.toolbarHandler ? c.toolbarHandler : handler;
-            QObject::connect(w->toolbarButtons[c.toolbarButton], &QToolButton::clicked, w, [w, onButton] { onButton(w); });
+            QObject::connect(w->toolbarButton(*c.toolbarButton), &QToolButton::clicked, w, [w, onButton] { onButton(w); });
         }
     }
     // Emitted at the start of the language command, which so returns with the new captions.

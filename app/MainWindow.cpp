@@ -78,10 +78,10 @@ void MainWindow::followProgramState()
 {
     ModifiedState* modified = &modifiedState();
     connect(modified, &ModifiedState::changed, this, &MainWindow::showCaption);
-    connect(modified, &ModifiedState::marked, this, [this] { toolbarButtons[3]->setEnabled(true); });
+    connect(modified, &ModifiedState::marked, this, [this] { toolbarButton(ToolbarButton::Save)->setEnabled(true); });
     connect(modified, &ModifiedState::saved, this, [this] {
         showCaption();
-        toolbarButtons[3]->setEnabled(false);
+        toolbarButton(ToolbarButton::Save)->setEnabled(false);
     });
     connect(&languageState(), &LanguageState::changed, this, [this] {
         showLanguageChecks();
@@ -136,12 +136,12 @@ void MainWindow::createControls()
     const QStyle::StandardPixmap icons[] = {QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton,
                                             QStyle::SP_DialogSaveButton, QStyle::SP_ArrowForward,
                                             QStyle::SP_ArrowBack};
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 0; i < kToolbarButtonCount; ++i) {
         auto* b = new QToolButton(toolbar);
-        b->setIcon(smallStandardIcon(icons[i - 1], style()));
+        b->setIcon(smallStandardIcon(icons[i], style()));
         b->setAutoRaise(true);
-        b->setGeometry((i - 1) * 25 + 2, 1, 24, 24);
-        toolbarButtons[i] = b;
+        b->setGeometry(i * 25 + 2, 1, 24, 24);
+        setToolbarButton(ToolbarButton(i), b);
     }
     toolbar->setGeometry(0, 0, 5 * 25 + 4, kToolbarHeight);
     autosaveCaption = new Label(client);
@@ -268,7 +268,7 @@ void prepareGridAndMenus(MainWindow* w)
     w->menu(MenuId::ShowCharts)->setChecked(true);
     w->menu(MenuId::MarkTopThree)->setChecked(false);
     w->menu(MenuId::MarkLastThree)->setChecked(false);
-    w->toolbarButtons[3]->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Save)->setEnabled(false);
 }
 
 // The window fills the screen; the grid's 28 rows and 35 columns fill the
@@ -329,14 +329,14 @@ void applyStoredLanguage()
 // Part widths, the grid's frame lines, the welcome and the start-up time.
 void fillStatusBar(MainWindow* w)
 {
-    w->statusBar->setPartWidth(3, 120);
-    w->statusBar->setPartWidth(2, screenWidth() - 625);
-    w->statusBar->setPartWidth(1, 280);
-    w->statusBar->setPartWidth(0, 225);
+    w->statusBar->setPartWidth(int(StatusPart::Clock), 120);
+    w->statusBar->setPartWidth(int(StatusPart::LastSave), screenWidth() - 625);
+    w->statusBar->setPartWidth(int(StatusPart::Timing), 280);
+    w->statusBar->setPartWidth(int(StatusPart::Welcome), 225);
     MatrixSheet::placeGridFrameLines();
     const Language language = languageState().current();
-    StatusText::set(0, Texts::welcome.text(language));
-    StatusText::set(1, OperationTimer::timingText(Texts::opBooting.text(language), language));
+    StatusText::set(StatusPart::Welcome, Texts::welcome.text(language));
+    StatusText::set(StatusPart::Timing, OperationTimer::timingText(Texts::opBooting.text(language), language));
 }
 
 // Theme and font size as config.ini holds them.

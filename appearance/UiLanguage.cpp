@@ -109,8 +109,8 @@ void refillDescription(MainForm* w, Language language, const DocumentCodec::Docu
 
 void relabelToolbarAndMenuFaces(MainForm* w, Language language, const QString& face)
 {
-    for (int i = 1; i <= 5; ++i)
-        w->toolbarButtons[i]->setToolTip(Texts::toolbarTips[i - 1].text(language));
+    for (int i = 0; i < kToolbarButtonCount; ++i)
+        w->toolbarButton(ToolbarButton(i))->setToolTip(Texts::toolbarTips[i].text(language));
     setFace(w->mainWindow->menuBar(), face);
     // Drop-down menus are windows of their own and do not inherit the bar's font.
     for (QMenu* menu : w->mainWindow->menuBar()->findChildren<QMenu*>())
@@ -122,16 +122,16 @@ void relabelToolbarAndMenuFaces(MainForm* w, Language language, const QString& f
 // keeps its time of day under this language's prefix.
 void relabelStatusBar(Language language)
 {
-    StatusText::set(0, Texts::welcome.text(language));
-    StatusText::set(1, QString());
-    QString lastSave = StatusText::get(2);
+    StatusText::set(StatusPart::Welcome, Texts::welcome.text(language));
+    StatusText::set(StatusPart::Timing, QString());
+    QString lastSave = StatusText::get(StatusPart::LastSave);
     if (lastSave.isEmpty())
         return;
     if (lastSave.contains(Texts::lastSaveManualWord.text(other(language))))
         lastSave = Texts::lastSaveManual.text(language) + lastSave.right(8);
     if (lastSave.contains(Texts::lastSaveAutosaveWord.text(other(language))))
         lastSave = Texts::lastSaveAutosave.text(language) + lastSave.right(8);
-    StatusText::set(2, lastSave);
+    StatusText::set(StatusPart::LastSave, lastSave);
 }
 
 // The autosave caption takes its language's width, and the interval box,

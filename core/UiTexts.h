@@ -23,12 +23,16 @@ inline const QString& fontFace(Language language)
 // The input-box title that is the same in both languages.
 inline const QString kInputTitle = QStringLiteral("请输入（Please input）：");
 
+// The toolbar's buttons, left to right.
+enum class ToolbarButton { New, Open, Save, Redo, Undo };
+inline constexpr int kToolbarButtonCount = 5;
+
 namespace Texts {
 // Main window outside the grid.
 inline constexpr BilingualText descriptionTemplate{
     "项目名称：\r\n\r\n项目描述：\r\n\r\n\r\n作者：\r\n\r\n日期：\r\n\r\n说明：",
     "Project name:\r\n\r\nDescription:\r\n\r\n\r\nAuthor:\r\n\r\nDate:\r\n\r\nNotes:"};
-inline constexpr BilingualText toolbarTips[5] = {
+inline constexpr BilingualText toolbarTips[kToolbarButtonCount] = {
     {"新建", "New"}, {"打开", "Open"}, {"保存", "Save"}, {"重复", "Redo"}, {"撤销", "Undo"}};
 inline constexpr BilingualText welcome{"欢迎使用\"ZMT\"！", "Welcome to \"ZMT\"!"};
 inline constexpr BilingualText autosaveCaption{"自动保存（间隔：分钟）", "Autosave (interval: mins)"};

@@ -57,7 +57,7 @@ bool write(const QString& path)
 void finish()
 {
     DocumentState::markSaved();
-    StatusText::set(2, FileCommands::lastSaveText(true));
+    StatusText::set(StatusPart::LastSave, FileCommands::lastSaveText(true));
 }
 
 // Steps the interval with the two arrows, within 1..15.

@@ -177,7 +177,7 @@ void generate(MainForm* w)
     w->updateNoticeTimer->stop();
 
     BusyIndicator::begin();
-    w->toolbarButtons[3]->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Save)->setEnabled(false);
     w->autosaveIntervalBox->clear();
     AnalysisMarks::clearMarks();
     w->technicalCornerCaption->hide();
@@ -189,8 +189,8 @@ void generate(MainForm* w)
     modifiedState().set(false);
     WindowCaption::show();
     editHistoryState().history().clear();
-    w->toolbarButtons[4]->setEnabled(false);
-    w->toolbarButtons[5]->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
     w->descriptionBox->setPlainText(Texts::exampleDescription.text(language));
     w->technicalCornerCaption->setCaption(Texts::technicalCornerDefault.text(language));
     w->customerCornerCaption->setCaption(Texts::customerCornerDefault.text(language));
@@ -208,7 +208,7 @@ void generate(MainForm* w)
 
     BusyIndicator::end();
     OperationTimer::report(Texts::opExample);
-    StatusText::set(2, QString());
+    StatusText::set(StatusPart::LastSave, QString());
     w->technicalCornerCaption->show();
     w->customerCornerCaption->show();
     // The start page comes back a second later, without holding up the window meanwhile.

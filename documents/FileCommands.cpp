@@ -48,7 +48,7 @@ void finishManualSave(const BilingualText& operation)
 {
     DocumentState::markSaved();
     OperationTimer::report(operation);
-    StatusText::set(2, lastSaveText(false));
+    StatusText::set(StatusPart::LastSave, lastSaveText(false));
     showSavedNotice();
     StartPage::relistDocuments();
 }
@@ -208,13 +208,13 @@ bool openDocument(const QString& path)
     AnalysisMarks::clearMarks();
     // Undo records name cells of the document that was replaced.
     editHistoryState().history().clear();
-    w->toolbarButtons[4]->setEnabled(false);
-    w->toolbarButtons[5]->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
     MatrixSheet::recalculateThreadProc();
     BusyIndicator::end();
     OperationTimer::report(Texts::opOpenFile);
-    StatusText::set(2, QString());
-    w->toolbarButtons[3]->setEnabled(false);
+    StatusText::set(StatusPart::LastSave, QString());
+    w->toolbarButton(ToolbarButton::Save)->setEnabled(false);
     return true;
 }
 

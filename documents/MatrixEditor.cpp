@@ -134,8 +134,8 @@ void finish(const BilingualText& operation)
 {
     MainForm* w = mw();
     editHistoryState().history().clear();
-    w->toolbarButtons[4]->setEnabled(false);
-    w->toolbarButtons[5]->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
     AnalysisMarks::clearMarks();
     MatrixSheet::recalculate();
     DocumentState::markModified();

@@ -573,11 +573,11 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
     w->customerCornerCaption->setCaption(Texts::customerCornerDefault.text(language));
     // Undo records name cells of the document that was replaced.
     editHistoryState().history().clear();
-    w->toolbarButtons[4]->setEnabled(false);
-    w->toolbarButtons[5]->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
     BusyIndicator::end();
     OperationTimer::report(generated ? T::opGenerate : T::opDefaultTemplate);
-    StatusText::set(2, QString());
+    StatusText::set(StatusPart::LastSave, QString());
     w->technicalCornerCaption->show();
     w->customerCornerCaption->show();
 }

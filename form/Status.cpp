@@ -11,19 +11,19 @@
 #include <QTimer>
 
 namespace StatusText {
-void set(int part, const QString& text)
+void set(StatusPart part, const QString& text)
 {
     MainForm* w = mainForm();
-    if (!w || part < 0 || part > 3)
+    if (!w)
         return;
-    w->statusBar->setText(part, text);
-    w->statusMirrorLabels[part]->setCaption(text);
+    w->statusBar->setText(int(part), text);
+    w->statusMirrorLabels[int(part)]->setCaption(text);
 }
 
-QString get(int part)
+QString get(StatusPart part)
 {
     MainForm* w = mainForm();
-    return w ? w->statusBar->text(part) : QString();
+    return w ? w->statusBar->text(int(part)) : QString();
 }
 }  // namespace StatusText
 
@@ -45,7 +45,7 @@ QString timingText(const QString& operation, Language language, bool comsumption
 void report(const BilingualText& operation, bool comsumption)
 {
     const Language language = languageState().current();
-    StatusText::set(1, timingText(operation.text(language), language, comsumption));
+    StatusText::set(StatusPart::Timing, timingText(operation.text(language), language, comsumption));
 }
 }  // namespace OperationTimer
 
@@ -70,7 +70,7 @@ QString updateDateText(const QDate& date)
 
 void onTick()
 {
-    StatusText::set(3, clockText(currentDateTime()));
+    StatusText::set(StatusPart::Clock, clockText(currentDateTime()));
 }
 }  // namespace StatusClock
 
@@ -87,7 +87,7 @@ void begin()
         return;
     w->busyBar->show();
     w->busyBar->raise();
-    w->statusMirrorLabels[0]->setTextColor(themeColors().background);
+    w->statusMirrorLabels[int(StatusPart::Welcome)]->setTextColor(themeColors().background);
     w->loadingLabel->show();
     w->loadingLabel->raise();
     w->busyBar->resize(20, w->busyBar->height());
@@ -115,7 +115,7 @@ void end()
     w->busyTimer->stop();
     w->busyBar->hide();
     w->loadingLabel->hide();
-    w->statusMirrorLabels[0]->setTextColor(themeColors().text);
+    w->statusMirrorLabels[int(StatusPart::Welcome)]->setTextColor(themeColors().text);
     WindowInput::setBlocked(w->mainWindow, false);
     w->setBusy(false);
 }

@@ -25,10 +25,13 @@ private:
 
 CommandTiming& commandTiming();
 
+// The status bar's parts, left to right; each has a mirror label of its own.
+enum class StatusPart { Welcome, Timing, LastSave, Clock };
+
 // Writes a status-bar part and its mirror label together.
 namespace StatusText {
-void set(int part, const QString& text);
-QString get(int part);
+void set(StatusPart part, const QString& text);
+QString get(StatusPart part);
 }
 
 namespace OperationTimer {

@@ -61,7 +61,7 @@ void onDoubleClick(MainForm* w, Label* caption)
         cornerCaptionParts().setParts(side, parts);
         if (caption->caption() != old)
             DocumentState::markModified();
-        w->toolbarButtons[3]->setEnabled(true);
+        w->toolbarButton(ToolbarButton::Save)->setEnabled(true);
     }
     // Hiding and showing repaints the canvas under the transparent text.
     caption->show();

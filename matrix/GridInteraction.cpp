@@ -119,8 +119,8 @@ void onEditFinished(MainForm* w)
     if (g->cellText(selection().row(), selection().column()) != selection().textBeforeEdit()) {
         OperationTimer::start();
         editHistoryState().history().recordIfChanged();
-        w->toolbarButtons[4]->setEnabled(w->menu(MenuId::Redo)->isEnabled());
-        w->toolbarButtons[5]->setEnabled(w->menu(MenuId::Undo)->isEnabled());
+        w->toolbarButton(ToolbarButton::Redo)->setEnabled(w->menu(MenuId::Redo)->isEnabled());
+        w->toolbarButton(ToolbarButton::Undo)->setEnabled(w->menu(MenuId::Undo)->isEnabled());
         BusyIndicator::begin();
         // Clearing the marks is window work only; the recalculation computes on a
         // worker and applies its effects here, so the two never overlap.
