@@ -41,11 +41,17 @@ void run([[maybe_unused]] MainWindow* w)
         static_cast<void>(F());
 }
 
-// A command function that takes a preset number.
-template <auto F, int N>
-void runWith(MainWindow*)
+// The command of a preset.
+template <FontPreset P>
+void runFontPreset(MainWindow*)
 {
-    F(N);
+    UiFont::onFontPresetCommand(P);
+}
+
+template <ThemeId T>
+void runThemePreset(MainWindow*)
+{
+    ThemeManager::onThemePresetCommand(T);
 }
 
 using M = MenuId;
@@ -119,12 +125,11 @@ constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
 
     {M::Font, {"&S. 字体", "&S. Font"}, kBar, Submenu, nullptr},
     {M::FontSize, {"&C. 大小", "&C. Size"}, M::Font, Submenu, nullptr},
-    {M::FontSmaller, {"&A. 偏小", "&A. Smaller"}, M::FontSize, Checkable, runWith<UiFont::onFontPresetCommand, 1>},
-    {M::FontDefault, {"&D. 默认", "&D. Default"}, M::FontSize, Checkable, runWith<UiFont::onFontPresetCommand, 2>},
-    {M::FontLarger, {"&B. 偏大", "&B. Lager"}, M::FontSize, Checkable, runWith<UiFont::onFontPresetCommand, 3>},
-    {M::FontMuchLarger, {"&M. 更大", "&M. Much larger"}, M::FontSize, Checkable,
-     runWith<UiFont::onFontPresetCommand, 4>},
-    {M::FontLargest, {"&H. 最大", "&H. Largest"}, M::FontSize, Checkable, runWith<UiFont::onFontPresetCommand, 5>},
+    {M::FontSmaller, {"&A. 偏小", "&A. Smaller"}, M::FontSize, Checkable, runFontPreset<FontPreset::Smaller>},
+    {M::FontDefault, {"&D. 默认", "&D. Default"}, M::FontSize, Checkable, runFontPreset<FontPreset::Default>},
+    {M::FontLarger, {"&B. 偏大", "&B. Lager"}, M::FontSize, Checkable, runFontPreset<FontPreset::Larger>},
+    {M::FontMuchLarger, {"&M. 更大", "&M. Much larger"}, M::FontSize, Checkable, runFontPreset<FontPreset::MuchLarger>},
+    {M::FontLargest, {"&H. 最大", "&H. Largest"}, M::FontSize, Checkable, runFontPreset<FontPreset::Largest>},
     // Customized keeps its check until the command decides.
     {M::FontCustom, {"&C. 自定义", "&C. Customized"}, M::FontSize, kToggle, run<UiFont::onFontCustomCommand>},
 
@@ -134,11 +139,11 @@ constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
      run<UiLanguage::onLanguageEnglishCommand>},
 
     {M::Theme, {"&T. 主题", "&T. Theme"}, kBar, Submenu, nullptr},
-    {M::ThemeGrey, {"&G. 灰色", "&G. Grey"}, M::Theme, Checkable, runWith<ThemeManager::onThemePresetCommand, 3>},
-    {M::ThemeBlue, {"&B. 蓝色", "&B. Blue"}, M::Theme, Checkable, runWith<ThemeManager::onThemePresetCommand, 1>},
-    {M::ThemeGreen, {"&L. 绿色", "&L. Green"}, M::Theme, Checkable, runWith<ThemeManager::onThemePresetCommand, 2>},
-    {M::ThemeYellow, {"&Y. 黄色", "&Y. Yellow"}, M::Theme, Checkable, runWith<ThemeManager::onThemePresetCommand, 4>},
-    {M::ThemeRed, {"&R. 红色", "&R. Red"}, M::Theme, Checkable, runWith<ThemeManager::onThemePresetCommand, 5>},
+    {M::ThemeGrey, {"&G. 灰色", "&G. Grey"}, M::Theme, Checkable, runThemePreset<ThemeId::Grey>},
+    {M::ThemeBlue, {"&B. 蓝色", "&B. Blue"}, M::Theme, Checkable, runThemePreset<ThemeId::Blue>},
+    {M::ThemeGreen, {"&L. 绿色", "&L. Green"}, M::Theme, Checkable, runThemePreset<ThemeId::Green>},
+    {M::ThemeYellow, {"&Y. 黄色", "&Y. Yellow"}, M::Theme, Checkable, runThemePreset<ThemeId::Yellow>},
+    {M::ThemeRed, {"&R. 红色", "&R. Red"}, M::Theme, Checkable, runThemePreset<ThemeId::Red>},
     {M::ThemeCustom, {"&C. 自定义", "&C. Customized"}, M::Theme, Checkable, run<ThemeDialog::onThemeCustomCommand>},
 
     {M::Help, {"&H. 帮助", "&H. Help"}, kBar, Submenu, nullptr},

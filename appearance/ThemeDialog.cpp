@@ -55,7 +55,7 @@ void ThemeDialog::destroyIfOpen()
 
 void ThemeDialog::onThemeCustomCommand()
 {
-    ThemeManager::radioCheckTheme(6);
+    ThemeManager::radioCheckTheme(ThemeId::Custom);
     if (ThemeDialog* open = instance()) {
         // Already open: brought to the front as it is.
         open->raise();
@@ -280,7 +280,7 @@ void ThemeDialog::onApplyClicked()
         if (dialog)
             dialog->setStayOnTop(false);
     };
-    Preferences::keep("Theme", QStringLiteral("6"), stepBack);
+    Preferences::keep("Theme", ThemeManager::storedText(ThemeId::Custom), stepBack);
     Preferences::keep("ThemeB", QString::number(themeColors().background), stepBack);
     Preferences::keep("ThemeL", QString::number(themeColors().line), stepBack);
     Preferences::keep("ThemeF", QString::number(themeColors().text), stepBack);

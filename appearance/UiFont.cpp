@@ -19,45 +19,60 @@
 
 namespace UiFont {
 namespace {
-const MenuId kPresetItems[5] = {MenuId::FontSmaller, MenuId::FontDefault, MenuId::FontLarger, MenuId::FontMuchLarger,
-                                MenuId::FontLargest};
+struct PresetItem {
+    FontPreset preset;
+    MenuId item;
+    int size;
+};
+// In the order of their numbers: preset n is entry n - 1.
+constexpr PresetItem kPresets[] = {{FontPreset::Smaller, MenuId::FontSmaller, 7},
+                                   {FontPreset::Default, MenuId::FontDefault, 8},
+                                   {FontPreset::Larger, MenuId::FontLarger, 9},
+                                   {FontPreset::MuchLarger, MenuId::FontMuchLarger, 11},
+                                   {FontPreset::Largest, MenuId::FontLargest, 13}};
 
 void showCustomChecked(MainForm* w)
 {
-    for (MenuId id : kPresetItems) {
-        w->menu(id)->setChecked(false);
-        w->menu(id)->setEnabled(true);
+    for (const PresetItem& p : kPresets) {
+        w->menu(p.item)->setChecked(false);
+        w->menu(p.item)->setEnabled(true);
     }
     w->menu(MenuId::FontCustom)->setChecked(true);
 }
 }
 
-int presetSize(int code)
+int presetSize(FontPreset preset)
 {
-    static const int sizes[5] = {7, 8, 9, 11, 13};
-    return (code >= 1 && code <= 5) ? sizes[code - 1] : 8;
+    return kPresets[int(preset) - 1].size;
 }
 
-void onFontPresetCommand(int code)
+std::optional<FontPreset> storedPreset(const QString& text)
+{
+    if (text.size() == 1 && text[0] >= u'1' && text[0] <= u'5')
+        return FontPreset(text[0].unicode() - '0');
+    return std::nullopt;
+}
+
+void onFontPresetCommand(FontPreset preset)
 {
     MainForm* w = mainForm();
-    if (!w || code < 1 || code > 5)
+    if (!w)
         return;
-    appearanceState().setFontSize(presetSize(code));
+    appearanceState().setFontSize(presetSize(preset));
     applyFontSize();
-    for (int i = 0; i < 5; ++i) {
-        w->menu(kPresetItems[i])->setChecked(i == code - 1);
-        w->menu(kPresetItems[i])->setEnabled(i != code - 1);
+    for (const PresetItem& p : kPresets) {
+        w->menu(p.item)->setChecked(p.preset == preset);
+        w->menu(p.item)->setEnabled(p.preset != preset);
     }
     w->menu(MenuId::FontCustom)->setChecked(false);
-    Preferences::keep("Fonts", QString::number(code));
+    Preferences::keep("Fonts", QString::number(int(preset)));
 }
 
 QString settingFor(int size)
 {
-    for (int code = 1; code <= 5; ++code)
-        if (presetSize(code) == size)
-            return QString::number(code);
+    for (const PresetItem& p : kPresets)
+        if (p.size == size)
+            return QString::number(int(p.preset));
     return QString::number(size);
 }
 
@@ -86,10 +101,10 @@ void applyStoredFontSize()
 {
     MainForm* w = mainForm();
     const QString fonts = readSetting("Fonts");
-    if (fonts.size() == 1 && fonts[0] >= '1' && fonts[0] <= '5') {
-        onFontPresetCommand(fonts[0].unicode() - '0');
+    if (const std::optional<FontPreset> preset = storedPreset(fonts)) {
+        onFontPresetCommand(*preset);
     } else if (fonts.isEmpty()) {
-        onFontPresetCommand(2);
+        onFontPresetCommand(FontPreset::Default);
     } else if (toNumber(fonts) >= 6 - kValueTolerance) {
         // Sizes that only a hand-edited setting can bring stay within what the menu offers.
         appearanceState().setFontSize(std::clamp(truncToInt(toNumber(fonts)), 6, kMaxCustomFontSize));
@@ -169,9 +184,9 @@ void applyStoredFontPreset()
     Preferences::Quiet quiet;
     const QString fonts = readSetting("Fonts");
     if (fonts.isEmpty())
-        onFontPresetCommand(2);
-    else if (fonts.size() == 1 && fonts[0] >= '1' && fonts[0] <= '5')
-        onFontPresetCommand(fonts[0].unicode() - '0');
+        onFontPresetCommand(FontPreset::Default);
+    else if (const std::optional<FontPreset> preset = storedPreset(fonts))
+        onFontPresetCommand(*preset);
 }
 
 void install(MainForm* w)

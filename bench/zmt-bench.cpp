@@ -935,7 +935,7 @@ int runTheme(int runs)
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         const qint64 start = benchApp()->clock.nsecsElapsed();
-        ThemeManager::onThemePresetCommand(i % 2 ? 3 : 1);
+        ThemeManager::onThemePresetCommand(i % 2 ? ThemeId::Grey : ThemeId::Blue);
         times.push_back(settle(start));
     }
     std::vector<double> repaints;
