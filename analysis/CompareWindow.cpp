@@ -232,7 +232,7 @@ void ComparisonWindow::onCompetitorBoxClicked()
 
 void ComparisonWindow::onOpenOtherClicked()
 {
-    const QString dir = readSetting(QStringLiteral("Dir"));
+    const QString dir = readSetting(Setting::DocumentFolder);
     if (!dir.isEmpty())
         QDir::setCurrent(dir);
     const QString path = dialogs().openFileName(QString(), kFilter, QStringLiteral("ZMT"), this);

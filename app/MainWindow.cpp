@@ -239,7 +239,7 @@ namespace {
 void setStartValues()
 {
     BusyIndicator::setTimerPeriod(30);
-    if (readSetting("Start") != kTrueText) {
+    if (readSetting(Setting::StartWithMain) != kTrueText) {
         sheetState().setTechnicalCount(20);
         sheetState().setCustomerCount(15);
         sheetState().setSingleCompetitor(0);
@@ -250,7 +250,7 @@ void setStartValues()
     sheetState().setRoofHeight(kDefaultRoofHeight);
     OperationTimer::start();
     programInfo().setVersion(kVersionText);
-    programInfo().setScanReportUrl(readSetting("ScanReportUrl"));
+    programInfo().setScanReportUrl(readSetting(Setting::ScanReportUrl));
     selection().setCompanyNamesFromHeaders(true);
 }
 
@@ -320,10 +320,7 @@ void placeFixedControls(MainWindow* w)
 // Every fixed text, and the first caption, come from the language command.
 void applyStoredLanguage()
 {
-    if (readSetting("Lan") != "EN")
-        UiLanguage::onLanguageChineseCommand();
-    else
-        UiLanguage::onLanguageEnglishCommand();
+    UiLanguage::switchTo(UiLanguage::storedLanguage());
 }
 
 // Part widths, the grid's frame lines, the welcome and the start-up time.
@@ -351,9 +348,9 @@ void applyStoredAppearance()
 void armDailyUpdateCheck(MainWindow* w)
 {
     const QString today = StatusClock::updateDateText(currentDateTime().date());
-    if (readSetting("Update") != today) {
+    if (readSetting(Setting::UpdateCheckDay) != today) {
         w->updateNoticeTimer->start(1500);
-        writeSettingLater("Update", today);
+        writeSettingLater(Setting::UpdateCheckDay, today);
     } else {
         w->updateNoticeTimer->stop();
     }
@@ -361,7 +358,7 @@ void armDailyUpdateCheck(MainWindow* w)
 
 void showStartPageIfAsked(MainWindow* w)
 {
-    if (readSetting("Start") != kTrueText)
+    if (readSetting(Setting::StartWithMain) != kTrueText)
         return;
     if (StartPage* page = StartPage::create(true)) {
         // It was made before the theme was read; its height limit needs

@@ -36,7 +36,7 @@ void tellNotKept(const SettingWriteFailure& failure)
 }
 }  // namespace
 
-void keep(const QString& key, const QString& value, std::function<void()> beforeNotice)
+void keep(Setting key, const QString& value, std::function<void()> beforeNotice)
 {
     if (g_quietDepth > 0) {
         writeSettingLater(key, value);

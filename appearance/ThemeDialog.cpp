@@ -70,8 +70,8 @@ void ThemeDialog::onThemeCustomCommand()
     d->markLineStyleCombo->addItems(
         {QStringLiteral("----------"), QStringLiteral("—————"), QStringLiteral("……………")});
     d->markLineStyleCombo->setCurrentIndex(-1);
-    const QString b = readSetting("ThemeB"), l = readSetting("ThemeL"), f = readSetting("ThemeF"),
-                  m = readSetting("ThemeM"), t = readSetting("ThemeT");
+    const QString b = readSetting(Setting::ThemeBackground), l = readSetting(Setting::ThemeLine), f = readSetting(Setting::ThemeText),
+                  m = readSetting(Setting::ThemeMarkLine), t = readSetting(Setting::ThemeMarkLineStyle);
     if (!b.isEmpty() && !l.isEmpty() && !f.isEmpty() && !m.isEmpty() && !t.isEmpty()) {
         if (auto* bar = mainForm() ? mainForm()->styledMenuBar : nullptr)
             bar->setColorStyle(0);
@@ -280,12 +280,12 @@ void ThemeDialog::onApplyClicked()
         if (dialog)
             dialog->setStayOnTop(false);
     };
-    Preferences::keep("Theme", ThemeManager::storedText(ThemeId::Custom), stepBack);
-    Preferences::keep("ThemeB", QString::number(themeColors().background), stepBack);
-    Preferences::keep("ThemeL", QString::number(themeColors().line), stepBack);
-    Preferences::keep("ThemeF", QString::number(themeColors().text), stepBack);
-    Preferences::keep("ThemeM", QString::number(themeColors().markLine), stepBack);
-    Preferences::keep("ThemeT", QString::number(themeColors().markLineStyle), stepBack);
+    Preferences::keep(Setting::Theme, ThemeManager::storedText(ThemeId::Custom), stepBack);
+    Preferences::keep(Setting::ThemeBackground, QString::number(themeColors().background), stepBack);
+    Preferences::keep(Setting::ThemeLine, QString::number(themeColors().line), stepBack);
+    Preferences::keep(Setting::ThemeText, QString::number(themeColors().text), stepBack);
+    Preferences::keep(Setting::ThemeMarkLine, QString::number(themeColors().markLine), stepBack);
+    Preferences::keep(Setting::ThemeMarkLineStyle, QString::number(themeColors().markLineStyle), stepBack);
     setOwnColors(themeColors().background, themeColors().text);
     ThemeManager::applyTheme();
 }

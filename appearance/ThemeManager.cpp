@@ -109,10 +109,7 @@ QString storedText(ThemeId id)
 
 void restoreThemeCheck()
 {
-    const QString theme = readSetting("Theme");
-    if (theme.isEmpty())
-        radioCheckTheme(ThemeId::Grey);
-    else if (const std::optional<ThemeId> id = storedThemeId(theme))
+    if (const std::optional<ThemeId> id = storedThemeId(readSetting(Setting::Theme)))
         radioCheckTheme(*id);
 }
 
@@ -133,25 +130,24 @@ void onThemePresetCommand(ThemeId id)
     ThemeDialog::destroyIfOpen();
     // A preset keeps the mark-line style.
     usePreset(*p, themeColors().markLineStyle);
-    Preferences::keep("Theme", storedText(id));
+    Preferences::keep(Setting::Theme, storedText(id));
     applyTheme();
 }
 
 void applyStoredTheme()
 {
-    const QString theme = readSetting("Theme");
-    const std::optional<ThemeId> id = theme.isEmpty() ? ThemeId::Grey : storedThemeId(theme);
+    const std::optional<ThemeId> id = storedThemeId(readSetting(Setting::Theme));
     if (id == ThemeId::Custom) {
         // A custom theme counts only when all four colours are colours and its
         // background cannot be read as a marked roof cell; otherwise Grey.
         Colorref b = 0, l = 0, f = 0, m = 0;
-        if (storedColour(readSetting("ThemeB"), &b) && storedColour(readSetting("ThemeL"), &l)
-            && storedColour(readSetting("ThemeF"), &f) && storedColour(readSetting("ThemeM"), &m)
+        if (storedColour(readSetting(Setting::ThemeBackground), &b) && storedColour(readSetting(Setting::ThemeLine), &l)
+            && storedColour(readSetting(Setting::ThemeText), &f) && storedColour(readSetting(Setting::ThemeMarkLine), &m)
             && b != kPositiveCorrelationColor && b != kNegativeCorrelationColor) {
             radioCheckTheme(ThemeId::Custom);
             setVisualStyle(3);
             setMenuBarStyle(0);
-            const int style = truncToInt(toNumber(readSetting("ThemeT")));
+            const int style = truncToInt(toNumber(readSetting(Setting::ThemeMarkLineStyle)));
             appearanceState().setColors({b, l, f, m, style >= 1 && style <= 3 ? style : 3});
             return;
         }

@@ -28,6 +28,6 @@ void applyTheme();
 int menuBarStyle();
 // Checks the Theme item of the id and unchecks the other five.
 void radioCheckTheme(ThemeId id);
-// Puts the check back on the stored theme: "1".."6" their item, empty Grey, else unchanged.
+// Puts the check back on the stored theme: "1".."6" their item (empty reads as Grey's), else unchanged.
 void restoreThemeCheck();
 }

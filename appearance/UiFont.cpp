@@ -65,7 +65,7 @@ void onFontPresetCommand(FontPreset preset)
         w->menu(p.item)->setEnabled(p.preset != preset);
     }
     w->menu(MenuId::FontCustom)->setChecked(false);
-    Preferences::keep("Fonts", QString::number(int(preset)));
+    Preferences::keep(Setting::FontSize, QString::number(int(preset)));
 }
 
 QString settingFor(int size)
@@ -94,17 +94,15 @@ void onFontCustomCommand()
     appearanceState().setFontSize(truncToInt(v));
     applyFontSize();
     showCustomChecked(w);
-    Preferences::keep("Fonts", settingFor(appearanceState().fontSize()));
+    Preferences::keep(Setting::FontSize, settingFor(appearanceState().fontSize()));
 }
 
 void applyStoredFontSize()
 {
     MainForm* w = mainForm();
-    const QString fonts = readSetting("Fonts");
+    const QString fonts = readSetting(Setting::FontSize);
     if (const std::optional<FontPreset> preset = storedPreset(fonts)) {
         onFontPresetCommand(*preset);
-    } else if (fonts.isEmpty()) {
-        onFontPresetCommand(FontPreset::Default);
     } else if (toNumber(fonts) >= 6 - kValueTolerance) {
         // Sizes that only a hand-edited setting can bring stay within what the menu offers.
         appearanceState().setFontSize(std::clamp(truncToInt(toNumber(fonts)), 6, kMaxCustomFontSize));
@@ -182,10 +180,7 @@ void applyFontSize()
 void applyStoredFontPreset()
 {
     Preferences::Quiet quiet;
-    const QString fonts = readSetting("Fonts");
-    if (fonts.isEmpty())
-        onFontPresetCommand(FontPreset::Default);
-    else if (const std::optional<FontPreset> preset = storedPreset(fonts))
+    if (const std::optional<FontPreset> preset = storedPreset(readSetting(Setting::FontSize)))
         onFontPresetCommand(*preset);
 }
 

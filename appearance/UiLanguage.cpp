@@ -5,6 +5,7 @@
 #include "form/LanguageState.h"
 #include "form/SheetState.h"
 #include "platform/QtTranslations.h"
+#include "platform/Settings.h"
 #include <QMenu>
 #include "appearance/UiFont.h"
 #include "core/DocumentCodec.h"
@@ -54,6 +55,16 @@ void setFace(QWidget* w, const QString& face)
 }
 
 }  // namespace
+
+QString storedText(Language language)
+{
+    return byLanguage(language, QStringLiteral("CN"), QStringLiteral("EN"));
+}
+
+Language storedLanguage()
+{
+    return readSetting(Setting::Language) == storedText(Language::English) ? Language::English : Language::Chinese;
+}
 
 void onLanguageChineseCommand()
 {
@@ -235,7 +246,7 @@ void switchTo(Language language)
     // The choice is stored at once; Qt's own dialog texts follow it. Should
     // the file not keep it, the user is told once the window speaks the new
     // language: the outcome comes back after the command.
-    Preferences::keep("Lan", language == Language::English ? "EN" : "CN");
+    Preferences::keep(Setting::Language, storedText(language));
     useQtTranslations(language);
     // Drawn from the state, never from the old caption's text; start-up keeps
     // its language and so gets its first caption here.

@@ -38,7 +38,7 @@ void message(const BilingualText& text, int style, const QString& more = QString
 // The current directory is not restored: it follows the folder last shown.
 void enterDocumentFolder()
 {
-    const QString dir = readSetting(QStringLiteral("Dir"));
+    const QString dir = readSetting(Setting::DocumentFolder);
     if (!dir.isEmpty())
         QDir::setCurrent(dir);
 }

@@ -1,5 +1,6 @@
 #include "documents/StartPage.h"
 #include "appearance/Preferences.h"
+#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"
@@ -342,7 +343,7 @@ void StartPage::onCreated(bool duringStartup)
         sheetState().setSingleCompetitor(0);
     }
     // 2: a Dir that is no readable folder falls back to the current directory.
-    const QString dir = readSetting(QStringLiteral("Dir"));
+    const QString dir = readSetting(Setting::DocumentFolder);
     const QFileInfo info(dir);
     setListFolder(!dir.isEmpty() && info.isDir() && info.isReadable() && info.isExecutable()
                       ? info.absoluteFilePath()
@@ -354,10 +355,11 @@ void StartPage::onCreated(bool duringStartup)
     rowHeightBox->setText(QStringLiteral("17"));
     // 4-6
     applyTheme();
-    startWithMainBox->setChecked(readSetting(QStringLiteral("Start")) == kTrueText);
+    startWithMainBox->setChecked(readSetting(Setting::StartWithMain) == kTrueText);
     // The page made takes the language config.ini holds, English unless it says "CN".
-    const Language language =
-        readSetting(QStringLiteral("Lan")) == QLatin1String("CN") ? Language::Chinese : Language::English;
+    const Language language = readSetting(Setting::Language) == UiLanguage::storedText(Language::Chinese)
+                                  ? Language::Chinese
+                                  : Language::English;
     relabel(language);
     setRowHeightCaption(sheetState().maxRowHeight(), language, RowCaptionForm::Created);
     setCurrentHeights(sheetState().roofHeight(), sheetState().rowHeight(), language);
@@ -452,7 +454,7 @@ void StartPage::setCurrentHeights(int roof, int row, Language language)
 
 void StartPage::onStartWithMainClicked()
 {
-    Preferences::keep(QStringLiteral("Start"), startWithMainBox->isChecked() ? kTrueText : kFalseText);
+    Preferences::keep(Setting::StartWithMain, startWithMainBox->isChecked() ? kTrueText : kFalseText);
 }
 
 void StartPage::onCustomerCountChanged()
@@ -707,7 +709,7 @@ void StartPage::onSetDirectoryCommand()
     if (folder.isEmpty())
         return;
     setListFolder(folder);
-    Preferences::keep(QStringLiteral("Dir"), folder);
+    Preferences::keep(Setting::DocumentFolder, folder);
 }
 
 void StartPage::onDocumentListRightButtonDown(const QPoint& globalPos)

@@ -105,7 +105,7 @@ void takePasswordFromEnvironment()
 
 QString homeUrl()
 {
-    QString url = readSetting(kHomeUrl).trimmed();
+    QString url = readSetting(Setting::HomeUrl).trimmed();
     while (url.endsWith(u'/'))
         url.chop(1);
     return isWebUrl(url) ? url : QString();
@@ -113,27 +113,28 @@ QString homeUrl()
 
 QString downloadUrl()
 {
-    return readSetting(kDownloadUrl).trimmed();
+    return readSetting(Setting::DownloadUrl).trimmed();
 }
 
 QString recipient()
 {
-    return readSetting(kMailRecipient).trimmed();
+    return readSetting(Setting::MailRecipient).trimmed();
 }
 
 QString mailUser()
 {
-    return readSetting(kMailUser).trimmed();
+    return readSetting(Setting::MailUser).trimmed();
 }
 
 SmtpAccount mailAccount()
 {
     SmtpAccount a;
-    a.server = readSetting(kMailServer).trimmed();
-    const QString port = readSetting(kMailPort).trimmed();
-    a.port = port.isEmpty() ? 25 : port.toInt();
+    a.server = readSetting(Setting::MailServer).trimmed();
+    // Blanks only count as no port.
+    const QString port = readSetting(Setting::MailPort).trimmed();
+    a.port = (port.isEmpty() ? settingDefault(Setting::MailPort) : port).toInt();
     a.user = mailUser();
-    a.caFile = readSetting(kMailCaFile).trimmed();
+    a.caFile = readSetting(Setting::MailCaFile).trimmed();
     // A copy of its own: the mail session zeroes it after use.
     a.password = QString::fromLocal8Bit(g_environmentPassword);
     if (a.password.isEmpty())

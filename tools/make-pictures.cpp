@@ -5,6 +5,7 @@
 // Usage: zmt-pictures [output folder]
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "documents/ExampleGenerator.h"
 #include "form/SheetState.h"
@@ -89,8 +90,8 @@ QImage renderGuide(Language language, int width, int height)
     QTemporaryDir dir;
     setProgramDirectory(dir.path());
     setFixedScreenSize(width, height);
-    writeSetting("Lan", language == Language::English ? "EN" : "CN");
-    writeSetting("Update", "19000101");
+    writeSetting(Setting::Language, UiLanguage::storedText(language));
+    writeSetting(Setting::UpdateCheckDay, "19000101");
     setDialogService(std::make_unique<ScriptedDialogs>());
     Program::initPlatform();
     Program::resetState();
