@@ -135,7 +135,7 @@ ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, ownedWindowF
         optionBoxes[i]->setText(Texts::compareOptions[i].text(language));
     competitorABox->setText(Texts::compareCompetitorA.text(language));
     competitorBBox->setText(Texts::compareCompetitorB.text(language));
-    comparisonState().setTargetLabels({Texts::label25.text(language), Texts::designTargets.text(language)});
+    comparisonState().setTargetLabels({Texts::customerTargetCaption.text(language), Texts::designTargets.text(language)});
     // Each chart draws both targets' captions whole, so that the two label
     // their categories in one font.
     const std::array<QString, 2>& targetLabels = comparisonState().targetLabels();

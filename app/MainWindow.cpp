@@ -388,7 +388,7 @@ void MainWindow::onCreated()
     showStartPageIfAsked(this);
     matrixGrid->setEditable(true);
     // The home-page request runs on its own and delays nothing.
-    HomePagePing::runThreadProc();
+    HomePagePing::start();
 }
 
 void MainWindow::onActivated()

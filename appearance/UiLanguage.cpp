@@ -169,10 +169,14 @@ void relabelAutosaveStrip(MainForm* w, Language language, const QString& face)
 void relabelHeaderLabels(MainForm* w, Language language, const QString& face)
 {
     const std::pair<int, const BilingualText*> captions[] = {
-        {kImportanceLabel, &Texts::label1},          {kCustomerTargetLabel, &Texts::label25},
-        {kImprovementRatioLabel, &Texts::label26},   {kSalesPointLabel, &Texts::label27},
-        {kAbsoluteWeightLabel, &Texts::label28},     {kRelativeWeightLabel, &Texts::label29},
-        {kEvaluationCaptionLabel1, &Texts::label30}, {kEvaluationCaptionLabel2, &Texts::label31}};
+        {kImportanceLabel, &Texts::importanceCaption},
+        {kCustomerTargetLabel, &Texts::customerTargetCaption},
+        {kImprovementRatioLabel, &Texts::improvementRatioCaption},
+        {kSalesPointLabel, &Texts::salesPointCaption},
+        {kAbsoluteWeightLabel, &Texts::absoluteWeightCaption},
+        {kRelativeWeightLabel, &Texts::relativeWeightCaption},
+        {kEvaluationCaptionLabel1, &Texts::evaluationCaptionFirst},
+        {kEvaluationCaptionLabel2, &Texts::evaluationCaptionSecond}};
     for (auto [n, t] : captions)
         w->headerLabels[n]->setCaption(t->text(language));
     for (int n = 1; n <= kHeaderLabelCount; ++n)

@@ -50,14 +50,18 @@ inline constexpr BilingualText customerSatisfaction{"客户满意度", "Customer
 inline constexpr BilingualText strongRelationship{"强相关（9）", "Strong relationship（9）"};
 inline constexpr BilingualText moderateRelationship{"中等相关（3）", "Moderate relationship（3）"};
 inline constexpr BilingualText weakRelationship{"弱相关（1）", "Weak relationship（1）"};
-inline constexpr BilingualText label1{"重要度", "Importance"};
-inline constexpr BilingualText label25{"客户目标", "Customer targets"};
-inline constexpr BilingualText label26{"改进率", "Improvement ratio"};
-inline constexpr BilingualText label27{"销售点", "Sales points"};
-inline constexpr BilingualText label28{"绝对权重", "Absolute weights"};
-inline constexpr BilingualText label29{"相对权重", "Realtive weights"};
-inline constexpr BilingualText label30{"技术", "Technical"};
-inline constexpr BilingualText label31{"评估", "evaluation"};
+// The fixed captions of the header labels over the importance, target, ratio,
+// sales point and weight columns; "Realtive" is the spelling users have seen.
+inline constexpr BilingualText importanceCaption{"重要度", "Importance"};
+inline constexpr BilingualText customerTargetCaption{"客户目标", "Customer targets"};
+inline constexpr BilingualText improvementRatioCaption{"改进率", "Improvement ratio"};
+inline constexpr BilingualText salesPointCaption{"销售点", "Sales points"};
+inline constexpr BilingualText absoluteWeightCaption{"绝对权重", "Absolute weights"};
+inline constexpr BilingualText relativeWeightCaption{"相对权重", "Realtive weights"};
+// The two words beside the technical evaluation rows, one label each; joined,
+// they title the technical chart.
+inline constexpr BilingualText evaluationCaptionFirst{"技术", "Technical"};
+inline constexpr BilingualText evaluationCaptionSecond{"评估", "evaluation"};
 inline constexpr BilingualText technicalCornerDefault{"技术\r\n需求", "Technical\r\nRequirements"};
 inline constexpr BilingualText customerCornerDefault{"客户\r\n需求", "Customer\r\nRequirements"};
 inline constexpr BilingualText markModeCaptions[3] = {{" 正相关", " Positive correlation"},
@@ -180,6 +184,8 @@ inline constexpr BilingualText captionSeparator{"）- ", ") - "};
 
 // Timing text: prefix + operation + middle + seconds + unit.
 inline constexpr BilingualText timingPrefix{"耗时（", "Time Consumption ("};
+// The row and column commands and the snapshots write "Comsumption", a spelling users have seen.
+inline constexpr BilingualText misspeltTimingPrefix{"耗时（", "Time Comsumption ("};
 inline constexpr BilingualText timingMiddle{"）：", "): "};
 inline constexpr BilingualText timingUnit{"秒", " Sec."};
 

@@ -140,7 +140,7 @@ void finish(const BilingualText& operation)
     MatrixSheet::recalculate();
     DocumentState::markModified();
     BusyIndicator::end();
-    OperationTimer::report(operation, true);
+    OperationTimer::report(operation, Texts::misspeltTimingPrefix);
 }
 
 enum class MarkLines { HiddenFirst, HiddenOnceAccepted };

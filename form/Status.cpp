@@ -33,19 +33,17 @@ void start()
     commandTiming().setOperationStartMs(uptimeMs());
 }
 
-QString timingText(const QString& operation, Language language, bool comsumption)
+QString timingText(const QString& operation, Language language, const BilingualText& prefix)
 {
     const QString seconds = toText(double(uptimeMs() - commandTiming().operationStartMs()) / 1000.0);
-    // Some commands write "Comsumption", a spelling users have seen.
-    const QString prefix = language == Language::English && comsumption ? QStringLiteral("Time Comsumption (")
-                                                                        : Texts::timingPrefix.text(language);
-    return prefix + operation + Texts::timingMiddle.text(language) + seconds + Texts::timingUnit.text(language);
+    return prefix.text(language) + operation + Texts::timingMiddle.text(language) + seconds
+           + Texts::timingUnit.text(language);
 }
 
-void report(const BilingualText& operation, bool comsumption)
+void report(const BilingualText& operation, const BilingualText& prefix)
 {
     const Language language = languageState().current();
-    StatusText::set(StatusPart::Timing, timingText(operation.text(language), language, comsumption));
+    StatusText::set(StatusPart::Timing, timingText(operation.text(language), language, prefix));
 }
 }  // namespace OperationTimer
 

@@ -1,12 +1,12 @@
 #pragma once
 #include "core/Language.h"
+#include "core/UiTexts.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
 
 class MainForm;
-struct BilingualText;
 
 // What the timed commands and the busy indicator keep between calls: the
 // uptime at which the running timed command started (OperationTimer::start)
@@ -36,8 +36,9 @@ QString get(StatusPart part);
 
 namespace OperationTimer {
 void start();
-QString timingText(const QString& operation, Language language, bool comsumption = false);
-void report(const BilingualText& operation, bool comsumption = false);
+// prefix + operation + middle + seconds since start() + unit, in the language.
+QString timingText(const QString& operation, Language language, const BilingualText& prefix = Texts::timingPrefix);
+void report(const BilingualText& operation, const BilingualText& prefix = Texts::timingPrefix);
 }
 
 namespace StatusClock {

@@ -251,7 +251,7 @@ void run()
         httpGet(home + "/");
 }
 
-void runThreadProc()
+void start()
 {
     startNetworkJob(run);
 }

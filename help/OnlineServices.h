@@ -75,5 +75,5 @@ void onSecurityCertificateCommand();
 
 namespace HomePagePing {
 void run();
-void runThreadProc();  // starts run() on a worker and returns at once
+void start();  // run() on a worker; returns at once
 }

@@ -158,7 +158,7 @@ private slots:
         MainWindow* w = f.start();
         w->show();
         const Language language = english ? Language::English : Language::Chinese;
-        const QString captions[2] = {Texts::label25.text(language), Texts::designTargets.text(language)};
+        const QString captions[2] = {Texts::customerTargetCaption.text(language), Texts::designTargets.text(language)};
         LineChart* charts[2] = {w->customerChart, w->technicalChart};
         for (int i = 0; i < 2; ++i) {
             const QRect inside = charts[i]->rect();
@@ -223,7 +223,7 @@ private slots:
         ComparisonWindow* c = CompareWindow::window();
         c->show();
         const Language language = english ? Language::English : Language::Chinese;
-        const QString targets[2] = {Texts::label25.text(language), Texts::designTargets.text(language)};
+        const QString targets[2] = {Texts::customerTargetCaption.text(language), Texts::designTargets.text(language)};
         BarChart* charts[2] = {c->customerCompareChart, c->technicalCompareChart};
         for (int i = 0; i < 2; ++i) {
             const DrawnAxes axes = drawnAxes(charts[i]);
