@@ -912,7 +912,7 @@ int runLanguage(int runs)
         UiLanguage::onLanguageChineseCommand();
         toChinese.push_back(settle(start));
     }
-    if (languageState().isEnglish()) {
+    if (languageState().current() != Language::Chinese) {
         std::fprintf(stderr, "zmt-bench: the language did not switch\n");
         return 1;
     }
@@ -935,7 +935,7 @@ int runTheme(int runs)
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         const qint64 start = benchApp()->clock.nsecsElapsed();
-        ThemeManager::onThemePresetCommand(i % 2 ? 3 : 1);
+        ThemeManager::onThemePresetCommand(i % 2 ? ThemeId::Grey : ThemeId::Blue);
         times.push_back(settle(start));
     }
     std::vector<double> repaints;
