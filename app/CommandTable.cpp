@@ -4,6 +4,7 @@
 #include "analysis/CorrelationRoof.h"
 #include "analysis/Snapshots.h"
 #include "analysis/WeightMarks.h"
+#include "app/Features.h"
 #include "app/MainWindow.h"
 #include "appearance/LayoutHeights.h"
 #include "appearance/ThemeDialog.h"
@@ -39,6 +40,13 @@ void run([[maybe_unused]] MainWindow* w)
         F(w);
     else
         static_cast<void>(F());
+}
+
+// A command of one of the main window's feature objects.
+template <auto Feature, auto Method>
+void runOn(MainWindow* w)
+{
+    ((w->features().*Feature).*Method)();
 }
 
 // The command of a preset.

@@ -2,6 +2,7 @@
 #include "analysis/CorrelationRoof.h"
 #include "analysis/CurveCharts.h"
 #include "app/CommandTable.h"
+#include "app/Features.h"
 #include "appearance/Preferences.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiFont.h"
@@ -70,6 +71,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setMenuBar(styledMenuBar);
     CommandTable::buildMenus(this);
     createControls();
+    m_features = std::make_unique<Features>(*this);
     CommandTable::connectCommands(this);
     followProgramState();
 }

@@ -2,6 +2,9 @@
 #include "form/MainForm.h"
 #include <QMainWindow>
 #include <array>
+#include <memory>
+
+class Features;
 
 // The main window: it creates and places the controls of the form, and
 // reacts to the program state that its caption and checks show.
@@ -11,6 +14,8 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
     static MainWindow* instance();
+    // What the commands run on; made once the controls exist.
+    Features& features() { return *m_features; }
 
     // Start-up sequence; run once after construction.
     void onCreated();
@@ -30,6 +35,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    std::unique_ptr<Features> m_features;
     void createControls();
     void followProgramState();
     void showLanguageChecks();

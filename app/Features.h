@@ -1,0 +1,26 @@
+#pragma once
+
+class MainForm;
+
+// The main window's feature objects, made once its controls exist. Each is
+// handed, when it is made, the controls it uses and the features it calls,
+// so the members stand bottom layer first: a feature comes after everything
+// it is handed.
+class Features {
+public:
+    explicit Features(MainForm& form);
+    Features(const Features&) = delete;
+    Features& operator=(const Features&) = delete;
+
+    // form
+
+    // matrix
+
+    // appearance
+
+    // help
+
+    // analysis
+
+    // documents
+};
