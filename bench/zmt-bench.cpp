@@ -2,7 +2,8 @@
 // directory; every dialog gets its default answer and is recorded. Prints
 // "time<TAB>NAME<TAB>MEDIAN_MS" lines, and "ratio<TAB>NAME<TAB>X" where a
 // reference is measured in the same run. A command is timed up to the end of
-// the last frame it makes the window paint.
+// the last frame it makes the window paint; "frames<TAB>NAME<TAB>N" is the
+// median count of the frames one run of it paints, which should be 1.
 #include "analysis/CorrelationRoof.h"
 #include "analysis/Snapshots.h"
 #include "app/MainWindow.h"
@@ -25,6 +26,7 @@
 #include "platform/FirstFrameReport.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
+#include "platform/LineChart.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
 #include "support/SheetBuilder.h"
@@ -113,21 +115,63 @@ void printPaints(int runs)
         std::printf("paint\tall\t%.3f\n", total / 1e6 / runs);
 }
 
-// Runs the event loop until two turns in a row paint nothing; returns the
-// time from start (a benchApp()->clock reading) to the end of the last frame
-// painted, or to now when nothing was painted.
-double settle(qint64 start)
+// Where a command starts: the clock, and the frames painted so far.
+struct Mark {
+    qint64 ns;
+    int frames;
+};
+
+Mark now()
+{
+    return {benchApp()->clock.nsecsElapsed(), benchApp()->frames};
+}
+
+// One run of a command: the time to the end of its last painted frame, and
+// the frames it painted, those of its own event loop turns included.
+struct Settled {
+    double ms;
+    int frames;
+};
+
+// Runs the event loop until two turns in a row paint nothing; the time runs
+// from start to the end of the last frame painted, or to now when nothing was.
+Settled settle(Mark start)
 {
     BenchApplication* app = benchApp();
     const qint64 commandEnd = app->clock.nsecsElapsed();
-    const int framesBefore = app->frames;
     for (int quiet = 0; quiet < 2;) {
         const int n = app->frames;
         QApplication::processEvents();
         quiet = app->frames == n ? quiet + 1 : 0;
     }
-    const qint64 end = app->frames > framesBefore ? app->lastFrameEnd : commandEnd;
-    return (end - start) / 1e6;
+    const qint64 end = app->frames > start.frames ? app->lastFrameEnd : commandEnd;
+    return {(end - start.ns) / 1e6, app->frames - start.frames};
+}
+
+// Lets what the set-up left paint, outside any time.
+void settleUntimed()
+{
+    settle(now());
+}
+
+// The runs of one command.
+struct Runs {
+    std::vector<double> times, frames;
+    void add(const Settled& s)
+    {
+        times.push_back(s.ms);
+        frames.push_back(s.frames);
+    }
+    void add(const Runs& more)
+    {
+        times.insert(times.end(), more.times.begin(), more.times.end());
+        frames.insert(frames.end(), more.frames.begin(), more.frames.end());
+    }
+};
+
+void printFrames(const char* name, const Runs& runs)
+{
+    std::printf("frames\t%s\t%g\n", name, median(runs.frames));
 }
 
 void waitForFrame(QWidget* w)
@@ -255,14 +299,24 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The line charts beside the roof show, as they do when a user starts the
+// program: the commands measured fill or restyle them.
+bool chartsShown(const MainWindow* w)
+{
+    if (w->customerChart->isVisible() && w->technicalChart->isVisible())
+        return true;
+    std::fprintf(stderr, "zmt-bench: the charts beside the roof are hidden\n");
+    return false;
+}
+
 // An open up to its painted frame, from a settled window.
-double timeOpen(const QString& file)
+Settled timeOpen(const QString& file)
 {
     g_dialogs->fileAnswers.push_back(file);
-    const qint64 start = benchApp()->clock.nsecsElapsed();
+    const Mark start = now();
     collectPaints(true);
     FileCommands::openWithDialog();
-    const double t = settle(start);
+    const Settled t = settle(start);
     collectPaints(false);
     return t;
 }
@@ -278,18 +332,20 @@ double timeFullRepaint(MainWindow* w)
     return t.nsecsElapsed() / 1e6;
 }
 
-// A command's median beside the full repaint measured in the same run.
-int printBesideRepaint(const char* name, double command, double repaint)
+// A command's median and frames beside the full repaint measured in the same run.
+int printBesideRepaint(const char* name, const Runs& command, double repaint)
 {
-    std::printf("time\t%s\t%.3f\n", name, command);
+    const double c = median(command.times);
+    std::printf("time\t%s\t%.3f\n", name, c);
     std::printf("time\trepaint\t%.3f\n", repaint);
-    std::printf("ratio\t%s/repaint\t%.2f\n", name, repaint > 0 ? command / repaint : 0.0);
+    std::printf("ratio\t%s/repaint\t%.2f\n", name, repaint > 0 ? c / repaint : 0.0);
+    printFrames(name, command);
     return 0;
 }
 
 void runRepaintReference(MainWindow* w, int runs, std::vector<double>* out)
 {
-    settle(benchApp()->clock.nsecsElapsed());
+    settleUntimed();
     for (int i = 0; i < runs; ++i)
         out->push_back(timeFullRepaint(w));
 }
@@ -327,15 +383,16 @@ void dump(MainWindow* w, std::size_t firstMessage, std::size_t endMessage)
 int runOpen(const QString& file, bool withDump, int runs)
 {
     Session session;
-    std::vector<double> times, repaints, parses;
+    Runs opens;
+    std::vector<double> repaints, parses;
     std::size_t firstMessage = 0, endMessage = 0;
     for (int i = 0; i < runs; ++i) {
         // Each open replaces another sheet: the empty one of the same counts.
         MatrixSheet::buildLayout();
-        settle(benchApp()->clock.nsecsElapsed());
+        settleUntimed();
         if (i == 0)
             firstMessage = g_dialogs->shown.size();
-        times.push_back(timeOpen(file));
+        opens.add(timeOpen(file));
         if (i == 0)
             endMessage = g_dialogs->shown.size();
     }
@@ -343,6 +400,8 @@ int runOpen(const QString& file, bool withDump, int runs)
         dump(session.window, firstMessage, endMessage);
         return 0;
     }
+    if (!chartsShown(session.window))
+        return 1;
     // The references: a full repaint of the opened document and the parse of its file.
     runRepaintReference(session.window, runs, &repaints);
     for (int i = 0; i < runs; ++i) {
@@ -352,11 +411,12 @@ int runOpen(const QString& file, bool withDump, int runs)
         ini.load(file);
         parses.push_back(t.nsecsElapsed() / 1e6);
     }
-    const double o = median(times), r = median(repaints), p = median(parses);
+    const double o = median(opens.times), r = median(repaints), p = median(parses);
     std::printf("time\topen\t%.3f\n", o);
     std::printf("time\trepaint\t%.3f\n", r);
     std::printf("time\tparse\t%.3f\n", p);
     std::printf("ratio\topen\t%.2f\n", r + p > 0 ? o / (r + p) : 0.0);
+    printFrames("open", opens);
     printPaints(runs);
     return 0;
 }
@@ -436,10 +496,12 @@ int runEdit(int runs)
     Grid* g = session.window->matrixGrid;
     fillFullMatrix(g);
     MatrixSheet::recalculate();
-    settle(benchApp()->clock.nsecsElapsed());
+    settleUntimed();
+    if (!chartsShown(session.window))
+        return 1;
     const MatrixLayout m{15, 20, 0};
     const int row = m.customerRow(1), watched = m.absoluteWeightColumn();
-    std::vector<double> times;
+    Runs edits;
     QRegion changed;
     for (int i = 0; i < runs; ++i) {
         const std::vector<CellLook> lookBefore = i == 0 ? cellLooks(g) : std::vector<CellLook>();
@@ -447,7 +509,7 @@ int runEdit(int runs)
         // changes its absolute weight every time.
         const QString typed = i % 2 ? "2" : "4";
         const QString before = g->cellText(row, watched);
-        const qint64 start = benchApp()->clock.nsecsElapsed();
+        const Mark start = now();
         collectPaints(true);
         QElapsedTimer t;
         t.start();
@@ -467,7 +529,7 @@ int runEdit(int runs)
             }
             QApplication::processEvents();
         }
-        times.push_back(settle(start));
+        edits.add(settle(start));
         collectPaints(false);
         if (i == 0)
             changed = changedCells(g, lookBefore, cellLooks(g));
@@ -480,10 +542,11 @@ int runEdit(int runs)
         g->repaint(changed);
         references.push_back(t.nsecsElapsed() / 1e6);
     }
-    const double e = median(times), r = median(references);
+    const double e = median(edits.times), r = median(references);
     std::printf("time\tedit\t%.3f\n", e);
     std::printf("time\tchanged-cells\t%.3f\n", r);
     std::printf("ratio\tedit\t%.2f\n", r > 0 ? e / r : 0.0);
+    printFrames("edit", edits);
     printPaints(runs);
     return 0;
 }
@@ -591,7 +654,7 @@ int runTemplate(int runs)
     QApplication::processEvents();
     std::vector<double> templates, opens;
     for (int i = 0; i < runs; ++i) {
-        opens.push_back(timeOpen(file));
+        opens.push_back(timeOpen(file).ms);
         fillFullMatrix(session.window->matrixGrid);
         QElapsedTimer t;
         t.start();
@@ -619,19 +682,22 @@ int runWindowCommand(const char* name, int runs, const std::function<void(int)>&
     Session session;
     fillFullMatrix(session.window->matrixGrid);
     MatrixSheet::recalculate();
-    settle(benchApp()->clock.nsecsElapsed());
-    std::vector<double> times, repaints;
+    settleUntimed();
+    if (!chartsShown(session.window))
+        return 1;
+    Runs commands;
+    std::vector<double> repaints;
     for (int i = 0; i < runs; ++i) {
-        const qint64 start = benchApp()->clock.nsecsElapsed();
+        const Mark start = now();
         command(i);
-        times.push_back(settle(start));
+        commands.add(settle(start));
         if (undo) {
             undo(i);
-            settle(benchApp()->clock.nsecsElapsed());
+            settleUntimed();
         }
     }
     runRepaintReference(session.window, runs, &repaints);
-    return printBesideRepaint(name, median(times), median(repaints));
+    return printBesideRepaint(name, commands, median(repaints));
 }
 
 int runFontSize(int runs)
@@ -657,16 +723,17 @@ int runSnapshot(int runs)
     Session session;
     fillFullMatrix(session.window->matrixGrid);
     MatrixSheet::recalculate();
-    settle(benchApp()->clock.nsecsElapsed());
-    std::vector<double> times, written, repaints;
+    settleUntimed();
+    Runs snapshots;
+    std::vector<double> written, repaints;
     for (int i = 0; i < runs; ++i) {
         const qsizetype messages = g_dialogs->shown.size();
-        const qint64 start = benchApp()->clock.nsecsElapsed();
+        const Mark start = now();
         Snapshots::take(session.window, false);
-        times.push_back(settle(start));
+        snapshots.add(settle(start));
         while (g_dialogs->shown.size() == messages)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        written.push_back((benchApp()->clock.nsecsElapsed() - start) / 1e6);
+        written.push_back((benchApp()->clock.nsecsElapsed() - start.ns) / 1e6);
         if (!g_dialogs->shown.last().text.startsWith(QStringLiteral("截图成功"))) {
             std::fprintf(stderr, "zmt-bench: the snapshot was not written\n");
             return 1;
@@ -674,7 +741,7 @@ int runSnapshot(int runs)
     }
     runRepaintReference(session.window, runs, &repaints);
     std::printf("time\tsnapshot-on-disk\t%.3f\n", median(written));
-    return printBesideRepaint("snapshot", median(times), median(repaints));
+    return printBesideRepaint("snapshot", snapshots, median(repaints));
 }
 
 // A full 15 x 20 document whose technical requirements are named and a
@@ -694,10 +761,10 @@ void fillNamedRoof(MainWindow* w)
 }
 
 // One Edit menu command on the grid cell, up to its painted frame.
-double timeEditCommand(MainWindow* w, MenuId id, int row, int column)
+Settled timeEditCommand(MainWindow* w, MenuId id, int row, int column)
 {
     w->matrixGrid->setCurrentCell(row, column);
-    const qint64 start = benchApp()->clock.nsecsElapsed();
+    const Mark start = now();
     w->menu(id)->trigger();
     return settle(start);
 }
@@ -710,12 +777,15 @@ int runColumnCommand(bool insert, int runs)
     Session session;
     MainWindow* w = session.window;
     fillNamedRoof(w);
+    if (!chartsShown(w))
+        return 1;
     const int row = currentLayout().customerRow(3), column = currentLayout().technicalColumn(10);
     if (insert)
         timeEditCommand(w, MenuId::DeleteColumn, row, column);
-    std::vector<double> times, repaints;
+    Runs commands;
+    std::vector<double> repaints;
     for (int i = 0; i < runs; ++i) {
-        times.push_back(timeEditCommand(w, insert ? MenuId::InsertColumn : MenuId::DeleteColumn, row, column));
+        commands.add(timeEditCommand(w, insert ? MenuId::InsertColumn : MenuId::DeleteColumn, row, column));
         timeEditCommand(w, insert ? MenuId::DeleteColumn : MenuId::InsertColumn, row, column);
         repaints.push_back(timeFullRepaint(w));
     }
@@ -723,7 +793,7 @@ int runColumnCommand(bool insert, int runs)
         std::fprintf(stderr, "zmt-bench: the column commands did not run as expected\n");
         return 1;
     }
-    return printBesideRepaint(insert ? "insert-column" : "delete-column", median(times), median(repaints));
+    return printBesideRepaint(insert ? "insert-column" : "delete-column", commands, median(repaints));
 }
 
 // One left click on a roof cell, alternately in Positive and Negative mode so
@@ -734,19 +804,20 @@ int runMarkRoof(int runs)
     MainWindow* w = session.window;
     fillNamedRoof(w);
     RoofCell* cell = RoofCells::cell(roofCellIndex(sheetState().technicalCount, 10, 5));
-    std::vector<double> times, repaints;
+    Runs clicks;
+    std::vector<double> repaints;
     for (int i = 0; i < runs; ++i) {
         QCheckBox* box = w->markModeBoxes[i % 2];
         box->setChecked(true);
         CorrelationRoof::onMarkModeBoxClicked(w, i % 2 + 1);
-        settle(benchApp()->clock.nsecsElapsed());
+        settleUntimed();
         QWidget* control = cell->control();
         const QPointF at = cell->pos() + QPointF(4, 4);
         QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
-        const qint64 start = benchApp()->clock.nsecsElapsed();
+        const Mark start = now();
         QApplication::sendEvent(control, &press);
-        times.push_back(settle(start));
+        clicks.add(settle(start));
         QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QApplication::sendEvent(control, &release);
@@ -757,7 +828,7 @@ int runMarkRoof(int runs)
             return 1;
         }
     }
-    return printBesideRepaint("mark-roof", median(times), median(repaints));
+    return printBesideRepaint("mark-roof", clicks, median(repaints));
 }
 
 // The full document saved to a file, so that the switch reads its texts back
@@ -778,47 +849,47 @@ bool saveFullDocument(Session& session)
 int runLanguage(int runs)
 {
     Session session;
-    if (!saveFullDocument(session))
+    if (!saveFullDocument(session) || !chartsShown(session.window))
         return 1;
-    settle(benchApp()->clock.nsecsElapsed());
-    std::vector<double> toEnglish, toChinese, all;
+    settleUntimed();
+    Runs toEnglish, toChinese, all;
     for (int i = 0; i < runs; ++i) {
-        qint64 start = benchApp()->clock.nsecsElapsed();
+        Mark start = now();
         UiLanguage::onLanguageEnglishCommand();
-        toEnglish.push_back(settle(start));
-        start = benchApp()->clock.nsecsElapsed();
+        toEnglish.add(settle(start));
+        start = now();
         UiLanguage::onLanguageChineseCommand();
-        toChinese.push_back(settle(start));
+        toChinese.add(settle(start));
     }
     if (languageState().isEnglish()) {
         std::fprintf(stderr, "zmt-bench: the language did not switch\n");
         return 1;
     }
-    all = toEnglish;
-    all.insert(all.end(), toChinese.begin(), toChinese.end());
+    all.add(toEnglish);
+    all.add(toChinese);
     std::vector<double> repaints;
     runRepaintReference(session.window, runs, &repaints);
-    std::printf("time\tlanguage-en\t%.3f\n", median(toEnglish));
-    std::printf("time\tlanguage-zh\t%.3f\n", median(toChinese));
-    return printBesideRepaint("language", median(all), median(repaints));
+    std::printf("time\tlanguage-en\t%.3f\n", median(toEnglish.times));
+    std::printf("time\tlanguage-zh\t%.3f\n", median(toChinese.times));
+    return printBesideRepaint("language", all, median(repaints));
 }
 
 // One preset theme applied to a full document (Blue and Grey in turn), to its painted frame.
 int runTheme(int runs)
 {
     Session session;
-    if (!saveFullDocument(session))
+    if (!saveFullDocument(session) || !chartsShown(session.window))
         return 1;
-    settle(benchApp()->clock.nsecsElapsed());
-    std::vector<double> times;
+    settleUntimed();
+    Runs themes;
     for (int i = 0; i < runs; ++i) {
-        const qint64 start = benchApp()->clock.nsecsElapsed();
+        const Mark start = now();
         ThemeManager::onThemePresetCommand(i % 2 ? 3 : 1);
-        times.push_back(settle(start));
+        themes.add(settle(start));
     }
     std::vector<double> repaints;
     runRepaintReference(session.window, runs, &repaints);
-    return printBesideRepaint("theme", median(times), median(repaints));
+    return printBesideRepaint("theme", themes, median(repaints));
 }
 
 int usage()
