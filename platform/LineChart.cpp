@@ -1,5 +1,6 @@
 #include "platform/LineChart.h"
 #include "platform/ChartFont.h"
+#include "platform/ChartLayout.h"
 #include "platform/ColorConversion.h"
 #include <QBarCategoryAxis>
 #include <QChart>
@@ -48,9 +49,13 @@ LineChart::LineChart(QWidget* parent) : QWidget(parent)
     m_view = new QChartView(m_chart, this);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFrameShape(QFrame::NoFrame);
+    // Qt repaints a view from queued passes over its scene, each of which
+    // paints the whole window there and then: a command's changes would
+    // reach the screen over several frames. refresh() repaints it instead.
+    m_view->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
     m_view->viewport()->setMouseTracking(true);
     m_view->viewport()->installEventFilter(this);
-    scheduleRefresh(Title | Look | Fonts | Categories | Values);
+    scheduleRefresh(Title | Look | Fonts | Categories | Values | Geometry);
 }
 
 void LineChart::setBorderShown(bool on)
@@ -195,10 +200,14 @@ void LineChart::setAxisColor(Colorref c)
 
 void LineChart::scheduleRefresh(int parts)
 {
-    const bool pending = m_dirty != 0;
     m_dirty |= parts;
-    if (!pending)
-        QTimer::singleShot(0, this, [this] { refresh(); });
+    if (m_queued || m_refreshing)
+        return;
+    m_queued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_queued = false;
+        refresh();
+    });
 }
 
 double LineChart::categoryWidth() const
@@ -235,7 +244,28 @@ QStringList LineChart::shownCategories() const
 
 void LineChart::refresh()
 {
-    const int dirty = std::exchange(m_dirty, 0);
+    if (m_dirty == 0 || m_refreshing)
+        return;
+    m_refreshing = true;
+    // A layout can move the plot, which fits the labels again, which lays
+    // out again: all of it is done now, so that the drawing lands in the
+    // frame of the command that changed it.
+    for (int round = 0; round < kMaxLayoutRounds; ++round) {
+        apply(std::exchange(m_dirty, 0));
+        layOutNow(m_chart);
+        if (m_dirty == 0 && isLaidOut(m_chart))
+            break;
+    }
+    m_refreshing = false;
+    m_view->viewport()->update();
+    if (m_dirty != 0)
+        scheduleRefresh(0);
+}
+
+void LineChart::apply(int dirty)
+{
+    if (dirty & Geometry)
+        m_view->setGeometry(rect());
     if (dirty & Title) {
         m_chart->setTitle(m_title.toHtmlEscaped());
         m_chart->setTitleFont(chartFont(m_face, m_titleSize));
@@ -276,5 +306,7 @@ void LineChart::refresh()
 
 void LineChart::resizeEvent(QResizeEvent*)
 {
-    m_view->setGeometry(rect());
+    // The view follows with the next refresh: resized now, its scene would
+    // be laid out and repainted on a turn of its own.
+    scheduleRefresh(Geometry);
 }
