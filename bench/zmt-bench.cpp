@@ -4,6 +4,7 @@
 // reference is measured in the same run. A command is timed up to the end of
 // the last frame it makes the window paint; "frames<TAB>NAME<TAB>N" is the
 // median count of the frames one run of it paints, which should be 1.
+#include "analysis/CompareWindow.h"
 #include "analysis/CorrelationRoof.h"
 #include "analysis/Snapshots.h"
 #include "app/MainWindow.h"
@@ -892,6 +893,52 @@ int runTheme(int runs)
     return printBesideRepaint("theme", themes, median(repaints));
 }
 
+// Analyze > Compare on the full document, to the first painted frame of its
+// window; then that document read as the other file through the window's
+// button, and a click on Show label, each to its painted frame.
+int runCompare(int runs)
+{
+    Session session;
+    if (!saveFullDocument(session))
+        return 1;
+    const QString file = session.path(QStringLiteral("full.zmt"));
+    const qsizetype messages = g_dialogs->messageTexts().size();
+    settleUntimed();
+    Runs opened, compared, options;
+    for (int i = 0; i < runs; ++i) {
+        Mark start = now();
+        session.window->menu(MenuId::Compare)->trigger();
+        opened.add(settle(start));
+        ComparisonWindow* c = CompareWindow::window();
+        if (!c) {
+            std::fprintf(stderr, "zmt-bench: the comparison window did not open\n");
+            return 1;
+        }
+        g_dialogs->fileAnswers.push_back(file);
+        start = now();
+        c->openOtherButton->click();
+        compared.add(settle(start));
+        start = now();
+        c->optionBoxes[1]->click();
+        options.add(settle(start));
+        if (comparisonState().otherFigures.customerOwn != sheetResults().figures.customerOwn
+            || g_dialogs->messageTexts().size() != messages) {
+            std::fprintf(stderr, "zmt-bench: the comparison window did not read %s\n", qPrintable(file));
+            return 1;
+        }
+        c->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settleUntimed();
+    }
+    std::printf("time\tcompare\t%.3f\n", median(opened.times));
+    std::printf("time\tcompare-file\t%.3f\n", median(compared.times));
+    std::printf("time\tcompare-option\t%.3f\n", median(options.times));
+    printFrames("compare", opened);
+    printFrames("compare-file", compared);
+    printFrames("compare-option", options);
+    return 0;
+}
+
 int usage()
 {
     std::fprintf(stderr,
@@ -902,6 +949,7 @@ int usage()
                  "       zmt-bench repaint [--runs N]\n"
                  "       zmt-bench language [--runs N]\n"
                  "       zmt-bench theme [--runs N]\n"
+                 "       zmt-bench compare [--runs N]\n"
                  "       zmt-bench font-size|row-height|snapshot [--runs N]\n"
                  "       zmt-bench recalculate [--runs N]\n"
                  "       zmt-bench template [--runs N]\n"
@@ -969,6 +1017,8 @@ int main(int argc, char** argv)
         return runLanguage(runs);
     if (std::strcmp(command, "theme") == 0)
         return runTheme(runs);
+    if (std::strcmp(command, "compare") == 0)
+        return runCompare(runs);
     if (std::strcmp(command, "font-size") == 0)
         return runFontSize(runs);
     if (std::strcmp(command, "row-height") == 0)
