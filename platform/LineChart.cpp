@@ -247,19 +247,43 @@ void LineChart::refresh()
     if (m_dirty == 0 || m_refreshing)
         return;
     m_refreshing = true;
+    const QRectF plot = m_chart->plotArea();
+    const QRect lineBefore = m_dirty == Values ? lineArea() : QRect();
+    int applied = 0;
     // A layout can move the plot, which fits the labels again, which lays
     // out again: all of it is done now, so that the drawing lands in the
     // frame of the command that changed it.
     for (int round = 0; round < kMaxLayoutRounds; ++round) {
+        applied |= m_dirty;
         apply(std::exchange(m_dirty, 0));
         layOutNow(m_chart);
         if (m_dirty == 0 && isLaidOut(m_chart))
             break;
     }
     m_refreshing = false;
-    m_view->viewport()->update();
+    // New values move only the line and its points.
+    if (applied == Values && m_chart->plotArea() == plot)
+        m_view->viewport()->update(lineBefore | lineArea());
+    else
+        m_view->viewport()->update();
     if (m_dirty != 0)
         scheduleRefresh(0);
+}
+
+QRect LineChart::lineArea() const
+{
+    const QList<QPointF> points = m_series->points();
+    if (points.isEmpty())
+        return {};
+    QPointF low = m_chart->mapToPosition(points.first(), m_series), high = low;
+    for (const QPointF& p : points) {
+        const QPointF at = m_chart->mapToPosition(p, m_series);
+        low = QPointF(std::min(low.x(), at.x()), std::min(low.y(), at.y()));
+        high = QPointF(std::max(high.x(), at.x()), std::max(high.y(), at.y()));
+    }
+    // The points' marks, the pen and the antialiased edge stand out of it.
+    const qreal m = m_series->markerSize() / 2 + m_series->pen().widthF() + 2;
+    return m_view->mapFromScene(QRectF(low, high).adjusted(-m, -m, m, m)).boundingRect();
 }
 
 void LineChart::apply(int dirty)

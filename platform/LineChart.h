@@ -70,6 +70,8 @@ private:
     static constexpr int kMaxLayoutRounds = 4;
     void scheduleRefresh(int parts);
     void apply(int parts);
+    // Where the line and its points are drawn, in the view.
+    QRect lineArea() const;
     // The width of one category on the axis as last laid out.
     double categoryWidth() const;
     QStringList axisCategories() const;
