@@ -245,8 +245,9 @@ void BarChart::apply()
             l += QChar(0x200B);
         cats << l;
     }
-    m_axisX->clear();
-    m_axisX->append(chartTexts(cats));
+    // In one step: a clear first is one more round of label work.
+    if (const QStringList shown = chartTexts(cats); shown != m_axisX->categories())
+        m_axisX->setCategories(shown);
 
     double low = 0, high = 100;
     for (int s = 0; s < kSeriesCount; ++s) {

@@ -316,8 +316,8 @@ void LineChart::apply(int dirty)
         const QStringList cats = axisCategories();
         if (cats != m_shownCategories) {
             m_shownCategories = cats;
-            m_axisX->clear();
-            m_axisX->append(chartTexts(cats));
+            // In one step: a clear first is one more round of label work.
+            m_axisX->setCategories(chartTexts(cats));
         }
     }
     if (dirty & Values) {
