@@ -22,6 +22,9 @@ LineChart::LineChart(QWidget* parent) : QWidget(parent)
     // A docked chart is small: the room around the background goes to the plot and its labels.
     m_chart->layout()->setContentsMargins(0, 0, 0, 0);
     m_chart->setBackgroundRoundness(0);
+    // The view fills the background: a new chart background would lay the
+    // whole chart out again.
+    m_chart->setBackgroundVisible(false);
     m_series = new QLineSeries();
     m_series->setPointsVisible(true);
     m_chart->addSeries(m_series);
@@ -296,7 +299,6 @@ void LineChart::apply(int dirty)
         m_chart->setTitleBrush(toQColor(m_titleColor));
     }
     if (dirty & Look) {
-        m_chart->setBackgroundBrush(toQColor(m_back));
         m_view->setBackgroundBrush(toQColor(m_back));
         QPalette pal = m_view->palette();
         pal.setColor(QPalette::WindowText, toQColor(m_border));
