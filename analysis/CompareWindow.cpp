@@ -25,12 +25,6 @@
 #include <cmath>
 #include <limits>
 
-ComparisonState& comparisonState()
-{
-    static ComparisonState s;
-    return s;
-}
-
 namespace {
 
 const QString kFilter = QStringLiteral("ZMT文件(*.zmt)|*.zmt");
@@ -76,7 +70,7 @@ ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, ownedWindowF
     followTheme(this);
     // Its Old data are never refreshed.
     connect(&sheetEvents(), &SheetEvents::comparisonOutdated, this, [] {
-        comparisonState().otherFigures = ComparisonFigures();
+        comparisonState().setOtherFigures(ComparisonFigures());
         CompareWindow::destroyLaterIfOpen();
     });
     const bool en = isEnglish();
@@ -126,29 +120,31 @@ ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, ownedWindowF
     if (m.K == 1) {
         competitorBBox->hide();
         competitorBBox->setChecked(false);
-        comparisonState().companyNames = {g->cellText(m.companyNameRow(1), kRequirementTextColumn), QString(),
-                          g->cellText(m.ownEvaluationRow(), kRequirementTextColumn)};
+        comparisonState().setCompanyNames({g->cellText(m.companyNameRow(1), kRequirementTextColumn), QString(),
+                                           g->cellText(m.ownEvaluationRow(), kRequirementTextColumn)});
     } else {
-        comparisonState().companyNames = {g->cellText(m.companyNameRow(1), kRequirementTextColumn),
-                          g->cellText(m.companyNameRow(2), kRequirementTextColumn),
-                          g->cellText(m.ownEvaluationRow(), kRequirementTextColumn)};
+        comparisonState().setCompanyNames({g->cellText(m.companyNameRow(1), kRequirementTextColumn),
+                                           g->cellText(m.companyNameRow(2), kRequirementTextColumn),
+                                           g->cellText(m.ownEvaluationRow(), kRequirementTextColumn)});
     }
 
     openOtherButton->setText(Texts::compareOpenOther.text(en));
     setWindowTitle(Texts::compareCaption.text(en));
     customerCompareChart->setTitle(Texts::compareCustomerTitle.text(en));
     technicalCompareChart->setTitle(Texts::compareTechnicalTitle.text(en));
-    const bool unnamed = std::all_of(comparisonState().companyNames.begin(), comparisonState().companyNames.end(), [](const QString& s) { return s.isEmpty(); });
+    const std::array<QString, 3>& names = comparisonState().companyNames();
+    const bool unnamed = std::all_of(names.begin(), names.end(), [](const QString& s) { return s.isEmpty(); });
     for (BarChart* c : {customerCompareChart, technicalCompareChart})
         c->setSeriesName(0, unnamed ? QString() : Texts::compareOldData.text(en));
     for (int i = 0; i < 4; ++i)
         optionBoxes[i]->setText(Texts::compareOptions[i].text(en));
     competitorABox->setText(Texts::compareCompetitorA.text(en));
     competitorBBox->setText(Texts::compareCompetitorB.text(en));
-    comparisonState().targetLabels = {Texts::label25.text(en), Texts::designTargets.text(en)};
+    comparisonState().setTargetLabels({Texts::label25.text(en), Texts::designTargets.text(en)});
     // Each chart draws both targets' captions whole, so that the two label
     // their categories in one font.
-    const QStringList targets(comparisonState().targetLabels.begin(), comparisonState().targetLabels.end());
+    const std::array<QString, 2>& targetLabels = comparisonState().targetLabels();
+    const QStringList targets(targetLabels.begin(), targetLabels.end());
     customerCompareChart->setWholeLabels(targets);
     technicalCompareChart->setWholeLabels(targets);
     rebuildCharts();
@@ -170,7 +166,7 @@ ComparisonWindow::~ComparisonWindow()
     // A new window starts without New data. A window that a recalculation
     // closed has dropped them already, and a newer one may have its own.
     if (CompareWindow::window() == this)
-        comparisonState().otherFigures = ComparisonFigures();
+        comparisonState().setOtherFigures(ComparisonFigures());
 }
 
 void ComparisonWindow::applyTheme()
@@ -193,9 +189,10 @@ void ComparisonWindow::fillChart(BarChart* chart, bool customerSide, bool oldDat
 {
     // Parties by the boxes: A, B, own, target.
     const bool shown[4] = {competitorABox->isChecked(), competitorBBox->isChecked(), true, true};
-    const std::array<float, 4> figures = sideFigures(oldData ? sheetResults().figures : comparisonState().otherFigures, customerSide);
-    const QString labels[4] = {comparisonState().companyNames[0], comparisonState().companyNames[1], comparisonState().companyNames[2],
-                               comparisonState().targetLabels[customerSide ? 0 : 1]};
+    const std::array<float, 4> figures = sideFigures(oldData ? sheetResults().figures() : comparisonState().otherFigures(), customerSide);
+    const ComparisonState& state = comparisonState();
+    const QString labels[4] = {state.companyNames()[0], state.companyNames()[1], state.companyNames()[2],
+                               state.targetLabels()[customerSide ? 0 : 1]};
     chart->setCategoryCount(int(std::count(std::begin(shown), std::end(shown), true)));
     chart->setCurrentSeries(oldData ? 0 : 1);
     int i = 0;
@@ -266,7 +263,7 @@ void ComparisonWindow::compareWith(const QString& path)
                              MessageStyle::Error, this);
         return;
     }
-    comparisonState().otherFigures = CompareWindow::readFigures(other.document, comparisonState().otherDocument);
+    comparisonState().setOtherFigures(CompareWindow::readFigures(other.document, comparisonState().otherDocument()));
     setWindowTitle(Texts::compareCaptionWithFile.text(en) + path);
     const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
     otherFileLabel->setText(Texts::compareCurrentFile.text(en) + path.mid(cut + 1) + "]");

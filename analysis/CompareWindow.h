@@ -32,11 +32,23 @@ struct OtherDocumentData {
 
 // What the comparison window read and shows, written by it: the other
 // document's figures and work arrays, and the names on its category axes.
-struct ComparisonState {
-    ComparisonFigures otherFigures;
-    OtherDocumentData otherDocument;
-    std::array<QString, 3> companyNames;
-    std::array<QString, 2> targetLabels;
+class ComparisonState {
+public:
+    ComparisonState() { m_otherDocument.reset(kMaxCustomerCount, kMaxTechnicalCount); }
+    const ComparisonFigures& otherFigures() const { return m_otherFigures; }
+    void setOtherFigures(const ComparisonFigures& figures) { m_otherFigures = figures; }
+    // The arrays CompareWindow::readFigures fills in place.
+    OtherDocumentData& otherDocument() { return m_otherDocument; }
+    const std::array<QString, 3>& companyNames() const { return m_companyNames; }
+    void setCompanyNames(const std::array<QString, 3>& names) { m_companyNames = names; }
+    const std::array<QString, 2>& targetLabels() const { return m_targetLabels; }
+    void setTargetLabels(const std::array<QString, 2>& labels) { m_targetLabels = labels; }
+
+private:
+    ComparisonFigures m_otherFigures;
+    OtherDocumentData m_otherDocument;
+    std::array<QString, 3> m_companyNames;
+    std::array<QString, 2> m_targetLabels;
 };
 ComparisonState& comparisonState();
 namespace DocumentCodec {

@@ -93,7 +93,7 @@ void CorrelationOverviewWindow::fill()
     QString positive, negative;
     int i = 0, n = 0;
     auto name = [w](int k) { return w->headerLabels[technicalLabel(k)]->caption(); };
-    forEachRoofPair(roofCellSet().builtForCount, [&](int m, RoofPair p) {
+    forEachRoofPair(roofCellSet().builtForCount(), [&](int m, RoofPair p) {
         const CorrelationState s = RoofCells::state(m);
         if (s == CorrelationState::None)
             return;

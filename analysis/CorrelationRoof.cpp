@@ -140,12 +140,12 @@ void onMarkModeBoxClicked(MainForm* w, int box)
     if (box < 1 || box > 3)
         return;
     const int i = box - 1;
-    const int cells = roofCellCount(roofCellSet().builtForCount);
+    const int cells = roofCellCount(roofCellSet().builtForCount());
     if (w->markModeBoxes[i]->isChecked()) {
         for (int j = 0; j < 3; ++j) {
             if (j != i)
                 w->markModeBoxes[j]->setChecked(false);
-            w->markModeCaptions[j]->setFontSize(j == i ? appearanceState().fontSize + 1 : appearanceState().fontSize);
+            w->markModeCaptions[j]->setFontSize(j == i ? appearanceState().fontSize() + 1 : appearanceState().fontSize());
         }
         for (Label* c : w->markModeCaptions)
             c->hide();
@@ -168,7 +168,7 @@ void onMarkModeBoxClicked(MainForm* w, int box)
         return;
     }
     Label* caption = w->markModeCaptions[i];
-    caption->setFontSize(appearanceState().fontSize);
+    caption->setFontSize(appearanceState().fontSize());
     caption->hide();
     processEvents();
     caption->show();
@@ -191,7 +191,7 @@ void onCellLeftButtonDown(RoofCell* cell)
         return;
     bool stopped = false;
     bool done = false;
-    forEachRoofPair(roofCellSet().builtForCount, [&](int m, RoofPair p) {
+    forEachRoofPair(roofCellSet().builtForCount(), [&](int m, RoofPair p) {
         if (stopped || done)
             return;
         const bool named = !technicalName(p.a).isEmpty() && !technicalName(p.a + p.d).isEmpty();
@@ -240,7 +240,7 @@ void onCellRightButtonDown(RoofCell* cell)
     const int m = indexOf(cell);
     if (m == 0 || !cell->isMarked())
         return;
-    const RoofPair p = roofPairOf(roofCellSet().builtForCount, m);
+    const RoofPair p = roofPairOf(roofCellSet().builtForCount(), m);
     const bool positive = cell->state() == CorrelationState::Positive;
     const Colorref mark = positive ? kPositiveCorrelationColor : kNegativeCorrelationColor;
     const QString kind = trimLeadingSpaces(w->markModeCaptions[positive ? 0 : 1]->caption());
@@ -252,19 +252,19 @@ void onCellRightButtonDown(RoofCell* cell)
     // At once, not after the hover delay.
     QToolTip::showText(QCursor::pos(), QString(tip).replace(QLatin1String("\r\n"), QLatin1String("\n")),
                        cell->control(), cell->geometry());
-    roofCellSet().shownCorrelationCell = m;
+    roofCellSet().setShownCorrelationCell(m);
 }
 
 void onCellRightButtonUp()
 {
     resetHeaderLook();
-    if (roofCellSet().shownCorrelationCell == 0)
+    if (roofCellSet().shownCorrelationCell() == 0)
         return;
     QCursor::setPos(QCursor::pos() - QPoint(1, 0));
-    if (RoofCell* shown = RoofCells::cell(roofCellSet().shownCorrelationCell))
+    if (RoofCell* shown = RoofCells::cell(roofCellSet().shownCorrelationCell()))
         shown->setTip(QString());
     QToolTip::hideText();
-    roofCellSet().shownCorrelationCell = 0;
+    roofCellSet().setShownCorrelationCell(0);
 }
 
 void onRightButtonUpElsewhere()
@@ -277,7 +277,7 @@ void resetHeaderLook()
     MainForm* w = mainForm();
     if (!w)
         return;
-    for (int k = 1; k <= sheetState().technicalCount; ++k)
+    for (int k = 1; k <= sheetState().technicalCount(); ++k)
         resetLook(w->headerLabels[technicalLabel(k)]);
 }
 

@@ -56,7 +56,7 @@ public:
 
     void shiftHeaderLabels()
     {
-        const double unit = sheetState().columnUnit;
+        const double unit = sheetState().columnUnit();
         for (int n = 1; n <= kLastShiftedLabel; ++n) {
             Label* l = m_window->headerLabels[n];
             m_labels.push_back({l, l->geometry()});

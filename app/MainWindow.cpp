@@ -30,6 +30,7 @@
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"
+#include "platform/PlainTextBox.h"
 #include "platform/Settings.h"
 #include "platform/ShapeBox.h"
 #include "platform/StatusBar.h"
@@ -187,6 +188,8 @@ void MainWindow::createControls()
     customerChart = new LineChart(client);
     technicalChart = new LineChart(client);
     descriptionBox = new QPlainTextEdit(client);
+    // Hidden unless View > Description is on: a long description waits to be laid out until it shows.
+    layOutWhenShown(descriptionBox);
     descriptionBox->hide();
     // Only what the user types marks the document; texts the program writes do not.
     descriptionBox->installEventFilter(this);
@@ -236,18 +239,18 @@ void setStartValues()
 {
     BusyIndicator::setTimerPeriod(30);
     if (readSetting("Start") != kTrueText) {
-        sheetState().technicalCount = 20;
-        sheetState().customerCount = 15;
-        sheetState().singleCompetitor = 0;
+        sheetState().setTechnicalCount(20);
+        sheetState().setCustomerCount(15);
+        sheetState().setSingleCompetitor(0);
     } else {
         // Shown at the end of start-up; making it sets the same counts.
         StartPage::create(true);
     }
-    sheetState().roofHeight = kDefaultRoofHeight;
+    sheetState().setRoofHeight(kDefaultRoofHeight);
     OperationTimer::start();
-    programInfo().version = kVersionText;
-    programInfo().scanReportUrl = readSetting("ScanReportUrl");
-    selection().companyNamesFromHeaders = true;
+    programInfo().setVersion(kVersionText);
+    programInfo().setScanReportUrl(readSetting("ScanReportUrl"));
+    selection().setCompanyNamesFromHeaders(true);
 }
 
 // An empty clipboard, the edit history on the grid, no mark lines, white
@@ -255,8 +258,8 @@ void setStartValues()
 void prepareGridAndMenus(MainWindow* w)
 {
     clipboardSetText(QString());
-    editHistoryState().history->bind(w->matrixGrid, editHistoryState().initialUndo, editHistoryState().initialRedo, w->menu(MenuId::Undo),
-                        w->menu(MenuId::Redo));
+    EditHistoryState& h = editHistoryState();
+    h.history().bind(w->matrixGrid, &h.initialUndo(), &h.initialRedo(), w->menu(MenuId::Undo), w->menu(MenuId::Redo));
     MatrixSheet::hideMarkLines();
     w->matrixGrid->setRangeBackground(0, 0, kMaxGridRows, kMaxGridColumns, 0xFFFFFF);
     setTaskbarWindow(w);
@@ -271,18 +274,19 @@ void prepareGridAndMenus(MainWindow* w)
 // space under the roof, which gives the row height and the column unit.
 void fitToScreen(MainWindow* w)
 {
-    w->roofCanvas->resize(w->roofCanvas->width(), sheetState().roofHeight);
+    w->roofCanvas->resize(w->roofCanvas->width(), sheetState().roofHeight());
     w->move(0, 0);
     w->resize(screenWidth(), screenHeight());
     const int gridLeft = 1;
     const int gridWidth = screenWidth() - systemMetric(SM_CXFRAME) - gridLeft;
-    const int gridHeight = MatrixSheet::gridHeightFor(sheetState().roofHeight);
-    w->matrixGrid->setGeometry(gridLeft, sheetState().roofHeight, std::max(0, gridWidth), std::max(0, gridHeight));
+    const int gridHeight = MatrixSheet::gridHeightFor(sheetState().roofHeight());
+    w->matrixGrid->setGeometry(gridLeft, sheetState().roofHeight(), std::max(0, gridWidth), std::max(0, gridHeight));
     w->roofFrameLines[0]->setGeometry(0, 0, screenWidth() - 1, 1);
     w->matrixGrid->setRowHeight(-1, floorToInt(gridHeight / 28.0));
-    sheetState().rowHeight = sheetState().maxRowHeight = floorToInt(gridHeight / 28.0);
+    sheetState().setRowHeight(floorToInt(gridHeight / 28.0));
+    sheetState().setMaxRowHeight(sheetState().rowHeight());
     w->matrixGrid->setColumnWidth(-1, floorToInt(gridWidth / 35.0));
-    sheetState().columnUnit = w->matrixGrid->columnWidth(7);
+    sheetState().setColumnUnit(w->matrixGrid->columnWidth(7));
 }
 
 // What the layout build does not place: mark lines, the toolbar strip, the

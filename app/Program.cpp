@@ -1,24 +1,9 @@
 #include "app/Program.h"
-#include "analysis/CompareWindow.h"
 #include "app/MainWindow.h"
+#include "app/ProgramState.h"
 #include "appearance/Preferences.h"
-#include "core/KeyedRecord.h"
-#include "documents/StartPage.h"
-#include "form/AppearanceState.h"
-#include "form/DocumentState.h"
-#include "form/LanguageState.h"
 #include "form/MainForm.h"
-#include "form/ModifiedState.h"
-#include "form/ProgramInfo.h"
-#include "form/SheetState.h"
-#include "form/Status.h"
 #include "help/OnlineServices.h"
-#include "matrix/CornerCaptions.h"
-#include "matrix/EditHistory.h"
-#include "matrix/GridInteraction.h"
-#include "matrix/Recalculation.h"
-#include "matrix/RoofCell.h"
-#include "matrix/RoofCells.h"
 #include "platform/DiskWork.h"
 #include "platform/FirstFrameReport.h"
 #include "platform/Net.h"
@@ -27,6 +12,7 @@
 #include <QDir>
 #include <QFont>
 #include <cstdlib>
+#include <memory>
 
 // The pictures live in the static program library; its resource object must
 // be pulled in by hand.
@@ -36,6 +22,11 @@ static void initProgramResources()
 }
 
 namespace Program {
+
+namespace {
+// Made by initGlobals, gone with releaseGlobals (the exit hook).
+std::unique_ptr<ProgramState> g_state;
+}  // namespace
 
 void initPlatform()
 {
@@ -59,51 +50,21 @@ void takeEnvironmentSecrets()
 
 void initGlobals()
 {
-    cornerCaptionParts().technical = QVector<QString>(2);
-    cornerCaptionParts().customer = QVector<QString>(2);
-    roofCellSet().cells = QVector<RoofCell>(kMaxRoofCells + 1);
-    sheetResults().relationColumnSums = QVector<int>(20, 0);
-    editHistoryState().history = new EditHistory();
-    editHistoryState().initialUndo = new KeyedRecordStack();
-    editHistoryState().initialRedo = new KeyedRecordStack();
-    comparisonState().otherDocument.reset(kMaxCustomerCount, kMaxTechnicalCount);
+    // The old state goes first: the accessors reach one bundle at a time.
+    g_state.reset();
+    g_state = std::make_unique<ProgramState>();
 }
 
 void releaseGlobals()
 {
     // Network workers give up and are joined before anything they might reach goes.
     abortNetworkJobs();
-    cornerCaptionParts().technical.clear();
-    cornerCaptionParts().customer.clear();
-    roofCellSet().cells.clear();
-    sheetResults().relationColumnSums.clear();
-    delete editHistoryState().history;
-    editHistoryState().history = nullptr;
-    delete editHistoryState().initialUndo;
-    editHistoryState().initialUndo = nullptr;
-    delete editHistoryState().initialRedo;
-    editHistoryState().initialRedo = nullptr;
-    comparisonState().otherDocument = OtherDocumentData();
-    roofCellSet().builtForCount = 0;
+    g_state.reset();
 }
 
 void resetState()
 {
-    sheetState().reset();
-    selection() = Selection();
-    roofCellSet() = RoofCellSet();
-    appearanceState().reset();
-    programInfo() = ProgramInfo();
-    documentPaths() = DocumentPaths();
-    OperationTimer::reset();
-    BusyIndicator::setTimerPeriod(0);
-    sheetResults() = SheetResults();
-    comparisonState() = ComparisonState();
-    startPagePlace() = StartPagePlace();
-    onlineAnswers() = OnlineAnswers();
-    cornerCaptionParts() = CornerCaptionParts();
-    modifiedState().set(false);
-    languageState().set(Language::Chinese);
+    initGlobals();
     Preferences::resetSession();
 }
 

@@ -9,11 +9,15 @@ int main(int argc, char** argv);
 void takeEnvironmentSecrets();
 // Font substitutions for the faces the program asks for, once per process.
 void initPlatform();
+// Makes the program's state (app/ProgramState), the arrays and stacks among
+// it, in place of any earlier one.
 void initGlobals();
+// The exit hook: the network workers are joined and the state goes.
 void releaseGlobals();
 int runStartupRoutine();
-// Every program-wide state back to its value before start-up (for a second
-// window in one process).
+// A new program state, as before start-up, and the session's preferences
+// forgotten (for a second window in one process). No window may be open:
+// a window follows the state it was made with.
 void resetState();
 void startupRoutine();
 // Creates the main window and runs its start-up sequence; shows it when asked.

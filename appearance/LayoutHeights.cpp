@@ -49,55 +49,64 @@ int maxRowHeight()
 }
 
 namespace {
-void changeHeight(int& height, int to)
+void changeRoofHeight(int to)
 {
-    if (to == height)
+    if (to == sheetState().roofHeight())
         return;
-    height = to;
+    sheetState().setRoofHeight(to);
+    applyHeights();
+}
+
+void changeRowHeight(int to)
+{
+    if (to == sheetState().rowHeight())
+        return;
+    sheetState().setRowHeight(to);
     applyHeights();
 }
 }  // namespace
 
 void onRoofHeightUpCommand()
 {
-    changeHeight(sheetState().roofHeight, sheetState().roofHeight + kRoofHeightStep);
+    changeRoofHeight(sheetState().roofHeight() + kRoofHeightStep);
 }
 
 void onRoofHeightDownCommand()
 {
-    changeHeight(sheetState().roofHeight, stepDown(sheetState().roofHeight, kRoofHeightStep, kMinRoofHeight));
+    changeRoofHeight(stepDown(sheetState().roofHeight(), kRoofHeightStep, kMinRoofHeight));
 }
 
 void onRowHeightUpCommand()
 {
-    changeHeight(sheetState().rowHeight, sheetState().rowHeight + kRowHeightStep);
+    changeRowHeight(sheetState().rowHeight() + kRowHeightStep);
 }
 
 void onRowHeightDownCommand()
 {
-    changeHeight(sheetState().rowHeight, stepDown(sheetState().rowHeight, kRowHeightStep, kMinRowHeight));
+    changeRowHeight(stepDown(sheetState().rowHeight(), kRowHeightStep, kMinRowHeight));
 }
 
 void onRoofHeightCustomCommand()
 {
-    sheetState().maxRowHeight = maxRowHeight();
+    sheetState().setMaxRowHeight(maxRowHeight());
     const bool en = isEnglish();
     int h = 0;
-    if (!askHeight(Texts::roofHeightRange.text(en), Texts::currentRoofHeight.text(en) + QString::number(sheetState().roofHeight),
+    if (!askHeight(Texts::roofHeightRange.text(en), Texts::currentRoofHeight.text(en) + QString::number(sheetState().roofHeight()),
                    kMinRoofHeight, kMaxRoofHeight, &h))
         return;
-    changeHeight(sheetState().roofHeight, h);
+    changeRoofHeight(h);
 }
 
 void onRowHeightCustomCommand()
 {
-    const int max = sheetState().maxRowHeight = maxRowHeight();
+    const int max = maxRowHeight();
+    sheetState().setMaxRowHeight(max);
     const bool en = isEnglish();
     const QString range = Texts::rowHeightRangeStart.text(en) + QString::number(max) + Texts::rowHeightRangeEnd.text(en);
     int h = 0;
-    if (!askHeight(range, Texts::currentRowHeight.text(en) + QString::number(sheetState().rowHeight), kMinRowHeight, max, &h))
+    if (!askHeight(range, Texts::currentRowHeight.text(en) + QString::number(sheetState().rowHeight()), kMinRowHeight, max, &h))
         return;
-    changeHeight(sheetState().rowHeight, h);
+    changeRowHeight(h);
 }
 
 void applyHeights()
@@ -105,7 +114,6 @@ void applyHeights()
     if (!mainForm())
         return;
     MatrixSheet::relayout(MatrixSheet::LayoutChange::Heights);
-    sheetState().announceHeights();
 }
 
 }  // namespace LayoutHeights

@@ -12,7 +12,7 @@ void onRowHeightUpCommand();
 void onRowHeightDownCommand();
 void onRoofHeightCustomCommand();
 void onRowHeightCustomCommand();
-// Lays the main window out again for sheetState().roofHeight and sheetState().rowHeight.
+// Lays the main window out again for sheetState().roofHeight() and sheetState().rowHeight().
 void applyHeights();
 
 // A step down stops at the smallest height the custom commands accept;

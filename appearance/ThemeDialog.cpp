@@ -275,12 +275,9 @@ void ThemeDialog::onRgbEdited(int group, int box)
 
 void ThemeDialog::onApplyClicked()
 {
-    themeColors().background = backgroundPicker->color();
-    themeColors().line = linePicker->color();
-    themeColors().text = textPicker->color();
-    themeColors().markLine = markLinePicker->color();
     const int selected = markLineStyleCombo->currentIndex();
-    themeColors().markLineStyle = selected >= 0 && selected <= 2 ? selected + 1 : 3;
+    appearanceState().setColors({backgroundPicker->color(), linePicker->color(), textPicker->color(),
+                                 markLinePicker->color(), selected >= 0 && selected <= 2 ? selected + 1 : 3});
     setStayOnTop(true);
     // The message that a value was not kept must not hide behind a window that stays on top.
     const auto stepBack = [dialog = QPointer<ThemeDialog>(this)] {

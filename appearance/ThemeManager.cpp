@@ -67,14 +67,11 @@ bool storedColour(const QString& text, Colorref* colour)
     return true;
 }
 
-void usePreset(const ThemePreset& p)
+void usePreset(const ThemePreset& p, int markLineStyle)
 {
     setVisualStyle(p.visualStyle);
     setMenuBarStyle(p.menuBarStyle);
-    themeColors().background = p.background;
-    themeColors().line = p.line;
-    themeColors().text = p.text;
-    themeColors().markLine = p.markLine;
+    appearanceState().setColors({p.background, p.line, p.text, p.markLine, markLineStyle});
 }
 }  // namespace
 
@@ -117,7 +114,8 @@ void onThemePresetCommand(int themeId)
         return;
     radioCheckTheme(themeId);
     ThemeDialog::destroyIfOpen();
-    usePreset(*p);
+    // A preset keeps the mark-line style.
+    usePreset(*p, themeColors().markLineStyle);
     Preferences::keep("Theme", QString::number(themeId));
     applyTheme();
 }
@@ -136,12 +134,8 @@ void applyStoredTheme()
             radioCheckTheme(6);
             setVisualStyle(3);
             setMenuBarStyle(0);
-            themeColors().background = b;
-            themeColors().line = l;
-            themeColors().text = f;
-            themeColors().markLine = m;
             const int style = truncToInt(toNumber(readSetting("ThemeT")));
-            themeColors().markLineStyle = style >= 1 && style <= 3 ? style : 3;
+            appearanceState().setColors({b, l, f, m, style >= 1 && style <= 3 ? style : 3});
             return;
         }
     }
@@ -150,13 +144,11 @@ void applyStoredTheme()
         // An unknown value checks no item; the window then shows the Grey colours.
         for (int i = 1; i <= 6; ++i)
             mainForm()->menu(itemOf(i))->setChecked(false);
-        usePreset(*preset(3));
-        themeColors().markLineStyle = 3;
+        usePreset(*preset(3), 3);
         return;
     }
     radioCheckTheme(p->id);
-    usePreset(*p);
-    themeColors().markLineStyle = 3;
+    usePreset(*p, 3);
 }
 
 void applyTheme()
@@ -256,7 +248,5 @@ void applyTheme()
     for (int n : kThemedHeaderLabels)
         w->headerLabels[n]->setTextColor(text);
     w->autosaveCaption->setTextColor(text);
-    // The open secondary windows (hidden ones too: the start page is only hidden).
-    appearanceState().announceTheme();
 }
 }  // namespace ThemeManager

@@ -43,7 +43,7 @@ void onFontPresetCommand(int code)
     MainForm* w = mainForm();
     if (!w || code < 1 || code > 5)
         return;
-    appearanceState().fontSize = presetSize(code);
+    appearanceState().setFontSize(presetSize(code));
     applyFontSize();
     for (int i = 0; i < 5; ++i) {
         w->menu(kPresetItems[i])->setChecked(i == code - 1);
@@ -67,7 +67,7 @@ void onFontCustomCommand()
     if (!w)
         return;
     const bool en = languageState().isEnglish();
-    const QString prompt = Texts::fontSizePrompt.text(en) + QString::number(appearanceState().fontSize);
+    const QString prompt = Texts::fontSizePrompt.text(en) + QString::number(appearanceState().fontSize());
     QString answer;
     if (!dialogs().inputBox(prompt, kInputTitle, QString(), dialogOwner(), &answer))
         return;
@@ -76,10 +76,10 @@ void onFontCustomCommand()
         dialogs().messageBox(prompt, Texts::titleInfo.text(en), MessageStyle::Info, dialogOwner());
         return;
     }
-    appearanceState().fontSize = truncToInt(v);
+    appearanceState().setFontSize(truncToInt(v));
     applyFontSize();
     showCustomChecked(w);
-    Preferences::keep("Fonts", settingFor(appearanceState().fontSize));
+    Preferences::keep("Fonts", settingFor(appearanceState().fontSize()));
 }
 
 void applyStoredFontSize()
@@ -92,7 +92,7 @@ void applyStoredFontSize()
         onFontPresetCommand(2);
     } else if (toNumber(fonts) >= 6 - kValueTolerance) {
         // Sizes that only a hand-edited setting can bring stay within what the menu offers.
-        appearanceState().fontSize = std::clamp(truncToInt(toNumber(fonts)), 6, kMaxCustomFontSize);
+        appearanceState().setFontSize(std::clamp(truncToInt(toNumber(fonts)), 6, kMaxCustomFontSize));
         applyFontSize();
         showCustomChecked(w);
     }
@@ -108,7 +108,7 @@ void applyFontSize()
     MainForm* w = mainForm();
     if (!w)
         return;
-    const int s = appearanceState().fontSize;
+    const int s = appearanceState().fontSize();
     const bool english = languageState().isEnglish();
     const QString face = english ? kEnglishFontFace : kChineseFontFace;
     const double f = english ? 1.67 : 1.33;

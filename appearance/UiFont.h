@@ -19,7 +19,7 @@ int presetSize(int code);
 QString settingFor(int size);
 // factor x size rounded half away from zero, as every derived font size is.
 int scaledSize(double factor, int size);
-// Applies appearanceState().fontSize and the language's face to the main window.
+// Applies appearanceState().fontSize() and the language's face to the main window.
 void applyFontSize();
 // Start-up: the size stored in Fonts.
 void applyStoredFontSize();

@@ -31,9 +31,9 @@ namespace {
 // The current document's texts as its file holds them; none while untitled.
 DocumentCodec::Document storedDocument()
 {
-    if (documentPaths().current.isEmpty())
+    if (documentPaths().current().isEmpty())
         return {};
-    return DocumentCodec::readTexts(documentPaths().current);
+    return DocumentCodec::readTexts(documentPaths().current());
 }
 
 // A corner caption as the file or the defaults gave it, not one the user has
@@ -131,14 +131,6 @@ void relabelStatusBar(bool en)
     if (lastSave.contains(Texts::lastSaveAutosaveWord.text(!en)))
         lastSave = Texts::lastSaveAutosave.text(en) + lastSave.right(8);
     StatusText::set(2, lastSave);
-}
-
-// Every secondary window but the start page closes; it takes the new
-// language when it is opened again. The start page is relabelled in place.
-void closeSecondaryWindows(Language language)
-{
-    ThemeDialog::destroyIfOpen();
-    languageState().announceSwitch(language);
 }
 
 // The autosave caption takes its language's width, and the interval box,
@@ -244,14 +236,17 @@ void switchTo(Language language)
     const MatrixLayout m = currentLayout();
     Grid* g = w->matrixGrid;
     const DocumentCodec::Document stored = storedDocument();
-    // The menu captions, the Language items and the caption follow the state.
+    // Every secondary window but the start page closes, the theme dialog
+    // first; they take the new language when they are opened again. The
+    // start page is relabelled in place, and the menu captions, the Language
+    // items and the caption follow the state too.
+    ThemeDialog::destroyIfOpen();
     languageState().set(language);
     // Faces before the description: its text laid out in the old face would
     // load a fallback font for nothing.
     relabelToolbarAndMenuFaces(w, en, face);
     refillDescription(w, en, stored);
     relabelStatusBar(en);
-    closeSecondaryWindows(language);
     relabelAutosaveStrip(w, en, face);
     relabelDirectionRow(g, m, en);
     // The choice is stored at once; Qt's own dialog texts follow it. Should

@@ -34,7 +34,7 @@ void refreshDescription(MainForm* w)
     if (box->document()->isModified())
         return;
     const QString stored =
-        documentPaths().current.isEmpty() ? QString() : DocumentCodec::read(documentPaths().current).document.description;
+        documentPaths().current().isEmpty() ? QString() : DocumentCodec::read(documentPaths().current()).document.description;
     if (!stored.isEmpty()) {
         box->setPlainText(stored);
         return;

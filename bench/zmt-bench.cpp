@@ -11,6 +11,7 @@
 #include "app/Program.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiLanguage.h"
+#include "core/DocumentCodec.h"
 #include "core/Ini.h"
 #include "core/MatrixLayout.h"
 #include "core/RecalcCore.h"
@@ -38,6 +39,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -104,16 +106,16 @@ void collectPaints(bool on)
     benchApp()->paintTimes = on && g_withPaints ? &g_paints : nullptr;
 }
 
-// Prints the paint time of each widget class per timed run.
-void printPaints(int runs)
+// Prints the paint time of each widget class per timed run, each name after prefix.
+void printPaints(int runs, const char* prefix = "")
 {
     qint64 total = 0;
     for (const auto& [name, ns] : g_paints) {
-        std::printf("paint\t%s\t%.3f\n", name.c_str(), ns / 1e6 / runs);
+        std::printf("paint\t%s%s\t%.3f\n", prefix, name.c_str(), ns / 1e6 / runs);
         total += ns;
     }
     if (g_withPaints)
-        std::printf("paint\tall\t%.3f\n", total / 1e6 / runs);
+        std::printf("paint\t%sall\t%.3f\n", prefix, total / 1e6 / runs);
 }
 
 // Where a command starts: the clock, and the frames painted so far.
@@ -370,7 +372,7 @@ void dump(MainWindow* w, std::size_t firstMessage, std::size_t endMessage)
     for (int n = 1; n <= 31; ++n)
         if (!w->headerLabels[n]->caption().isEmpty())
             std::printf("label\t%d\t%s\n", n, escaped(w->headerLabels[n]->caption()).constData());
-    const ComparisonFigures& f = sheetResults().figures;
+    const ComparisonFigures& f = sheetResults().figures();
     std::printf("figures");
     for (float v : {f.customerA, f.customerB, f.customerOwn, f.customerTarget, f.technicalA, f.technicalB,
                     f.technicalOwn, f.technicalTarget})
@@ -381,22 +383,28 @@ void dump(MainWindow* w, std::size_t firstMessage, std::size_t endMessage)
             std::printf("message\t%s\t%s\n", escaped(m.title).constData(), escaped(m.text).constData());
 }
 
+// Opens the file `runs` times, each over the empty sheet of the same counts.
+Runs timeOpens(const QString& file, int runs, std::size_t* firstMessage = nullptr, std::size_t* endMessage = nullptr)
+{
+    Runs opens;
+    for (int i = 0; i < runs; ++i) {
+        MatrixSheet::buildLayout();
+        settleUntimed();
+        if (i == 0 && firstMessage)
+            *firstMessage = g_dialogs->shown.size();
+        opens.add(timeOpen(file));
+        if (i == 0 && endMessage)
+            *endMessage = g_dialogs->shown.size();
+    }
+    return opens;
+}
+
 int runOpen(const QString& file, bool withDump, int runs)
 {
     Session session;
-    Runs opens;
     std::vector<double> repaints, parses;
     std::size_t firstMessage = 0, endMessage = 0;
-    for (int i = 0; i < runs; ++i) {
-        // Each open replaces another sheet: the empty one of the same counts.
-        MatrixSheet::buildLayout();
-        settleUntimed();
-        if (i == 0)
-            firstMessage = g_dialogs->shown.size();
-        opens.add(timeOpen(file));
-        if (i == 0)
-            endMessage = g_dialogs->shown.size();
-    }
+    const Runs opens = timeOpens(file, runs, &firstMessage, &endMessage);
     if (withDump) {
         dump(session.window, firstMessage, endMessage);
         return 0;
@@ -418,6 +426,119 @@ int runOpen(const QString& file, bool withDump, int runs)
     std::printf("time\tparse\t%.3f\n", p);
     std::printf("ratio\topen\t%.2f\n", r + p > 0 ? o / (r + p) : 0.0);
     printFrames("open", opens);
+    printPaints(runs);
+    return 0;
+}
+
+// The largest document the reader accepts: the full 15 x 20 sheet with every
+// name, caption and the description as long as the size bound leaves room for.
+bool writeLargestDocument(const QString& path)
+{
+    using namespace DocumentCodec;
+    const MatrixLayout m{15, 20, 0};
+    Document d = Document::ofSize(m.nC, m.nT, m.K);
+    const char* relations[] = {"9", "3", "1", ""};
+    for (int j = 1; j <= m.nC; ++j) {
+        CustomerRequirement& c = d.customers[j - 1];
+        c.importance = QString::number(1 + j % 10);
+        c.ratingA = QString::number(1 + (j + 1) % 5);
+        c.ratingB = QString::number(1 + (j + 2) % 5);
+        c.ownRating = QString::number(1 + (j + 3) % 5);
+        c.target = QString::number(1 + (j + 4) % 5);
+        c.salesPoint = j % 3 ? QStringLiteral("1.0") : QStringLiteral("1.5");
+        for (int k = 1; k <= m.nT; ++k)
+            c.relationships[k - 1] = QString::fromLatin1(relations[(j * 7 + k * 3) % 4]);
+    }
+    for (int k = 1; k <= m.nT; ++k) {
+        TechnicalRequirement& t = d.technicals[k - 1];
+        t.direction = k % 2 ? QStringLiteral("+") : QStringLiteral("-");
+        t.evaluationA = QString::number(1 + (k + 1) % 5);
+        t.evaluationB = QString::number(1 + (k + 2) % 5);
+        t.ownEvaluation = QString::number(1 + (k + 3) % 5);
+        t.designTarget = QString::number(1 + (k + 4) % 5);
+    }
+    for (int i = 0; i < d.roof.size(); ++i)
+        d.roof[i] = i % 5 == 0 ? CorrelationState::Positive : i % 5 == 1 ? CorrelationState::Negative
+                                                                         : CorrelationState::None;
+    // Every text that a user may make long, each length characters, and the
+    // description longer by as many more as it takes to reach the bound.
+    auto fill = [&](int length, int more) {
+        const QString phrase = QStringLiteral("质量与成本的需求说明 quality 和交付 ");
+        auto text = [&](const QString& name) {
+            QString t = name + u' ';
+            while (t.size() < length)
+                t += phrase;
+            return t.left(length);
+        };
+        for (int j = 1; j <= m.nC; ++j)
+            d.customers[j - 1].text = text(QStringLiteral("客户需求%1").arg(j));
+        for (int k = 1; k <= m.nT; ++k)
+            d.technicalNames[size_t(k - 1)] = text(QStringLiteral("技术要求%1").arg(k));
+        d.companyA = text(QStringLiteral("竞争者甲"));
+        d.companyB = text(QStringLiteral("竞争者乙"));
+        d.ownCompany = text(QStringLiteral("本公司"));
+        d.evaluationNameA = text(QStringLiteral("竞争者甲"));
+        d.evaluationNameB = text(QStringLiteral("竞争者乙"));
+        d.ownEvaluationName = text(QStringLiteral("本公司"));
+        d.technicalCorner = text(QStringLiteral("技术要求"));
+        d.customerCorner = text(QStringLiteral("客户需求"));
+        d.description = text(QStringLiteral("说明")) + QString(more, u'x');
+        return encode(d, Content::Sheet).size();
+    };
+    // The bytes grow by about the same amount per character: an estimate, the
+    // longest texts that stay within the bound, then one byte per "x".
+    const qint64 empty = fill(0, 0), sample = fill(10000, 0);
+    const double perCharacter = double(sample - empty) / 10000;
+    int length = int((kMaxDocumentBytes - empty) / perCharacter);
+    qint64 bytes = fill(length, 0);
+    while (bytes > kMaxDocumentBytes) {
+        length -= 1 + int(double(bytes - kMaxDocumentBytes) / perCharacter);
+        bytes = fill(length, 0);
+    }
+    while (fill(length + 1, 0) <= kMaxDocumentBytes)
+        ++length;
+    if (fill(length, int(kMaxDocumentBytes - fill(length, 0))) != kMaxDocumentBytes) {
+        std::fprintf(stderr, "zmt-bench: the largest document misses the bound\n");
+        return false;
+    }
+    QString why;
+    if (write(path, d, Content::Sheet, &why) == WriteStatus::Written)
+        return true;
+    std::fprintf(stderr, "zmt-bench: %s was not written: %s\n", qPrintable(path), qPrintable(why));
+    return false;
+}
+
+// Opens of the largest accepted document, the first one apart: it meets the
+// texts before any layout of them is kept.
+int runOpenLargest(int runs)
+{
+    Session session;
+    const QString file = session.path(QStringLiteral("largest.zmt"));
+    if (!writeLargestDocument(file))
+        return 1;
+    std::printf("size\tlargest-document\t%lld\n", QFileInfo(file).size());
+    const Runs first = timeOpens(file, 1);
+    std::printf("time\topen-largest-first\t%.3f\n", first.times.front());
+    printPaints(1, "first-");
+    g_paints.clear();
+    const Runs opens = timeOpens(file, runs);
+    // The reference: the codec's read of the same file, which every open does first.
+    std::vector<double> reads;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const DocumentCodec::Reading reading = DocumentCodec::read(file);
+        reads.push_back(t.nsecsElapsed() / 1e6);
+        if (reading.status != DocumentCodec::Status::Read) {
+            std::fprintf(stderr, "zmt-bench: the largest document was not read\n");
+            return 1;
+        }
+    }
+    const double o = median(opens.times), r = median(reads);
+    std::printf("time\topen-largest\t%.3f\n", o);
+    std::printf("time\tread-largest\t%.3f\n", r);
+    std::printf("ratio\topen-largest/read\t%.2f\n", r > 0 ? o / r : 0.0);
+    printFrames("open-largest", opens);
     printPaints(runs);
     return 0;
 }
@@ -662,7 +783,7 @@ int runTemplate(int runs)
         page->defaultTemplateButton->click();
         QApplication::processEvents();
         templates.push_back(t.nsecsElapsed() / 1e6);
-        if (sheetState().customerCount != 15 || !session.window->matrixGrid->cellText(7, 7).isEmpty()) {
+        if (sheetState().customerCount() != 15 || !session.window->matrixGrid->cellText(7, 7).isEmpty()) {
             std::fprintf(stderr, "zmt-bench: the template did not replace the document\n");
             return 1;
         }
@@ -750,11 +871,11 @@ int runSnapshot(int runs)
 void fillNamedRoof(MainWindow* w)
 {
     fillFullMatrix(w->matrixGrid);
-    for (int k = 1; k <= sheetState().technicalCount; ++k) {
+    for (int k = 1; k <= sheetState().technicalCount(); ++k) {
         w->headerLabels[technicalLabel(k)]->setCaption(QStringLiteral("TR %1").arg(k));
         w->matrixGrid->setCellText(kHeaderCaptionRow, k + 6, QStringLiteral("TR %1").arg(k));
     }
-    forEachRoofPair(sheetState().technicalCount, [](int m, RoofPair) {
+    forEachRoofPair(sheetState().technicalCount(), [](int m, RoofPair) {
         if (m % 3 != 0)
             RoofCells::cell(m)->setState(m % 3 == 1 ? CorrelationState::Positive : CorrelationState::Negative);
     });
@@ -790,7 +911,7 @@ int runColumnCommand(bool insert, int runs)
         timeEditCommand(w, insert ? MenuId::DeleteColumn : MenuId::InsertColumn, row, column);
         repaints.push_back(timeFullRepaint(w));
     }
-    if (sheetState().technicalCount != (insert ? 19 : 20) || !g_dialogs->messageTexts().isEmpty()) {
+    if (sheetState().technicalCount() != (insert ? 19 : 20) || !g_dialogs->messageTexts().isEmpty()) {
         std::fprintf(stderr, "zmt-bench: the column commands did not run as expected\n");
         return 1;
     }
@@ -804,7 +925,7 @@ int runMarkRoof(int runs)
     Session session;
     MainWindow* w = session.window;
     fillNamedRoof(w);
-    RoofCell* cell = RoofCells::cell(roofCellIndex(sheetState().technicalCount, 10, 5));
+    RoofCell* cell = RoofCells::cell(roofCellIndex(sheetState().technicalCount(), 10, 5));
     Runs clicks;
     std::vector<double> repaints;
     for (int i = 0; i < runs; ++i) {
@@ -921,7 +1042,7 @@ int runCompare(int runs)
         start = now();
         c->optionBoxes[1]->click();
         options.add(settle(start));
-        if (comparisonState().otherFigures.customerOwn != sheetResults().figures.customerOwn
+        if (comparisonState().otherFigures().customerOwn != sheetResults().figures().customerOwn
             || g_dialogs->messageTexts().size() != messages) {
             std::fprintf(stderr, "zmt-bench: the comparison window did not read %s\n", qPrintable(file));
             return 1;
@@ -944,6 +1065,7 @@ int usage()
     std::fprintf(stderr,
                  "usage: zmt-bench startup [--new-process | --paints] [--runs N]\n"
                  "       zmt-bench open FILE [--dump] [--paints] [--runs N]\n"
+                 "       zmt-bench open-largest [--paints] [--runs N]\n"
                  "       zmt-bench save FILE [--runs N]\n"
                  "       zmt-bench edit [--paints] [--runs N]\n"
                  "       zmt-bench repaint [--runs N]\n"
@@ -997,12 +1119,15 @@ int main(int argc, char** argv)
     if (needsFile != !file.isEmpty() || (withDump && std::strcmp(command, "open") != 0)
         || (newProcess && std::strcmp(command, "startup") != 0)
         || (g_withPaints && std::strcmp(command, "open") != 0 && std::strcmp(command, "edit") != 0
+            && std::strcmp(command, "open-largest") != 0
             && !(std::strcmp(command, "startup") == 0 && !newProcess)))
         return usage();
     if (std::strcmp(command, "startup") == 0)
         return newProcess ? runStartupNewProcess(runs) : runStartup(runs);
     if (std::strcmp(command, "open") == 0)
         return runOpen(file, withDump, runs);
+    if (std::strcmp(command, "open-largest") == 0)
+        return runOpenLargest(runs);
     if (std::strcmp(command, "save") == 0)
         return runSave(file, runs);
     if (std::strcmp(command, "edit") == 0)

@@ -411,19 +411,28 @@ void IniFile::loadBytes(const QByteArray& bytes)
     clear();
     // The lines point into the bytes, which are shared, not copied.
     text_ = bytes;
+    const char* base = text_.constData();
+    const char* end = base + text_.size();
     // Room for a key on every line, so the table is not grown while parsing.
-    const qsizetype lines = bytes.count('\n') + 1;
+    // memchr, not a byte loop: a long value is megabytes of one line.
+    qsizetype lines = 1;
+    for (const char* p = base; (p = static_cast<const char*>(memchr(p, '\n', size_t(end - p)))); ++p)
+        ++lines;
     size_t capacity = 16;
     while (capacity < size_t(lines) * 2)
         capacity *= 2;
     keySlots_.assign(capacity, KeySlot());
-    const char* base = text_.constData();
     const char* p = base;
-    const char* end = p + text_.size();
+    const char* lf = nullptr;  // the next LF from p on, sought again only once passed
     while (p < end) {
-        const char* q = p;
-        while (q < end && *q != '\n' && *q != '\r')
-            ++q;
+        // The line ends at the first CR or LF.
+        if (!lf || lf < p) {
+            lf = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
+            if (!lf)
+                lf = end;
+        }
+        const char* cr = static_cast<const char*>(memchr(p, '\r', size_t(lf - p)));
+        const char* q = cr ? cr : lf;
         addLine(p - base, q - p);
         if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n')
             q += 2;

@@ -99,46 +99,80 @@ QString decimalText(double v, int maxDigits)
     return out;
 }
 
-} // namespace
+// The parts of the number at the start of a text, as toNumber reads it.
+struct NumberScan {
+    bool negative = false;
+    qsizetype mantissaBegin = 0, mantissaEnd = 0;
+    qsizetype numberEnd = 0;  // after the exponent's digits, if any
+    qsizetype scanEnd = 0;    // after an exponent marker without digits too
+    qsizetype digitCount = 0;
+};
 
-double toNumber(const QString& text)
+NumberScan scanNumber(const QString& text)
 {
+    NumberScan s;
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
-    bool negative = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
+        s.negative = text[i] == u'-';
         ++i;
     }
-    const qsizetype mantissaBegin = i;
-    qsizetype digitCount = 0;
+    s.mantissaBegin = i;
     while (i < n && isDigit(text[i])) {
         ++i;
-        ++digitCount;
+        ++s.digitCount;
     }
     if (i < n && text[i] == u'.') {
         ++i;
         while (i < n && isDigit(text[i])) {
             ++i;
-            ++digitCount;
+            ++s.digitCount;
         }
     }
-    if (digitCount == 0)
-        return 0;
-    const qsizetype mantissaEnd = i;
-    qsizetype numberEnd = mantissaEnd;
+    if (s.digitCount == 0)
+        return s;
+    s.mantissaEnd = s.numberEnd = s.scanEnd = i;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
         if (j < n && (text[j] == u'+' || text[j] == u'-'))
             ++j;
+        s.scanEnd = j;
         if (j < n && isDigit(text[j])) {
             while (j < n && isDigit(text[j]))
                 ++j;
-            numberEnd = j;
+            s.numberEnd = s.scanEnd = j;
         }
     }
+    return s;
+}
+
+} // namespace
+
+bool isNumberText(const QString& text)
+{
+    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    const NumberScan s = scanNumber(text);
+    qsizetype end = text.size();
+    while (end > 0 && blank(text[end - 1]))
+        --end;
+    if (s.digitCount > 0)
+        return s.scanEnd >= end;
+    qsizetype begin = 0;
+    while (begin < end && blank(text[begin]))
+        ++begin;
+    const QStringView word = QStringView(text).mid(begin, end - begin);
+    return word == u"inf" || word == u"-inf" || word == u"nan";
+}
+
+double toNumber(const QString& text)
+{
+    const NumberScan s = scanNumber(text);
+    if (s.digitCount == 0)
+        return 0;
+    const bool negative = s.negative;
+    const qsizetype mantissaBegin = s.mantissaBegin, mantissaEnd = s.mantissaEnd, numberEnd = s.numberEnd;
 
     // Only ASCII is left in the range, so a Latin-1 copy is exact;
     // from_chars is locale-independent, unlike strtod.

@@ -17,6 +17,11 @@ constexpr double kValueTolerance = 1e-7;
 // the largest finite double, magnitudes below it become 0.
 double toNumber(const QString& text);
 
+// Whether the text is one number and nothing else: what toNumber reads, an
+// exponent marker without digits included, with blanks at most around it;
+// or what formatNumber writes for an infinity or NaN. "12abc" is no number.
+bool isNumberText(const QString& text);
+
 // Half away from zero after adding 1e-12 to |x| * 10^n, so that values that
 // are a half in decimal but slightly less in binary (2.675 at n = 2) round up.
 // 0 stays 0; infinities and NaN pass through, and a finite value so large

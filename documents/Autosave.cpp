@@ -47,7 +47,7 @@ void showIntervalError()
 
 bool write(const QString& path)
 {
-    documentPaths().saveTarget = path;
+    documentPaths().setSaveTarget(path);
     QString why;
     if (DocumentFile::write(&why)) {
         g_failureReported = false;
@@ -170,8 +170,8 @@ void onTick(MainForm* w)
     if (g_inTick || QApplication::activeModalWidget())
         return;
     g_inTick = true;
-    if (!documentPaths().current.isEmpty()) {
-        if (write(documentPaths().current))
+    if (!documentPaths().current().isEmpty()) {
+        if (write(documentPaths().current()))
             finish();
     } else {
         QString path;
@@ -181,12 +181,12 @@ void onTick(MainForm* w)
                                           dialogOwner());
         }
         if (!path.isEmpty()) {
-            documentPaths().current = path;
+            documentPaths().setCurrent(path);
             if (write(path)) {
                 finish();
                 FileCommands::showSavedNotice();
             } else {
-                documentPaths().current.clear();
+                documentPaths().setCurrent({});
             }
         }
     }

@@ -65,8 +65,8 @@ void collect(MainForm* w, DocumentCodec::Document& d)
     d.headerCornerCell = cell(1, 0);
     d.technicalCorner = w->technicalCornerCaption->caption();
     d.customerCorner = w->customerCornerCaption->caption();
-    d.rowHeight = sheetState().rowHeight;
-    d.roofHeight = sheetState().roofHeight;
+    d.rowHeight = sheetState().rowHeight();
+    d.roofHeight = sheetState().roofHeight();
     // Every name label, also those beyond the technical count.
     for (int k = 1; k <= kMaxTechnicalCount; ++k)
         d.technicalNames[size_t(k - 1)] = w->headerLabels[technicalLabel(k)]->caption();
@@ -115,7 +115,7 @@ bool write(QString* error)
     MainForm* w = mainForm();
     if (!w)
         return fail(error, QStringLiteral("no main window"));
-    const QString path = documentPaths().saveTarget;
+    const QString path = documentPaths().saveTarget();
     if (path.isEmpty())
         return fail(error, QStringLiteral("no file name"));
     const bool english = languageState().isEnglish();
@@ -153,7 +153,7 @@ bool read(QString* error)
     if (!w)
         return fail(error, QString());
     const bool english = languageState().isEnglish();
-    const QString path = documentPaths().loaded;
+    const QString path = documentPaths().loaded();
     // A missing file reads as the defaults; one that is there must be
     // readable, and counts the sheet cannot hold refuse it before anything
     // changes.
@@ -178,11 +178,11 @@ bool read(QString* error)
     BusyScope busy(w);
     // The cells the new document leaves as they were are not repainted.
     const Grid::Changes changes(w->matrixGrid);
-    sheetState().technicalCount = nT;
-    sheetState().customerCount = nC;
-    sheetState().singleCompetitor = K;
-    sheetState().rowHeight = row;
-    sheetState().roofHeight = roof;
+    sheetState().setTechnicalCount(nT);
+    sheetState().setCustomerCount(nC);
+    sheetState().setSingleCompetitor(K);
+    sheetState().setRowHeight(row);
+    sheetState().setRoofHeight(roof);
     StartPage::showCurrentHeights();
     MatrixSheet::buildLayout();
     Grid* g = w->matrixGrid;

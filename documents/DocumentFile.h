@@ -8,14 +8,14 @@
 // file through the document codec.
 namespace DocumentFile {
 
-// Writes the open document into documentPaths().saveTarget. The existing file is read
+// Writes the open document into documentPaths().saveTarget(). The existing file is read
 // first, so the keys this document does not write (its memo, the surplus keys
 // of a larger document) stay, and the whole new file replaces it at once.
 // false when nothing was written; the old file is then untouched and error
 // holds the reason.
 bool write(QString* error = nullptr);
 
-// Reads documentPaths().loaded into the window and the counts and heights.
+// Reads documentPaths().loaded() into the window and the counts and heights.
 // A missing file or missing keys read as the defaults. A file that cannot be
 // read, or that states counts the sheet cannot hold, is refused: false, the
 // open document stays as it was, and error holds the message to show in the

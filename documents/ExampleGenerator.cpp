@@ -185,10 +185,10 @@ void generate(MainForm* w)
     processEvents();
 
     // The example is a new, untitled document; undo records belong to the one it replaces.
-    documentPaths().current.clear();
+    documentPaths().setCurrent({});
     modifiedState().set(false);
     WindowCaption::show();
-    editHistoryState().history->clear();
+    editHistoryState().history().clear();
     w->toolbarButtons[4]->setEnabled(false);
     w->toolbarButtons[5]->setEnabled(false);
     w->descriptionBox->setPlainText(Texts::exampleDescription.text(en));

@@ -109,14 +109,14 @@ void askSaveChanges(const std::function<void()>& proceed)
 
 bool onSaveCommand()
 {
-    if (documentPaths().current.isEmpty())
+    if (documentPaths().current().isEmpty())
         return onSaveAsCommand();
     OperationTimer::start();
-    documentPaths().saveTarget = documentPaths().current;
+    documentPaths().setSaveTarget(documentPaths().current());
     processEvents();
     QString why;
     if (!DocumentFile::write(&why)) {
-        reportSaveFailure(documentPaths().saveTarget, why);
+        reportSaveFailure(documentPaths().saveTarget(), why);
         return false;
     }
     finishManualSave(Texts::opSaveFile);
@@ -135,12 +135,13 @@ bool onSaveAsCommand()
         return false;
     OperationTimer::start();
     processEvents();
-    const QString previous = documentPaths().current;
-    documentPaths().saveTarget = documentPaths().current = path;
+    const QString previous = documentPaths().current();
+    documentPaths().setCurrent(path);
+    documentPaths().setSaveTarget(path);
     QString why;
     if (!DocumentFile::write(&why)) {
         // The document still belongs to the file it came from.
-        documentPaths().current = previous;
+        documentPaths().setCurrent(previous);
         reportSaveFailure(path, why);
         return false;
     }
@@ -191,14 +192,15 @@ bool openDocument(const QString& path)
     BusyIndicator::begin();
     processEvents();
     const bool wasModified = DocumentState::isModified();
-    const QString previousDocument = documentPaths().current, previousLoaded = documentPaths().loaded;
-    documentPaths().loaded = documentPaths().current = path;
+    const QString previousDocument = documentPaths().current(), previousLoaded = documentPaths().loaded();
+    documentPaths().setCurrent(path);
+    documentPaths().setLoaded(path);
     modifiedState().set(false);
     WindowCaption::show();
     QString why;
     if (!DocumentFile::read(&why)) {
-        documentPaths().current = previousDocument;
-        documentPaths().loaded = previousLoaded;
+        documentPaths().setCurrent(previousDocument);
+        documentPaths().setLoaded(previousLoaded);
         modifiedState().set(wasModified);
         WindowCaption::show();
         BusyIndicator::end();
@@ -209,7 +211,7 @@ bool openDocument(const QString& path)
     // as well), so a refused file leaves the open document as it was.
     AnalysisMarks::clearMarks();
     // Undo records name cells of the document that was replaced.
-    editHistoryState().history->clear();
+    editHistoryState().history().clear();
     w->toolbarButtons[4]->setEnabled(false);
     w->toolbarButtons[5]->setEnabled(false);
     MatrixSheet::recalculateThreadProc();

@@ -77,7 +77,7 @@ struct MarkedPair {
 QVector<MarkedPair> takeMarkedPairs()
 {
     QVector<MarkedPair> marks;
-    forEachRoofPair(roofCellSet().builtForCount, [&](int m, RoofPair p) {
+    forEachRoofPair(roofCellSet().builtForCount(), [&](int m, RoofPair p) {
         const CorrelationState state = RoofCells::state(m);
         if (state != CorrelationState::None)
             marks << MarkedPair{state, p.a, p.a + p.d};
@@ -94,7 +94,7 @@ void putMarksBack(const QVector<MarkedPair>& marks, Renumber renumber)
         const int a = renumber(p.first), b = renumber(p.second);
         if (a == 0 || b == 0)
             continue;
-        if (RoofCell* cell = RoofCells::cell(roofCellIndex(roofCellSet().builtForCount, a, b - a)))
+        if (RoofCell* cell = RoofCells::cell(roofCellIndex(roofCellSet().builtForCount(), a, b - a)))
             cell->setState(p.state);
     }
 }
@@ -109,8 +109,7 @@ void beforeTest(bool markLinesAndTimer)
         MatrixSheet::hideMarkLines();
         OperationTimer::start();
     }
-    selection().row = w->matrixGrid->currentRow();
-    selection().column = w->matrixGrid->currentColumn();
+    selection().setCell(w->matrixGrid->currentRow(), w->matrixGrid->currentColumn());
     QuickInputDialog::destroyIfOpen();
     processEvents();
 }
@@ -139,7 +138,7 @@ const BilingualText* refusalOf(bool cellOk, const BilingualText& cellRefusal, bo
 void finish(const BilingualText& operation)
 {
     MainForm* w = mw();
-    editHistoryState().history->clear();
+    editHistoryState().history().clear();
     w->toolbarButtons[4]->setEnabled(false);
     w->toolbarButtons[5]->setEnabled(false);
     AnalysisMarks::clearMarks();
@@ -161,7 +160,7 @@ bool runCommand(AcceptanceTest test, const BilingualText& operation, Body body,
 {
     CommandScope scope;
     beforeTest(markLines == MarkLines::HiddenFirst);
-    const int r = selection().row, c = selection().column;
+    const int r = selection().row(), c = selection().column();
     const MatrixLayout m = currentLayout();
     if (const BilingualText* why = test(m, r, c)) {
         refuse(*why);
@@ -183,7 +182,7 @@ void applyRowHeightLimit()
 {
     MainForm* w = mw();
     const MatrixLayout m = currentLayout();
-    sheetState().maxRowHeight = MatrixSheet::maxRowHeightFor(w->roofCanvas->height(), m.gridRowCount());
+    sheetState().setMaxRowHeight(MatrixSheet::maxRowHeightFor(w->roofCanvas->height(), m.gridRowCount()));
 }
 
 void setLeft(QWidget* widget, int left)
@@ -211,7 +210,7 @@ void onInsertRowCommand()
     };
     const auto body = [](int r, int, const MatrixLayout&) {
         Grid* g = mw()->matrixGrid;
-        ++sheetState().customerCount;
+        sheetState().setCustomerCount(sheetState().customerCount() + 1);
         applyRowHeightLimit();
         g->insertRow(r);
         MatrixSheet::placeEvaluationCaptionLabels();
@@ -237,7 +236,7 @@ void onDeleteRowCommand()
                          &Texts::refuseFewerRows);
     };
     runCommand(test, Texts::opDeleteRow, [](int r, int, const MatrixLayout&) {
-        --sheetState().customerCount;
+        sheetState().setCustomerCount(sheetState().customerCount() - 1);
         applyRowHeightLimit();
         mw()->matrixGrid->removeRow(r);
         MatrixSheet::placeEvaluationCaptionLabels();
@@ -272,7 +271,7 @@ void onClearColumnCommand()
         for (int r = 0; r < g->rowCount(); ++r)
             g->setCellText(r, c, QString());
         w->headerLabels[technicalLabel(k)]->setCaption(QString());
-        forEachRoofPair(roofCellSet().builtForCount, [&](int i, RoofPair p) {
+        forEachRoofPair(roofCellSet().builtForCount(), [&](int i, RoofPair p) {
             if (p.contains(k))
                 if (RoofCell* cell = RoofCells::cell(i))
                     cell->setState(CorrelationState::None);
@@ -294,7 +293,7 @@ void onInsertColumnCommand()
         g->insertColumn(c);
         const int lastRow = m.lastRow();
         g->setRangeAlignment(0, c, lastRow, c, 2);
-        g->setColumnWidth(c, sheetState().columnUnit);
+        g->setColumnWidth(c, sheetState().columnUnit());
         g->mergeRange(kFirstHeaderBandRow, c, kLastHeaderBandRow, c);
         g->setRangeFontHeight(0, c, lastRow, c, g->cellFontHeight(0, 0));
         // The new direction cell looks like the others; the last column, which
@@ -318,7 +317,7 @@ void onInsertColumnCommand()
             w->headerLabels[technicalLabel(k)]->setCaption(from->caption());
             from->setCaption(QString());
         }
-        ++sheetState().technicalCount;
+        sheetState().setTechnicalCount(sheetState().technicalCount() + 1);
         const int inserted = m.technicalOfColumn(c);
         rebuildForColumnCount(marks, [inserted](int k) { return k < inserted ? k : k + 1; });
     };
@@ -342,7 +341,7 @@ void onDeleteColumnCommand()
         Label* last = w->headerLabels[technicalLabel(nT)];
         last->setCaption(QString());
         last->hide();
-        --sheetState().technicalCount;
+        sheetState().setTechnicalCount(sheetState().technicalCount() - 1);
         rebuildForColumnCount(marks, [k](int i) { return i < k ? i : i == k ? 0 : i - 1; });
     };
     if (runCommand(test, Texts::opDeleteColumn, body))
@@ -357,7 +356,7 @@ void onClearCorrelationsCommand()
                              MessageStyle::WarningYesNo, dialogOwner())
         != MessageAnswer::Yes)
         return;
-    for (int m = 1; m <= roofCellCount(roofCellSet().builtForCount); ++m)
+    for (int m = 1; m <= roofCellCount(roofCellSet().builtForCount()); ++m)
         if (RoofCell* cell = RoofCells::cell(m))
             cell->setState(CorrelationState::None);
     // Marks the caption only; the Save button keeps its state.

@@ -49,7 +49,7 @@ MemoWindow::MemoWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
     saveButton->setGeometry(164, 200, 65, 20);
     connect(saveButton, &QPushButton::clicked, this, [this] { onSaveClicked(); });
 
-    m_path = documentPaths().current;
+    m_path = documentPaths().current();
     if (!m_path.isEmpty()) {
         memoBox->setPlainText(MemoDialog::readMemo(m_path));
         fileLabel->setText(Texts::memoFilePrefix.text(en) + m_path);
@@ -81,7 +81,7 @@ void MemoWindow::onSaveClicked()
     }
     // The caption is that of the file's document only while it is the open one.
     // The Save button keeps its state.
-    if (m_path == documentPaths().current)
+    if (m_path == documentPaths().current())
         modifiedState().set(true);
     message(Texts::memoSaved, MessageStyle::Info);
 }

@@ -12,6 +12,7 @@
 #include "form/Status.h"
 #include "matrix/EditHistory.h"
 #include "matrix/MatrixSheet.h"
+#include "matrix/SheetEvents.h"
 #include "platform/BalloonTip.h"
 #include "platform/ColorConversion.h"
 #include "platform/Dialogs.h"
@@ -37,12 +38,6 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
-
-StartPagePlace& startPagePlace()
-{
-    static StartPagePlace p;
-    return p;
-}
 
 namespace {
 
@@ -216,7 +211,7 @@ void StartPage::rewriteRowHeightCaption()
 void StartPage::showCurrentHeights()
 {
     if (StartPage* p = instance())
-        p->setCurrentHeights(sheetState().roofHeight, sheetState().rowHeight, english());
+        p->setCurrentHeights(sheetState().roofHeight(), sheetState().rowHeight(), english());
 }
 
 void StartPage::showHeightCaptions()
@@ -242,8 +237,8 @@ StartPage::StartPage(QWidget* owner)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     followTheme(this);
-    connect(&languageState(), &LanguageState::switching, this, [this] { applyLanguage(); });
-    connect(&sheetState(), &SheetState::heightsChanged, this, [] { showHeightCaptions(); });
+    connect(&languageState(), &LanguageState::changed, this, [this] { applyLanguage(); });
+    connect(&sheetEvents(), &SheetEvents::heightsLaidOut, this, [] { showHeightCaptions(); });
     createControls();
 }
 
@@ -347,9 +342,9 @@ void StartPage::onCreated(bool duringStartup)
 {
     // 1: at start-up the first layout follows and builds the full sheet.
     if (duringStartup) {
-        sheetState().technicalCount = kMaxTechnicalCount;
-        sheetState().customerCount = kMaxCustomerCount;
-        sheetState().singleCompetitor = 0;
+        sheetState().setTechnicalCount(kMaxTechnicalCount);
+        sheetState().setCustomerCount(kMaxCustomerCount);
+        sheetState().setSingleCompetitor(0);
     }
     // 2: a Dir that is no readable folder falls back to the current directory.
     const QString dir = readSetting(QStringLiteral("Dir"));
@@ -367,8 +362,8 @@ void StartPage::onCreated(bool duringStartup)
     startWithMainBox->setChecked(readSetting(QStringLiteral("Start")) == kTrueText);
     const bool en = readSetting(QStringLiteral("Lan")) != QLatin1String("CN");
     relabel(en);
-    setRowHeightCaption(sheetState().maxRowHeight, en, RowCaptionForm::Created);
-    setCurrentHeights(sheetState().roofHeight, sheetState().rowHeight, en);
+    setRowHeightCaption(sheetState().maxRowHeight(), en, RowCaptionForm::Created);
+    setCurrentHeights(sheetState().roofHeight(), sheetState().rowHeight(), en);
     // 7
     shrinkButton->show();
     expandButton->hide();
@@ -423,8 +418,8 @@ void StartPage::applyLanguage()
 {
     const bool en = english();
     relabel(en);
-    setRowHeightCaption(sheetState().maxRowHeight, en, RowCaptionForm::Switched);
-    setCurrentHeights(sheetState().roofHeight, sheetState().rowHeight, en);
+    setRowHeightCaption(sheetState().maxRowHeight(), en, RowCaptionForm::Switched);
+    setCurrentHeights(sheetState().roofHeight(), sheetState().rowHeight(), en);
 }
 
 void StartPage::applyTheme()
@@ -474,11 +469,11 @@ void StartPage::onCustomerCountChanged()
         const int limit = rowHeightLimit(toNumber(roofHeightBox->text()), customers, one ? 12 : 13);
         if (limit >= 0) {
             setRowHeightCaption(limit, english(), RowCaptionForm::Boxes);
-            sheetState().maxRowHeight = limit;
+            sheetState().setMaxRowHeight(limit);
         }
     }
-    rowHeightBox->setText(QString::number(floorToInt((sheetState().maxRowHeight + 15) / 2.0)));
-    rowHeightBox->setMaximum(sheetState().maxRowHeight);
+    rowHeightBox->setText(QString::number(floorToInt((sheetState().maxRowHeight() + 15) / 2.0)));
+    rowHeightBox->setMaximum(sheetState().maxRowHeight());
 }
 
 void StartPage::onRoofHeightChanged()
@@ -500,10 +495,10 @@ void StartPage::onRowHeightSpin(int direction)
 {
     const int v = truncToInt(toNumber(rowHeightBox->text())) + direction;
     rowHeightBox->setText(QString::number(v));
-    if (v > sheetState().maxRowHeight)
+    if (v > sheetState().maxRowHeight())
         rowHeightBox->setText(QString::number(kMinRowHeight));
     else if (v < kMinRowHeight)
-        rowHeightBox->setText(QString::number(sheetState().maxRowHeight));
+        rowHeightBox->setText(QString::number(sheetState().maxRowHeight()));
 }
 
 void StartPage::onRoofHeightSpin(int direction)
@@ -560,18 +555,18 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
     const bool en = english();
     OperationTimer::start();
     BusyIndicator::begin();
-    sheetState().customerCount = nC;
-    sheetState().technicalCount = nT;
-    sheetState().singleCompetitor = K;
-    sheetState().rowHeight = row;
-    sheetState().roofHeight = roof;
+    sheetState().setCustomerCount(nC);
+    sheetState().setTechnicalCount(nT);
+    sheetState().setSingleCompetitor(K);
+    sheetState().setRowHeight(row);
+    sheetState().setRoofHeight(roof);
     setCurrentHeights(roof, row, en);
     w->descriptionBox->resize(w->descriptionBox->width(), roof);
     MatrixSheet::buildLayout();
-    setRowHeightCaption(sheetState().maxRowHeight, en, RowCaptionForm::Generated);
+    setRowHeightCaption(sheetState().maxRowHeight(), en, RowCaptionForm::Generated);
     processEvents();
     // A new untitled document without changes.
-    documentPaths().current.clear();
+    documentPaths().setCurrent({});
     DocumentState::markSaved();
     w->descriptionBox->setPlainText(T::descriptionTemplate.text(en));
     w->technicalCornerCaption->hide();
@@ -579,7 +574,7 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
     w->technicalCornerCaption->setCaption(Texts::technicalCornerDefault.text(en));
     w->customerCornerCaption->setCaption(Texts::customerCornerDefault.text(en));
     // Undo records name cells of the document that was replaced.
-    editHistoryState().history->clear();
+    editHistoryState().history().clear();
     w->toolbarButtons[4]->setEnabled(false);
     w->toolbarButtons[5]->setEnabled(false);
     BusyIndicator::end();
@@ -748,8 +743,7 @@ bool StartPage::isShrunk() const
 
 void StartPage::onShrinkClicked()
 {
-    startPagePlace().left = x();
-    startPagePlace().top = y();
+    startPagePlace().setPlace(x(), y());
     shrinkButton->hide();
     expandButton->show();
     static_cast<GlyphButton*>(expandButton)->setBackColor(themeColors().background);
@@ -775,7 +769,7 @@ void StartPage::onExpandClicked()
     frameLines[1]->resize(388, 238);
     frameLines[1]->lower();
     frameLines[0]->lower();
-    int left = startPagePlace().left, top = startPagePlace().top;
+    int left = startPagePlace().left(), top = startPagePlace().top();
     if (left > screenWidth() - width())
         left = screenWidth() - width() - 1;
     if (top > screenHeight() - height())

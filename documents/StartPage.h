@@ -43,9 +43,19 @@ private:
 };
 
 // Where the start page stood when it last shrank, written by the page itself.
-struct StartPagePlace {
-    int left = 0;
-    int top = 0;
+class StartPagePlace {
+public:
+    int left() const { return m_left; }
+    int top() const { return m_top; }
+    void setPlace(int left, int top)
+    {
+        m_left = left;
+        m_top = top;
+    }
+
+private:
+    int m_left = 0;
+    int m_top = 0;
 };
 StartPagePlace& startPagePlace();
 
@@ -68,7 +78,7 @@ public:
     // The row-height caption by the limit with 13 rows of the sheet's own
     // (start-up, File > New, the heights commands).
     static void rewriteRowHeightCaption();
-    // The current-heights label from sheetState().roofHeight and sheetState().rowHeight.
+    // The current-heights label from sheetState().roofHeight() and sheetState().rowHeight().
     static void showCurrentHeights();
     // Both of the above, for the heights commands.
     static void showHeightCaptions();

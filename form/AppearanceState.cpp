@@ -1,13 +1,9 @@
 #include "form/AppearanceState.h"
 
-void AppearanceState::reset()
+void AppearanceState::setColors(const ThemeColors& colors)
 {
-    colors = ThemeColors();
-    fontSize = 0;
-}
-
-AppearanceState& appearanceState()
-{
-    static AppearanceState state;
-    return state;
+    if (m_colors == colors)
+        return;
+    m_colors = colors;
+    emit colorsChanged(colors);
 }

@@ -10,28 +10,33 @@ struct ThemeColors {
     Colorref text = 0;
     Colorref markLine = 0;
     int markLineStyle = 0;
+    bool operator==(const ThemeColors&) const = default;
 };
 
 // The theme's colours (written by ThemeManager and the theme dialog) and the
-// interface's font size (written by UiFont).
+// interface's font size (written by UiFont). The main window takes the
+// colours when ThemeManager applies them; the secondary windows follow them
+// (ThemedWindow).
 class AppearanceState : public QObject {
     Q_OBJECT
 public:
-    ThemeColors colors;
-    int fontSize = 0;
-
-    void reset();
-    // ThemeManager has applied the colours to the main window; the open
-    // secondary windows take them.
-    void announceTheme() { emit themeApplied(); }
+    const ThemeColors& colors() const { return m_colors; }
+    // One theme's five values at once, so that a window follows them once.
+    void setColors(const ThemeColors& colors);
+    int fontSize() const { return m_fontSize; }
+    void setFontSize(int points) { m_fontSize = points; }
 
 signals:
-    void themeApplied();
+    void colorsChanged(const ThemeColors& colors);
+
+private:
+    ThemeColors m_colors;
+    int m_fontSize = 0;
 };
 
 AppearanceState& appearanceState();
 
-inline ThemeColors& themeColors()
+inline const ThemeColors& themeColors()
 {
-    return appearanceState().colors;
+    return appearanceState().colors();
 }

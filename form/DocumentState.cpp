@@ -5,16 +5,10 @@
 #include "form/ModifiedState.h"
 #include "form/ProgramInfo.h"
 
-DocumentPaths& documentPaths()
-{
-    static DocumentPaths paths;
-    return paths;
-}
-
 namespace WindowCaption {
 QString titled(bool english, const QString& path)
 {
-    return Texts::captionPrefix.text(english) + programInfo().version + Texts::captionSeparator.text(english) + path;
+    return Texts::captionPrefix.text(english) + programInfo().version() + Texts::captionSeparator.text(english) + path;
 }
 
 QString untitled(bool english)
@@ -25,7 +19,7 @@ QString untitled(bool english)
 QString current()
 {
     const bool english = languageState().isEnglish();
-    return documentPaths().current.isEmpty() ? untitled(english) : titled(english, documentPaths().current);
+    return documentPaths().current().isEmpty() ? untitled(english) : titled(english, documentPaths().current());
 }
 
 QString withMarker()

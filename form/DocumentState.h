@@ -7,10 +7,19 @@ inline const QString kModifiedMarker = QStringLiteral("*");
 // commands, the start page and the example), the one DocumentFile::read
 // reads and the one DocumentFile::write writes (both set by the file
 // commands and autosave just before).
-struct DocumentPaths {
-    QString current;
-    QString loaded;
-    QString saveTarget;
+class DocumentPaths {
+public:
+    const QString& current() const { return m_current; }
+    void setCurrent(const QString& path) { m_current = path; }
+    const QString& loaded() const { return m_loaded; }
+    void setLoaded(const QString& path) { m_loaded = path; }
+    const QString& saveTarget() const { return m_saveTarget; }
+    void setSaveTarget(const QString& path) { m_saveTarget = path; }
+
+private:
+    QString m_current;
+    QString m_loaded;
+    QString m_saveTarget;
 };
 DocumentPaths& documentPaths();
 

@@ -7,9 +7,3 @@ void LanguageState::set(Language language)
     m_language = language;
     emit changed(language);
 }
-
-LanguageState& languageState()
-{
-    static LanguageState state;
-    return state;
-}

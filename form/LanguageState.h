@@ -1,27 +1,27 @@
 #pragma once
 #include <QObject>
+#include <optional>
 
 enum class Language { Chinese, English };
 
 // The language of the user interface, written by the language command. The
-// Language menu's checks and the caption are drawn from it; every text the
-// program shows is chosen by it.
+// Language menu's checks, the menu captions and the caption follow it, the
+// start page relabels itself and the other secondary windows close; every
+// text the program shows is chosen by it. None is set until start-up runs
+// the stored language's command: Chinese is read meanwhile, and that first
+// command is a change whichever language it sets.
 class LanguageState : public QObject {
     Q_OBJECT
 public:
-    Language current() const { return m_language; }
-    bool isEnglish() const { return m_language == Language::English; }
+    Language current() const { return m_language.value_or(Language::Chinese); }
+    bool isEnglish() const { return current() == Language::English; }
     void set(Language language);
-    // The language command (UiLanguage::switchTo) is under way: the
-    // secondary windows close and the start page relabels itself.
-    void announceSwitch(Language language) { emit switching(language); }
 
 signals:
     void changed(Language language);
-    void switching(Language language);
 
 private:
-    Language m_language = Language::Chinese;
+    std::optional<Language> m_language;
 };
 
 // The program's one language state.

@@ -19,9 +19,3 @@ void ModifiedState::set(bool modified)
     m_modified = modified;
     emit changed(modified);
 }
-
-ModifiedState& modifiedState()
-{
-    static ModifiedState state;
-    return state;
-}

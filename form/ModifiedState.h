@@ -1,8 +1,11 @@
 #pragma once
 #include <QObject>
 
-// Whether the open document has changes that are not saved. The caption's
-// marker is drawn from it; the Save button follows its marks and saves.
+// Whether the open document has changes that are not saved: marked and
+// saved through DocumentState by the commands that change or save it, set
+// alone by those that leave the Save button as it is (the memo, clearing the
+// correlations, the example, an open). The caption's marker follows its changes;
+// the Save button follows its marks and saves, which are events of their own.
 class ModifiedState : public QObject {
     Q_OBJECT
 public:

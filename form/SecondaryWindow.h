@@ -46,7 +46,7 @@ protected:
     static void adopt(QWidget* window)
     {
         openWindow() = window;
-        QObject::connect(&languageState(), &LanguageState::switching, window, [] { destroyIfOpen(); });
+        QObject::connect(&languageState(), &LanguageState::changed, window, [] { destroyIfOpen(); });
     }
     // Kept as a plain widget so that a test can stand a bare widget in for the window.
     static QPointer<QWidget>& openWindow()

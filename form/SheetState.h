@@ -1,30 +1,48 @@
 #pragma once
 #include "core/MatrixLayout.h"
-#include <QObject>
 
 // The sheet's shape and geometry in pixels. The counts are written by what
 // builds a document (start-up, the start page, DocumentFile::read, the row
 // and column commands, the example); the heights by start-up, the layout
-// build and the height commands (LayoutHeights); the zoom by CurveCharts.
-class SheetState : public QObject {
-    Q_OBJECT
+// build, the start page's templates, DocumentFile::read and the height
+// commands (LayoutHeights); the docked chart height by the layout build; the
+// zoom by CurveCharts. Nobody follows a value as it changes: the start page's
+// height captions follow the height commands (SheetEvents::heightsLaidOut),
+// and an open, a template and start-up show the heights in their own way.
+class SheetState {
 public:
-    int customerCount = 0;     // nC
-    int technicalCount = 0;    // nT
-    int singleCompetitor = 0;  // K: 1 with one competitor
-    int columnUnit = 0;
-    int rowHeight = 0;
-    int maxRowHeight = 0;      // the largest row height offered
-    int roofHeight = 0;
-    int dockedChartHeight = 0;
-    bool chartsZoomed = false;  // the two line charts stand zoomed in the middle of the screen
+    int customerCount() const { return m_customerCount; }  // nC
+    void setCustomerCount(int n) { m_customerCount = n; }
+    int technicalCount() const { return m_technicalCount; }  // nT
+    void setTechnicalCount(int n) { m_technicalCount = n; }
+    int singleCompetitor() const { return m_singleCompetitor; }  // K: 1 with one competitor
+    void setSingleCompetitor(int k) { m_singleCompetitor = k; }
 
-    void reset();
-    // The height commands tell whoever shows the heights.
-    void announceHeights() { emit heightsChanged(); }
+    int columnUnit() const { return m_columnUnit; }
+    void setColumnUnit(int px) { m_columnUnit = px; }
+    int rowHeight() const { return m_rowHeight; }
+    void setRowHeight(int px) { m_rowHeight = px; }
+    // The largest row height offered.
+    int maxRowHeight() const { return m_maxRowHeight; }
+    void setMaxRowHeight(int px) { m_maxRowHeight = px; }
+    int roofHeight() const { return m_roofHeight; }
+    void setRoofHeight(int px) { m_roofHeight = px; }
+    int dockedChartHeight() const { return m_dockedChartHeight; }
+    void setDockedChartHeight(int px) { m_dockedChartHeight = px; }
+    // The two line charts stand zoomed in the middle of the screen.
+    bool chartsZoomed() const { return m_chartsZoomed; }
+    void setChartsZoomed(bool zoomed) { m_chartsZoomed = zoomed; }
 
-signals:
-    void heightsChanged();
+private:
+    int m_customerCount = 0;
+    int m_technicalCount = 0;
+    int m_singleCompetitor = 0;
+    int m_columnUnit = 0;
+    int m_rowHeight = 0;
+    int m_maxRowHeight = 0;
+    int m_roofHeight = 0;
+    int m_dockedChartHeight = 0;
+    bool m_chartsZoomed = false;
 };
 
 SheetState& sheetState();
@@ -33,5 +51,5 @@ SheetState& sheetState();
 inline MatrixLayout currentLayout()
 {
     const SheetState& s = sheetState();
-    return MatrixLayout{s.customerCount, s.technicalCount, s.singleCompetitor};
+    return MatrixLayout{s.customerCount(), s.technicalCount(), s.singleCompetitor()};
 }

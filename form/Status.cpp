@@ -10,13 +10,6 @@
 #include "platform/WindowInput.h"
 #include <QTimer>
 
-namespace {
-// The uptime at which the running timed command started (OperationTimer).
-std::int64_t g_operationStartMs = 0;
-// Set once by start-up.
-int g_busyTimerPeriodMs = 0;
-}  // namespace
-
 namespace StatusText {
 void set(int part, const QString& text)
 {
@@ -37,17 +30,12 @@ QString get(int part)
 namespace OperationTimer {
 void start()
 {
-    g_operationStartMs = uptimeMs();
-}
-
-void reset()
-{
-    g_operationStartMs = 0;
+    commandTiming().setOperationStartMs(uptimeMs());
 }
 
 QString timingText(const QString& operation, bool english, bool comsumption)
 {
-    const QString seconds = toText(double(uptimeMs() - g_operationStartMs) / 1000.0);
+    const QString seconds = toText(double(uptimeMs() - commandTiming().operationStartMs()) / 1000.0);
     // Some commands write "Comsumption", a spelling users have seen.
     const QString prefix = english && comsumption ? QStringLiteral("Time Comsumption (") : Texts::timingPrefix.text(english);
     return prefix + operation + Texts::timingMiddle.text(english) + seconds + Texts::timingUnit.text(english);
@@ -93,7 +81,7 @@ void onTick()
 namespace BusyIndicator {
 void setTimerPeriod(int ms)
 {
-    g_busyTimerPeriodMs = ms;
+    commandTiming().setBusyTimerPeriodMs(ms);
 }
 
 void begin()
@@ -107,7 +95,7 @@ void begin()
     w->loadingLabel->show();
     w->loadingLabel->raise();
     w->busyBar->resize(20, w->busyBar->height());
-    w->busyTimer->start(g_busyTimerPeriodMs);
+    w->busyTimer->start(commandTiming().busyTimerPeriodMs());
     // Input is refused; greying every child would repaint the whole window.
     WindowInput::setBlocked(w->mainWindow, true);
     w->setBusy(true);

@@ -3,8 +3,9 @@
 #include <QWidget>
 
 // A secondary window that takes the theme's colours. Its constructor calls
-// followTheme, and every theme applied from then on reaches it, also while it
-// is hidden (the theme dialog recolours itself on Apply and does not follow).
+// followTheme, and every change of the colours from then on reaches it, also
+// while it is hidden (the theme dialog recolours itself on Apply and does not
+// follow).
 class ThemedWindow {
 public:
     virtual ~ThemedWindow() = default;
@@ -13,6 +14,6 @@ public:
 protected:
     void followTheme(QWidget* self)
     {
-        QObject::connect(&appearanceState(), &AppearanceState::themeApplied, self, [this] { applyTheme(); });
+        QObject::connect(&appearanceState(), &AppearanceState::colorsChanged, self, [this] { applyTheme(); });
     }
 };

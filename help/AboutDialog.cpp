@@ -40,6 +40,8 @@ AboutWindow::AboutWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
     developerLabel->setGeometry(8, 152, 280, 60);
     scanReportButton = new QPushButton(this);
     scanReportButton->setGeometry(253, 1, 135, 24);
+    // styleButton gives it the theme's colours and frame.
+    keepOwnStyleSheet(scanReportButton);
     for (int i = 0; i < 2; ++i) {
         dividerBars[i] = new QFrame(this);
         dividerBars[i]->setFrameShape(QFrame::HLine);
@@ -50,7 +52,7 @@ AboutWindow::AboutWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
     scanReportButton->setText(HelpTexts::scanReportCaption.text(en));
     scanReportButton->setToolTip(HelpTexts::scanReportHint.text(en));
     productNameLabel->setCaption(HelpTexts::productName.text(en));
-    versionLabel->setCaption(programInfo().version + " " + HelpTexts::edition.text(en));
+    versionLabel->setCaption(programInfo().version() + " " + HelpTexts::edition.text(en));
     developerLabel->setCaption(HelpTexts::developer.text(en));
     const QString face = en ? kEnglishFontFace : kChineseFontFace;
     for (Label* l : {productNameLabel, versionLabel, developerLabel})
@@ -84,7 +86,7 @@ void AboutWindow::applyTheme()
 
 void AboutWindow::onScanReportClicked()
 {
-    openUrl(programInfo().scanReportUrl);
+    openUrl(programInfo().scanReportUrl());
     styleButton(true);
 }
 

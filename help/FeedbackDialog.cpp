@@ -129,7 +129,7 @@ void FeedbackWindow::onSendClicked()
         sendButton->setEnabled(true);
         return;
     }
-    const QString subject = subjectBox->text() + " (" + programInfo().version + ")";
+    const QString subject = subjectBox->text() + " (" + programInfo().version() + ")";
     const QString body = crlf(textBox->toPlainText()) + QString::fromUtf8(HelpTexts::userEmailLine)
                          + userEmailBox->text();
     const QString sender = OnlineSettings::mailUser();

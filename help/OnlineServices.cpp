@@ -17,12 +17,6 @@
 #include <QTimer>
 #include <memory>
 
-OnlineAnswers& onlineAnswers()
-{
-    static OnlineAnswers a;
-    return a;
-}
-
 namespace {
 // Moves on when a pending daily check is dropped.
 int g_dailyCheck = 0;
@@ -53,13 +47,13 @@ void askNewVersion(const QString& v)
 
 bool isNewVersion(const QString& v)
 {
-    return UpdateChecker::isValidVersion(v) && v != programInfo().version;
+    return UpdateChecker::isValidVersion(v) && v != programInfo().version();
 }
 
 void store(const UpdateChecker::FetchedVersion& fetched)
 {
-    onlineAnswers().latestVersion = fetched.version;
-    onlineAnswers().lastFetchAnswered = fetched.answered;
+    onlineAnswers().setLatestVersion(fetched.version);
+    onlineAnswers().setLastFetchAnswered(fetched.answered);
 }
 
 void dropDailyCheck()
@@ -202,13 +196,13 @@ void onCheckUpdateCommand()
     OperationTimer::report(HelpTexts::opCheckUpdate.text(false), HelpTexts::opCheckUpdate.text(true));
     processEvents();
     const bool en = english();
-    const QString v = onlineAnswers().latestVersion;
+    const QString v = onlineAnswers().latestVersion();
     if (!isValidVersion(v)) {
-        const BilingualText& warning = onlineAnswers().lastFetchAnswered ? HelpTexts::serverError : HelpTexts::cannotConnect;
+        const BilingualText& warning = onlineAnswers().lastFetchAnswered() ? HelpTexts::serverError : HelpTexts::cannotConnect;
         dialogs().messageBox(warning.text(en), Texts::titleWarning.text(en), MessageStyle::Warning, dialogOwner());
         return;
     }
-    if (v != programInfo().version)
+    if (v != programInfo().version())
         askNewVersion(v);
     else
         dialogs().messageBox(HelpTexts::noNewVersion.text(en), Texts::titleInfo.text(en), MessageStyle::Info,
@@ -247,7 +241,7 @@ void onLatestVersionCommand()
 
 void onSecurityCertificateCommand()
 {
-    openUrl(programInfo().scanReportUrl);
+    openUrl(programInfo().scanReportUrl());
 }
 
 }  // namespace HelpLinks

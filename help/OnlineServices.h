@@ -41,15 +41,23 @@ SmtpAccount mailAccount();
 
 // What the version page gave, stored by the UI thread once a fetch has
 // finished (UpdateChecker): two fetches never write it at the same time.
-struct OnlineAnswers {
-    QString latestVersion;
-    bool lastFetchAnswered = false;  // the page came back (any text)
+class OnlineAnswers {
+public:
+    const QString& latestVersion() const { return m_latestVersion; }
+    void setLatestVersion(const QString& version) { m_latestVersion = version; }
+    // The page came back (any text).
+    bool lastFetchAnswered() const { return m_lastFetchAnswered; }
+    void setLastFetchAnswered(bool answered) { m_lastFetchAnswered = answered; }
+
+private:
+    QString m_latestVersion;
+    bool m_lastFetchAnswered = false;
 };
 OnlineAnswers& onlineAnswers();
 
 namespace UpdateChecker {
 struct FetchedVersion {
-    QString version;        // for onlineAnswers().latestVersion
+    QString version;        // for onlineAnswers().latestVersion()
     bool answered = false;  // the page came back (any text)
 };
 // Worker side: fetches the version page; touches nothing shared.

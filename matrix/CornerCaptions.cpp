@@ -8,12 +8,6 @@
 #include "platform/Label.h"
 #include <QToolButton>
 
-CornerCaptionParts& cornerCaptionParts()
-{
-    static CornerCaptionParts p;
-    return p;
-}
-
 namespace CornerCaptions {
 namespace {
 constexpr const BilingualText& kPrompt = Texts::cornerCaptionPrompt;
@@ -26,9 +20,9 @@ bool english()
     return languageState().isEnglish();
 }
 
-QVector<QString>& partsOf(MainForm* w, const Label* caption)
+CornerSide sideOf(MainForm* w, const Label* caption)
 {
-    return caption == w->technicalCornerCaption ? cornerCaptionParts().technical : cornerCaptionParts().customer;
+    return caption == w->technicalCornerCaption ? CornerSide::Technical : CornerSide::Customer;
 }
 
 // Only the ASCII blank splits; a full-width blank is ordinary text. The text
@@ -65,7 +59,10 @@ void onDoubleClick(MainForm* w, Label* caption)
     QString answer;
     if (dialogs().inputBox(kPrompt.text(english()), kTitle.text(english()), initial, dialogOwner(), &answer)) {
         caption->hide();
-        caption->setCaption(captionFromAnswer(answer, partsOf(w, caption)));
+        const CornerSide side = sideOf(w, caption);
+        QVector<QString> parts = cornerCaptionParts().parts(side);
+        caption->setCaption(captionFromAnswer(answer, parts));
+        cornerCaptionParts().setParts(side, parts);
         if (caption->caption() != old)
             DocumentState::markModified();
         w->toolbarButtons[3]->setEnabled(true);

@@ -5,10 +5,23 @@
 class Label;
 class MainForm;
 
+enum class CornerSide { Technical, Customer };
+
 // The two lines of each corner caption as its last edit left them, written by
 // the captions' double-click handler.
-struct CornerCaptionParts {
-    QVector<QString> technical, customer;
+class CornerCaptionParts {
+public:
+    const QVector<QString>& parts(CornerSide side) const
+    {
+        return side == CornerSide::Technical ? m_technical : m_customer;
+    }
+    void setParts(CornerSide side, const QVector<QString>& parts)
+    {
+        (side == CornerSide::Technical ? m_technical : m_customer) = parts;
+    }
+
+private:
+    QVector<QString> m_technical = QVector<QString>(2), m_customer = QVector<QString>(2);
 };
 CornerCaptionParts& cornerCaptionParts();
 

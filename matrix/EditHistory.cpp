@@ -10,11 +10,13 @@
 #include <QAction>
 #include <QToolButton>
 
-EditHistoryState& editHistoryState()
+EditHistoryState::EditHistoryState()
+    : m_history(std::make_unique<EditHistory>()), m_initialUndo(std::make_unique<KeyedRecordStack>()),
+      m_initialRedo(std::make_unique<KeyedRecordStack>())
 {
-    static EditHistoryState s;
-    return s;
 }
+
+EditHistoryState::~EditHistoryState() = default;
 
 namespace {
 const QString kStartRow = QStringLiteral("开始行");
@@ -163,12 +165,12 @@ int EditHistory::redoCount() const
 
 void EditHistory::undoFromMenu()
 {
-    editHistoryState().history->undo();
+    editHistoryState().history().undo();
 }
 
 void EditHistory::redoFromMenu()
 {
-    editHistoryState().history->redo();
+    editHistoryState().history().redo();
 }
 
 void EditHistory::onUndoCommand(MainForm* w)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <memory>
 
 class Grid;
 class KeyedRecordStack;
@@ -45,12 +46,20 @@ private:
     void step(KeyedRecordStack* from, KeyedRecordStack* to, QAction* fromItem, QAction* toItem);
 };
 
-// The program's one edit history and the two stacks it starts with, made by
-// start-up (Program::initGlobals) and bound to the grid by the main window.
-struct EditHistoryState {
-    EditHistory* history = nullptr;
-    KeyedRecordStack* initialUndo = nullptr;
-    KeyedRecordStack* initialRedo = nullptr;
+// The program's one edit history and the two empty stacks it starts with,
+// made with the program's state (Program::initGlobals) and bound to the grid
+// by the main window.
+class EditHistoryState {
+public:
+    EditHistoryState();
+    ~EditHistoryState();
+    EditHistory& history() { return *m_history; }
+    KeyedRecordStack& initialUndo() { return *m_initialUndo; }
+    KeyedRecordStack& initialRedo() { return *m_initialRedo; }
+
+private:
+    std::unique_ptr<EditHistory> m_history;
+    std::unique_ptr<KeyedRecordStack> m_initialUndo, m_initialRedo;
 };
 EditHistoryState& editHistoryState();
 

@@ -21,12 +21,6 @@
 #include <QMenu>
 #include <QToolButton>
 
-Selection& selection()
-{
-    static Selection s;
-    return s;
-}
-
 namespace MatrixSheet {
 namespace {
 constexpr int kDeleteKey = 46;
@@ -43,7 +37,7 @@ void showRowMarkLines(MainForm* w, int r)
     const bool corner = r == kFirstHeaderBandRow && g->currentColumn() == kRequirementTextColumn;
     const int line2Top = corner ? top + (kLastHeaderBandRow + 1) * h : top + (r + 1) * h;
     const int endHeight = corner ? kHeaderBandRowCount * lastHeight + 1 : lastHeight + 1;
-    const int width = sheetState().columnUnit * g->columnCount();
+    const int width = sheetState().columnUnit() * g->columnCount();
     L[1]->setGeometry(L[1]->x(), line1Top, width, 1);
     L[2]->setGeometry(L[2]->x(), line2Top, width, 1);
     L[5]->setGeometry(L[5]->x(), line1Top + 1, 1, endHeight);
@@ -72,8 +66,8 @@ void setHints(MainForm* w, int r, int c)
     const bool chinese = w->menu(MenuId::LanguageChinese)->isChecked();
     BalloonTip* tip = w->balloonTip;
     Grid* g = w->matrixGrid;
-    const QRect cell(sheetState().columnUnit * c, sheetState().rowHeight * r, sheetState().columnUnit, sheetState().rowHeight);
-    const QRect nameCell(sheetState().columnUnit * c, sheetState().rowHeight * r, kRequirementTextColumnUnits * sheetState().columnUnit, sheetState().rowHeight);
+    const QRect cell(sheetState().columnUnit() * c, sheetState().rowHeight() * r, sheetState().columnUnit(), sheetState().rowHeight());
+    const QRect nameCell(sheetState().columnUnit() * c, sheetState().rowHeight() * r, kRequirementTextColumnUnits * sheetState().columnUnit(), sheetState().rowHeight());
     if (m.isImportanceCell(r, c))
         tip->setText("(0-10]", cell);
     if (m.isRelationshipCell(r, c)) {
@@ -113,18 +107,17 @@ void installGridHandlers(MainForm* w)
 void onEditStarted(MainForm* w)
 {
     Grid* g = w->matrixGrid;
-    editHistoryState().history->captureBefore();
-    selection().textBeforeEdit = g->cellText(g->currentRow(), g->currentColumn());
-    selection().row = g->currentRow();
-    selection().column = g->currentColumn();
+    editHistoryState().history().captureBefore();
+    selection().setTextBeforeEdit(g->cellText(g->currentRow(), g->currentColumn()));
+    selection().setCell(g->currentRow(), g->currentColumn());
 }
 
 void onEditFinished(MainForm* w)
 {
     Grid* g = w->matrixGrid;
-    if (g->cellText(selection().row, selection().column) != selection().textBeforeEdit) {
+    if (g->cellText(selection().row(), selection().column()) != selection().textBeforeEdit()) {
         OperationTimer::start();
-        editHistoryState().history->recordIfChanged();
+        editHistoryState().history().recordIfChanged();
         w->toolbarButtons[4]->setEnabled(w->menu(MenuId::Redo)->isEnabled());
         w->toolbarButtons[5]->setEnabled(w->menu(MenuId::Undo)->isEnabled());
         BusyIndicator::begin();
@@ -144,10 +137,9 @@ void onLeftButtonUp(MainForm* w, int, int)
     Grid* g = w->matrixGrid;
     const MatrixLayout m = currentLayout();
     const int r = g->currentRow(), c = g->currentColumn();
-    selection().row = r;
-    selection().column = c;
+    selection().setCell(r, c);
     w->cellPositionBox->setText(QString::number(r) + "/" + QString::number(c));
-    selection().companyNamesFromHeaders = !m.isCompanyNameCell(r, c);
+    selection().setCompanyNamesFromHeaders(!m.isCompanyNameCell(r, c));
     if (w->menu(MenuId::MarkRow)->isChecked() && r >= 0 && c >= 0)
         showRowMarkLines(w, r);
     else
@@ -201,10 +193,9 @@ void onKeyDown(MainForm* w, int key)
     }
     if (g->cellText(r, c).isEmpty())
         return;
-    editHistoryState().history->captureBefore();
-    selection().textBeforeEdit = g->cellText(r, c);
-    selection().row = r;
-    selection().column = c;
+    editHistoryState().history().captureBefore();
+    selection().setTextBeforeEdit(g->cellText(r, c));
+    selection().setCell(r, c);
     g->setCellText(r, c, c == m.salesPointColumn() ? QStringLiteral("1.0") : QString());
     g->setRangeBackground(r, c, r, c, 0xFFFFFF);
     onEditFinished(w);
@@ -212,8 +203,7 @@ void onKeyDown(MainForm* w, int key)
 
 void onRightButtonDown(MainForm* w)
 {
-    selection().row = w->matrixGrid->currentRow();
-    selection().column = w->matrixGrid->currentColumn();
+    selection().setCell(w->matrixGrid->currentRow(), w->matrixGrid->currentColumn());
     // The chosen command runs after this handler has returned.
     w->popup(MenuId::Edit)->popup(QCursor::pos());
 }

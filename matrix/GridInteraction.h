@@ -4,14 +4,30 @@
 class MainForm;
 
 // Where the user is on the main grid, written by the grid's handlers below
-// (and the first value of companyNamesFromHeaders by start-up).
-struct Selection {
-    int row = 0;
-    int column = 0;
-    QString textBeforeEdit;  // the current cell's text when its edit began
+// and the row and column commands (and the first value of
+// companyNamesFromHeaders by start-up).
+class Selection {
+public:
+    int row() const { return m_row; }
+    int column() const { return m_column; }
+    void setCell(int row, int column)
+    {
+        m_row = row;
+        m_column = column;
+    }
+    // The current cell's text when its edit began.
+    const QString& textBeforeEdit() const { return m_textBeforeEdit; }
+    void setTextBeforeEdit(const QString& text) { m_textBeforeEdit = text; }
     // The last click was outside the company name cells, so the names follow
     // the header labels.
-    bool companyNamesFromHeaders = false;
+    bool companyNamesFromHeaders() const { return m_companyNamesFromHeaders; }
+    void setCompanyNamesFromHeaders(bool fromHeaders) { m_companyNamesFromHeaders = fromHeaders; }
+
+private:
+    int m_row = 0;
+    int m_column = 0;
+    QString m_textBeforeEdit;
+    bool m_companyNamesFromHeaders = false;
 };
 Selection& selection();
 

@@ -49,7 +49,7 @@ void install(MainForm* w)
 void selectColumn(int n)
 {
     MainForm* w = mainForm();
-    editHistoryState().history->captureBefore();
+    editHistoryState().history().captureBefore();
     for (int i : {1, 2, 5, 6})
         w->markLines[i]->hide();
     w->matrixGrid->setFocus();
@@ -109,7 +109,7 @@ void onDoubleClick(int n)
     Label* label = w->headerLabels[n];
     const QString old = label->caption();
     label->setBackColor(themeColors().background);
-    editHistoryState().history->captureBefore();
+    editHistoryState().history().captureBefore();
     QString answer;
     if (dialogs().inputBox(QString(), kInputTitle, old, dialogOwner(), &answer)) {
         label->setCaption(answer);

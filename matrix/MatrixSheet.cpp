@@ -88,7 +88,7 @@ void applyGridHeightRule()
 void setMarkLineFixedSizes()
 {
     MainForm* w = mw();
-    const int unit = sheetState().columnUnit, row = sheetState().rowHeight, top = gridTop();
+    const int unit = sheetState().columnUnit(), row = sheetState().rowHeight(), top = gridTop();
     // Sized for the largest grid; a click sets the lengths for the one shown.
     const int width = kMaxGridColumns * unit, height = kMaxGridRows * row;
     auto& L = w->markLines;
@@ -106,7 +106,7 @@ void placeCornerCanvas(bool startup)
 {
     MainForm* w = mw();
     Canvas* c = w->cornerCanvas;
-    const double row = sheetState().rowHeight, unit = sheetState().columnUnit;
+    const double row = sheetState().rowHeight(), unit = sheetState().columnUnit();
     // The canvas covers column 0 of the header band, inside the grid lines.
     if (startup) {
         c->move(kGridLeft + 1, c->y());
@@ -148,7 +148,7 @@ void drawCornerDiagonals()
 void placeRoofFrameLines()
 {
     MainForm* w = mw();
-    const int H = sheetState().roofHeight;
+    const int H = sheetState().roofHeight();
     w->roofFrameLines[1]->setGeometry(0, 0, 1, H);
     w->roofFrameLines[2]->setGeometry(w->matrixGrid->width(), 0, 1, H);
     for (ShapeBox* b : w->roofFrameLines)
@@ -160,7 +160,7 @@ void placeMarkModeLegend()
     MainForm* w = mw();
     const double h = w->markModeIcons[0]->height();
     const double T = w->toolbar->height();
-    const double g = (sheetState().roofHeight - T - 3 * h) / 4;
+    const double g = (sheetState().roofHeight() - T - 3 * h) / 4;
     double top = T + g;
     for (int i = 0; i < 3; ++i) {
         const int t = truncToInt(top);
@@ -175,27 +175,27 @@ void placeGridFrameLines()
 {
     MainForm* w = mw();
     const int top = gridTop();
-    w->gridFrameLines[0]->setGeometry(kGridLeft, top, kMaxGridColumns * sheetState().columnUnit, 1);
-    w->gridFrameLines[1]->setGeometry(kGridLeft, top, 1, kMaxGridRows * sheetState().rowHeight);
+    w->gridFrameLines[0]->setGeometry(kGridLeft, top, kMaxGridColumns * sheetState().columnUnit(), 1);
+    w->gridFrameLines[1]->setGeometry(kGridLeft, top, 1, kMaxGridRows * sheetState().rowHeight());
     for (ShapeBox* b : w->gridFrameLines)
         b->setLineColor(themeColors().line);
 }
 
 int headerLabelLeft(int n)
 {
-    return kGridLeft + sheetState().columnUnit * currentLayout().headerLabelColumn(n);
+    return kGridLeft + sheetState().columnUnit() * currentLayout().headerLabelColumn(n);
 }
 
 namespace {
 // The labels over the grid columns cover the header band below its first row line.
 int headerLabelTop()
 {
-    return gridTop() + kFirstHeaderBandRow * sheetState().rowHeight + 1;
+    return gridTop() + kFirstHeaderBandRow * sheetState().rowHeight() + 1;
 }
 
 int headerLabelHeight()
 {
-    return std::max(0, kHeaderBandRowCount * sheetState().rowHeight - 1);
+    return std::max(0, kHeaderBandRowCount * sheetState().rowHeight() - 1);
 }
 }  // namespace
 
@@ -213,12 +213,12 @@ void placeHeaderLabelsAtStartup()
     MainForm* w = mw();
     for (int n = kImportanceLabel; n <= kLastColumnLabel; ++n) {
         Label* l = w->headerLabels[n];
-        l->setGeometry(l->x(), headerLabelTop(), std::max(0, sheetState().columnUnit - 1), headerLabelHeight());
+        l->setGeometry(l->x(), headerLabelTop(), std::max(0, sheetState().columnUnit() - 1), headerLabelHeight());
         l->setCaption(QString());
     }
     setLeft(w->headerLabels[kImportanceLabel], headerLabelLeft(kImportanceLabel));
     for (int n : {kEvaluationCaptionLabel1, kEvaluationCaptionLabel2})
-        setWidth(w->headerLabels[n], sheetState().columnUnit / 2.0 - 1);
+        setWidth(w->headerLabels[n], sheetState().columnUnit() / 2.0 - 1);
 }
 
 void placeHeaderLabelLefts()
@@ -258,7 +258,7 @@ void placeEvaluationCaptionLabels()
 {
     MainForm* w = mw();
     const MatrixLayout m = currentLayout();
-    const double unit = sheetState().columnUnit, row = sheetState().rowHeight;
+    const double unit = sheetState().columnUnit(), row = sheetState().rowHeight();
     // Two half-width labels side by side over the merged caption column of the evaluation rows.
     const double top = gridTop() + row * m.firstEvaluationRow() + 2;
     const double height = m.K == 0 ? 4 * row - 5 : 3 * row - 2;
@@ -273,8 +273,8 @@ void placeRoofCanvas()
 {
     MainForm* w = mw();
     Canvas* c = w->roofCanvas;
-    const int left = kGridLeft + currentLayout().firstTechnicalColumn() * sheetState().columnUnit;
-    c->setGeometry(left, 0, std::max(0, sheetState().technicalCount * sheetState().columnUnit), sheetState().roofHeight);
+    const int left = kGridLeft + currentLayout().firstTechnicalColumn() * sheetState().columnUnit();
+    c->setGeometry(left, 0, std::max(0, sheetState().technicalCount() * sheetState().columnUnit()), sheetState().roofHeight());
     c->setBackColor(themeColors().background);
     c->setPenColor(themeColors().line);
 }
@@ -283,7 +283,7 @@ void drawRoofLattice()
 {
     Canvas* c = mw()->roofCanvas;
     const double W = c->width(), H = c->height();
-    const int nT = sheetState().technicalCount;
+    const int nT = sheetState().technicalCount();
     if (nT <= 0)
         return;
     for (int f = 1; f <= nT; ++f) {
@@ -298,7 +298,7 @@ void placeRoofCell(RoofCell* cell, int a, int d)
 {
     Canvas* c = mw()->roofCanvas;
     const double W = c->width(), H = c->height();
-    const int nT = sheetState().technicalCount;
+    const int nT = sheetState().technicalCount();
     const double x = (a + (d - 1) / 2.0) * W / nT;
     const double y = double(nT - d) * H / nT;
     Label* t = mw()->roofCellTemplate;
@@ -307,7 +307,7 @@ void placeRoofCell(RoofCell* cell, int a, int d)
 
 bool chartsDocked()
 {
-    return !sheetState().chartsZoomed;
+    return !sheetState().chartsZoomed();
 }
 
 void placeDockedCharts()
@@ -315,18 +315,18 @@ void placeDockedCharts()
     MainForm* w = mw();
     Canvas* roof = w->roofCanvas;
     const int left = roof->x() + roof->width();
-    const int width = sheetState().columnUnit * currentLayout().gridColumnCount() - roof->x() - roof->width();
-    const int h = truncToInt(sheetState().roofHeight / 2.0);
+    const int width = sheetState().columnUnit() * currentLayout().gridColumnCount() - roof->x() - roof->width();
+    const int h = truncToInt(sheetState().roofHeight() / 2.0);
     w->customerChart->setGeometry(left, 0, std::max(0, width), std::max(0, h));
     w->technicalChart->setGeometry(left, h, std::max(0, width), std::max(0, h));
     w->descriptionBox->move(left, w->descriptionBox->y());
-    sheetState().dockedChartHeight = w->customerChart->height();
+    sheetState().setDockedChartHeight(w->customerChart->height());
 }
 
 void moveRoofCells()
 {
-    const int nT = sheetState().technicalCount;
-    if (roofCellSet().builtForCount != nT)
+    const int nT = sheetState().technicalCount();
+    if (roofCellSet().builtForCount() != nT)
         return;
     forEachRoofPair(nT, [&](int m, RoofPair p) {
         RoofCell* cell = RoofCells::cell(m);
@@ -344,10 +344,10 @@ void sizeGridRows()
 {
     MainForm* w = mw();
     Grid* g = w->matrixGrid;
-    setHeight(w->roofCanvas, sheetState().roofHeight);
+    setHeight(w->roofCanvas, sheetState().roofHeight());
     applyGridHeightRule();
-    sheetState().maxRowHeight = maxRowHeightFor(g->y(), std::max(1, currentLayout().gridRowCount()));
-    g->setRowHeight(-1, sheetState().rowHeight);
+    sheetState().setMaxRowHeight(maxRowHeightFor(g->y(), std::max(1, currentLayout().gridRowCount())));
+    g->setRowHeight(-1, sheetState().rowHeight());
 }
 }  // namespace
 
@@ -375,7 +375,7 @@ void relayout(LayoutChange change)
 
     // The roof over the technical columns, and the charts right of it while docked.
     if (change == LayoutChange::Heights)
-        sheetState().dockedChartHeight = truncToInt(sheetState().roofHeight / 2.0);
+        sheetState().setDockedChartHeight(truncToInt(sheetState().roofHeight() / 2.0));
     placeRoofCanvas();
     if (chartsDocked())
         placeDockedCharts();
@@ -391,6 +391,8 @@ void relayout(LayoutChange change)
     for (Label* l : corner)
         l->show();
     processEvents();
+    if (change == LayoutChange::Heights)
+        emit sheetEvents().heightsLaidOut();
 }
 
 void paintRegionBackgrounds(Colorref bg)
@@ -436,9 +438,9 @@ void showColumnMarkLines(int c)
     auto& L = w->markLines;
     const int left = g->x(), top = g->y();
     const int height = g->rowCount() * g->rowHeight(0);
-    const int line3Left = left + c * sheetState().columnUnit - 1;
+    const int line3Left = left + c * sheetState().columnUnit() - 1;
     L[3]->setGeometry(line3Left, top + 1, 1, height);
-    L[4]->setGeometry(left + (c + 1) * sheetState().columnUnit - 1, top + 1, 1, height);
+    L[4]->setGeometry(left + (c + 1) * sheetState().columnUnit() - 1, top + 1, 1, height);
     L[7]->setGeometry(line3Left + 1, top + 1, L[7]->width(), 1);
     L[8]->setGeometry(line3Left + 1, top + height, L[8]->width(), 1);
     for (int i : {3, 4, 7, 8}) {
@@ -461,14 +463,14 @@ namespace {
 // are held to what the sheet can hold.
 void takeUsableCounts()
 {
-    if (sheetState().technicalCount == 0)
-        sheetState().technicalCount = kDefaultTechnicalCount;
-    if (sheetState().customerCount == 0)
-        sheetState().customerCount = kDefaultCustomerCount;
-    sheetState().technicalCount = std::clamp(sheetState().technicalCount, 1, kMaxTechnicalCount);
-    sheetState().customerCount = std::clamp(sheetState().customerCount, 1, kMaxCustomerCount);
-    if (sheetState().singleCompetitor != 0 && sheetState().singleCompetitor != 1)
-        sheetState().singleCompetitor = 0;
+    if (sheetState().technicalCount() == 0)
+        sheetState().setTechnicalCount(kDefaultTechnicalCount);
+    if (sheetState().customerCount() == 0)
+        sheetState().setCustomerCount(kDefaultCustomerCount);
+    sheetState().setTechnicalCount(std::clamp(sheetState().technicalCount(), 1, kMaxTechnicalCount));
+    sheetState().setCustomerCount(std::clamp(sheetState().customerCount(), 1, kMaxCustomerCount));
+    if (sheetState().singleCompetitor() != 0 && sheetState().singleCompetitor() != 1)
+        sheetState().setSingleCompetitor(0);
 }
 
 // The document being replaced goes: its quick input, figures, marks, open
@@ -478,7 +480,7 @@ void forgetTheDocument(const MatrixLayout& m)
     Grid* g = mw()->matrixGrid;
     emit sheetEvents().documentForgotten();
     // The figures of the document being replaced must not show as Old data.
-    sheetResults().figures = ComparisonFigures();
+    sheetResults().setFigures(ComparisonFigures());
     AnalysisMarks::clearMarks();
     // An editor still open belongs to the sheet being replaced: cancelling it
     // leaves the text as it was, so the edit road records and marks nothing.
@@ -545,7 +547,7 @@ void writeFixedCells(const MatrixLayout& m)
 
     // Column widths; the header band is merged per column, its caption copies white.
     g->mergeRange(kDirectionRow, kRequirementTextColumn, kDirectionRow, kImportanceColumn);
-    g->setColumnWidth(kRequirementTextColumn, kRequirementTextColumnUnits * sheetState().columnUnit);
+    g->setColumnWidth(kRequirementTextColumn, kRequirementTextColumnUnits * sheetState().columnUnit());
     for (int c = kFirstHiddenColumn; c <= kLastHiddenColumn; ++c)
         g->setColumnWidth(c, 0);
     for (int c = kImportanceColumn; c <= last; ++c) {

@@ -47,7 +47,7 @@ void moveRoofCells();
 // current counts and heights; after a height change the grid rows too. Cell
 // texts and captions stay; the roof cells keep their states after a height
 // change and are made anew for a new technical count. The charts stay where
-// they are while zoomed.
+// they are while zoomed. A height change ends with SheetEvents::heightsLaidOut.
 void relayout(LayoutChange change);
 // Title, computed and legend cells in the theme background, name cells white, the legend swatches.
 void paintRegionBackgrounds(Colorref bg);

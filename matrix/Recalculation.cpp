@@ -12,12 +12,6 @@
 #include "platform/System.h"
 #include <QAction>
 
-SheetResults& sheetResults()
-{
-    static SheetResults r;
-    return r;
-}
-
 namespace MatrixSheet {
 namespace {
 
@@ -28,9 +22,9 @@ RecalcInput takeSnapshot()
     MainForm* w = mainForm();
     Grid* g = w->matrixGrid;
     RecalcInput in;
-    in.nC = sheetState().customerCount;
-    in.nT = sheetState().technicalCount;
-    in.K = sheetState().singleCompetitor;
+    in.nC = sheetState().customerCount();
+    in.nT = sheetState().technicalCount();
+    in.K = sheetState().singleCompetitor();
     in.rowCount = g->rowCount();
     in.columnCount = g->columnCount();
     in.cells.resize(in.rowCount * in.columnCount);
@@ -39,10 +33,10 @@ RecalcInput takeSnapshot()
             in.cells[r * in.columnCount + c] = g->cellText(r, c);
     for (int n = 1; n <= kHeaderLabelCount; ++n)
         in.labelCaptions[n] = w->headerLabels[n]->caption();
-    in.companyNamesFromHeaders = selection().companyNamesFromHeaders;
+    in.companyNamesFromHeaders = selection().companyNamesFromHeaders();
     in.english = languageState().isEnglish();
     in.showCharts = w->menu(MenuId::ShowCharts)->isChecked();
-    in.cellTextBeforeEdit = selection().textBeforeEdit;
+    in.cellTextBeforeEdit = selection().textBeforeEdit();
     return in;
 }
 
@@ -80,14 +74,14 @@ void applyEffects(const RecalcResult& result)
                 w->headerLabels[e.label]->setCaption(e.text);
             break;
         case RecalcEffect::ShowMessage: dialogs().messageBox(e.text, e.title, e.style, dialogOwner()); break;
-        case RecalcEffect::SetRelationSums: sheetResults().relationColumnSums = e.sums; break;
+        case RecalcEffect::SetRelationSums: sheetResults().setRelationColumnSums(e.sums); break;
         case RecalcEffect::SetFigures: {
-            const ComparisonFigures old = sheetResults().figures;
-            sheetResults().figures = e.figures;
+            ComparisonFigures figures = e.figures;
             if (!e.twoCompetitors) {
-                sheetResults().figures.customerB = old.customerB;
-                sheetResults().figures.technicalB = old.technicalB;
+                figures.customerB = sheetResults().figures().customerB;
+                figures.technicalB = sheetResults().figures().technicalB;
             }
+            sheetResults().setFigures(figures);
             break;
         }
         case RecalcEffect::SetChart: fillChart(e.chart == 0 ? w->customerChart : w->technicalChart, e); break;

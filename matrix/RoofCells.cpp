@@ -8,10 +8,14 @@
 #include <QToolTip>
 #include <algorithm>
 
-RoofCellSet& roofCellSet()
+CellLayer* RoofCellSet::layer() const
 {
-    static RoofCellSet s;
-    return s;
+    return m_layer;
+}
+
+void RoofCellSet::setLayer(CellLayer* layer)
+{
+    m_layer = layer;
 }
 
 namespace RoofCells {
@@ -19,24 +23,22 @@ void rebuild()
 {
     MainForm* w = mainForm();
     RoofCellSet& set = roofCellSet();
-    if (set.cells.size() < kMaxRoofCells + 1)
-        set.cells.resize(kMaxRoofCells + 1);
     // A shown tip belongs to a cell that is about to go.
-    if (set.shownCorrelationCell != 0)
+    if (set.shownCorrelationCell() != 0)
         QToolTip::hideText();
-    set.shownCorrelationCell = 0;
-    for (int m = 1; m <= roofCellCount(set.builtForCount); ++m)
+    set.setShownCorrelationCell(0);
+    for (int m = 1; m <= roofCellCount(set.builtForCount()); ++m)
         if (RoofCell* c = cell(m))
             c->setTip(QString());
-    const int nT = sheetState().technicalCount;
+    const int nT = sheetState().technicalCount();
     const Label* t = w->roofCellTemplate;
     CellLayer* layer = w->roofCellLayer;
     layer->reset(std::min(roofCellCount(nT), kMaxRoofCells), t->size());
-    set.layer = layer;
+    set.setLayer(layer);
     forEachRoofPair(nT, [&](int m, RoofPair p) {
         if (m > kMaxRoofCells)
             return;
-        RoofCell& c = set.cells[m];
+        RoofCell& c = set.place(m);
         c = RoofCell(layer, m - 1);
         if (t->testAttribute(Qt::WA_SetCursor))
             c.setCursor(t->cursor());
@@ -44,20 +46,20 @@ void rebuild()
         c.applyTheme();
         MatrixSheet::placeRoofCell(&c, p.a, p.d);
     });
-    set.builtForCount = nT;
+    set.setBuiltForCount(nT);
 }
 
 RoofCell* cell(int m)
 {
-    const RoofCellSet& set = roofCellSet();
-    if (m < 1 || m > roofCellCount(set.builtForCount) || m >= set.cells.size() || !set.layer || m > set.layer->count())
+    RoofCellSet& set = roofCellSet();
+    if (m < 1 || m > roofCellCount(set.builtForCount()) || m >= set.placeCount() || !set.layer() || m > set.layer()->count())
         return nullptr;
-    return &roofCellSet().cells[m];
+    return &set.place(m);
 }
 
 RoofCell* cellOf(const CellLayer* layer, int i)
 {
-    return layer && layer == roofCellSet().layer ? cell(i + 1) : nullptr;
+    return layer && layer == roofCellSet().layer() ? cell(i + 1) : nullptr;
 }
 
 CorrelationState state(int m)
@@ -68,7 +70,7 @@ CorrelationState state(int m)
 
 void applyTheme()
 {
-    for (int m = 1; m <= roofCellCount(roofCellSet().builtForCount); ++m)
+    for (int m = 1; m <= roofCellCount(roofCellSet().builtForCount()); ++m)
         if (RoofCell* c = cell(m))
             c->applyTheme();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/MatrixLayout.h"
 #include "matrix/RoofCell.h"
 #include <QPointer>
 #include <QVector>
@@ -7,11 +8,26 @@ class CellLayer;
 
 // The roof's cells, written by RoofCells::rebuild; the cell whose correlation
 // tip shows, by the roof marking's right click (0: none).
-struct RoofCellSet {
-    QVector<RoofCell> cells;    // index 1..190, 0 unused
-    QPointer<CellLayer> layer;  // the control the cells were made on
-    int builtForCount = 0;      // the nT the cells were made for
-    int shownCorrelationCell = 0;
+class RoofCellSet {
+public:
+    // Place m of 1..190 (0 unused), live or not: RoofCells::cell gives the
+    // cells of the current roof.
+    RoofCell& place(int m) { return m_cells[m]; }
+    int placeCount() const { return int(m_cells.size()); }
+    // The control the cells were made on.
+    CellLayer* layer() const;
+    void setLayer(CellLayer* layer);
+    // The nT the cells were made for.
+    int builtForCount() const { return m_builtForCount; }
+    void setBuiltForCount(int nT) { m_builtForCount = nT; }
+    int shownCorrelationCell() const { return m_shownCorrelationCell; }
+    void setShownCorrelationCell(int m) { m_shownCorrelationCell = m; }
+
+private:
+    QVector<RoofCell> m_cells = QVector<RoofCell>(kMaxRoofCells + 1);
+    QPointer<CellLayer> m_layer;
+    int m_builtForCount = 0;
+    int m_shownCorrelationCell = 0;
 };
 RoofCellSet& roofCellSet();
 

@@ -14,6 +14,9 @@ signals:
     void technicalNameChanged();
     // A recalculation made the comparison's Old data stale (the comparison window closes).
     void comparisonOutdated();
+    // The sheet is laid out again for a height command's new roof or row
+    // height (the start page shows the heights).
+    void heightsLaidOut();
     // The layout build's font steps: the stored font preset runs again, then,
     // once the language's texts are written, the font size applies to them.
     void storedFontPresetDue();

@@ -831,12 +831,14 @@ void Grid::paintEvent(QPaintEvent* event)
                 int flags = (cell.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
                 flags |= cell.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
                 const QRect textRect = rect.adjusted(2, 0, -3, -1);
+                // A number is shown whole or not at all: cut at both sides it reads as another.
+                constexpr auto numbers = CellText::Numbers::WholeOrMarked;
                 if (cell.text.contains(u'\r')) {
                     QString text = cell.text;
                     text.replace(QStringLiteral("\r\n"), cell.wordWrap ? QStringLiteral("\n") : QStringLiteral(" "));
-                    cache.layout.prepare(text, cache.font, textRect.size(), flags, this);
+                    cache.layout.prepare(text, cache.font, textRect.size(), flags, this, numbers);
                 } else {
-                    cache.layout.prepare(cell.text, cache.font, textRect.size(), flags, this);
+                    cache.layout.prepare(cell.text, cache.font, textRect.size(), flags, this, numbers);
                 }
                 cache.layout.draw(p, textRect);
             }

@@ -107,9 +107,12 @@ void Label::copyLook(const Label& from)
     setGeometry(from.geometry());
 }
 
-// Line breaks as Qt draws them.
+// Line breaks as Qt draws them. Most captions have none: looking for a CR
+// alone is much quicker than looking for CR LF in a long one.
 QString Label::shownCaption() const
 {
+    if (!m_caption.contains(u'\r'))
+        return m_caption;
     QString text = m_caption;
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
@@ -156,17 +159,20 @@ void Label::paintEvent(QPaintEvent*)
     }
     if (m_caption.isEmpty())
         return;
-    p.setFont(currentFont());
     p.setPen(toQColor(m_text));
-    const QString text = shownCaption();
-    const int flags = Qt::TextWordWrap | (m_centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
+    // Kept from paint to paint, and laid out only as far as the label shows it.
+    const QFont font = currentFont();
     if (m_angle == 900) {
         // Vertical text reads from bottom to top, centred across the label.
         p.translate(0, height());
         p.rotate(-90);
-        p.drawText(QRect(2, 0, height() - 4, width()), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, text);
+        const QRect area(2, 0, height() - 4, width());
+        m_layout.prepare(shownCaption(), font, area.size(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, this);
+        m_layout.draw(p, area);
     } else {
-        p.drawText(rect(), flags, text);
+        const int flags = Qt::TextWordWrap | (m_centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
+        m_layout.prepare(shownCaption(), font, size(), flags, this);
+        m_layout.draw(p, rect());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Colorref.h"
+#include "platform/CellText.h"
 #include <QWidget>
 
 // A label as the program's windows use it: a caption, a numeric tag by which
@@ -70,6 +71,7 @@ private:
     bool m_centred = false;
     bool m_gradient = false;
     Colorref m_gradientColors[3] = {0, 0, 0};
+    CellText m_layout;  // the caption as last drawn
 };
 
 // The first label with this tag below root (root itself included).

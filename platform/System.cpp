@@ -262,6 +262,15 @@ QIcon smallStandardIcon(QStyle::StandardPixmap which, const QStyle* style)
     return icon;
 }
 
+namespace {
+constexpr const char* kOwnStyleSheet = "zmtOwnStyleSheet";
+}  // namespace
+
+void keepOwnStyleSheet(QWidget* control)
+{
+    control->setProperty(kOwnStyleSheet, true);
+}
+
 void applyVisualStyle(QWidget* root)
 {
     if (!root)
@@ -276,7 +285,7 @@ void applyVisualStyle(QWidget* root)
         const bool spinBox = qobject_cast<QAbstractSpinBox*>(w);
         if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QPushButton*>(w)
              || qobject_cast<QComboBox*>(w) || spinBox)
-            && w->styleSheet() != sheet) {
+            && w->styleSheet() != sheet && !w->property(kOwnStyleSheet).toBool()) {
             if (spinBox)
                 w->setStyle(spinArrowStyle());
             w->setStyleSheet(sheet);

@@ -62,6 +62,9 @@ void setVisualStyle(int style);
 int visualStyle();
 // Gives the standard controls of a newly made window the current style.
 void applyVisualStyle(QWidget* root);
+// A control whose style sheet its window sets from the theme: the visual
+// style leaves it alone.
+void keepOwnStyleSheet(QWidget* control);
 
 // The style's standard icon at the small sizes a tool button shows. Reading
 // only those (not the large ones too) saves a noticeable part of start-up.

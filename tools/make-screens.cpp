@@ -76,7 +76,7 @@ void trigger(MainWindow* w, MenuId id)
 
 void clickRoofCell(int a, int b)
 {
-    if (const RoofCell* cell = RoofCells::cell(roofCellIndex(sheetState().technicalCount, a, b - a))) {
+    if (const RoofCell* cell = RoofCells::cell(roofCellIndex(sheetState().technicalCount(), a, b - a))) {
         ::clickRoofCell(cell);
         settle();
     }

@@ -93,7 +93,7 @@ private slots:
         QVERIFY(!docked.border);
         LineChart* clicked = technical ? w->technicalChart : w->customerChart;
         const Canvas* R = w->roofCanvas;
-        const int D = sheetState().columnUnit * 35 - R->x() - R->width();
+        const int D = sheetState().columnUnit() * 35 - R->x() - R->width();
 
         QElapsedTimer t;
         t.start();
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(!w->isBusy());
         const QRect c = w->customerChart->geometry(), k = w->technicalChart->geometry();
         QCOMPARE(c.width(), int(3.5 * D));
-        QCOMPARE(c.height(), int(3.5 * sheetState().dockedChartHeight));
+        QCOMPARE(c.height(), int(3.5 * sheetState().dockedChartHeight()));
         // One above the other, meeting at the screen's middle line and centred across it.
         QCOMPARE(c.y() + c.height(), 540);
         QCOMPARE(k.y(), 540);
@@ -197,11 +197,11 @@ private slots:
         QCOMPARE(after.customer, zoomed.customer);
         QCOMPARE(after.technical, zoomed.technical);
         QCOMPARE(after.title, zoomed.title);
-        QCOMPARE(sheetState().dockedChartHeight, 85);
+        QCOMPARE(sheetState().dockedChartHeight(), 85);
         // Docking takes the new sheet's place and the new size's fonts.
         doubleClick(w->technicalChart);
         QCOMPARE(w->customerChart->geometry(), QRect(w->roofCanvas->x() + w->roofCanvas->width(), 0,
-                                                     sheetState().columnUnit * 21 - w->roofCanvas->x() - w->roofCanvas->width(),
+                                                     sheetState().columnUnit() * 21 - w->roofCanvas->x() - w->roofCanvas->width(),
                                                      85));
         QCOMPARE(w->customerChart->titleFontSize(), 11);
     }

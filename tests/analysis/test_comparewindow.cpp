@@ -64,7 +64,7 @@ void savedExample(MainWindowFixture& f, int nC, int nT, int K, const QString& pa
     randomSource().setFixedSeed(std::uint32_t(nC * 100 + nT));
     ExampleGenerator::generate(f.window);
     randomSource().setFixedSeed(std::nullopt);
-    documentPaths().current = path;
+    documentPaths().setCurrent(path);
     QVERIFY(FileCommands::onSaveCommand());
     f.dialogs->shown.clear();
 }
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(c->customerCompareChart->categoryCount(), 3 - K);
         QCOMPARE(labels(c->customerCompareChart).first(), K == 1 ? QStringLiteral("贵公司") : QStringLiteral("竞争对手 B"));
         QCOMPARE(c->customerCompareChart->valueAt(1, 0), c->customerCompareChart->valueAt(0, 0));
-        QCOMPARE(c->customerCompareChart->valueAt(0, 0), double(K == 1 ? sheetResults().figures.customerOwn : sheetResults().figures.customerB));
+        QCOMPARE(c->customerCompareChart->valueAt(0, 0), double(K == 1 ? sheetResults().figures().customerOwn : sheetResults().figures().customerB));
     }
 
     void filesOfOtherCountsGetTheMessage_data()
@@ -151,7 +151,7 @@ private slots:
         ComparisonWindow* c = openCompare(w);
         chooseOther(f, c, matching);
         const double before = c->customerCompareChart->valueAt(1, 0);
-        const ComparisonFigures figures = comparisonState().otherFigures;
+        const ComparisonFigures figures = comparisonState().otherFigures();
         const QString other = f.dir() + "/other.zmt";
         writeAll(other, ini::encodeAnsi((QStringList{"[ZMT6]"} + counts).join("\r\n") + "\r\n"));
         chooseOther(f, c, other);
@@ -161,7 +161,7 @@ private slots:
         // A refused file changes nothing.
         QCOMPARE(c->windowTitle(), QStringLiteral("对比 - ") + matching);
         QCOMPARE(c->customerCompareChart->valueAt(1, 0), before);
-        QCOMPARE(comparisonState().otherFigures.customerA, figures.customerA);
+        QCOMPARE(comparisonState().otherFigures().customerA, figures.customerA);
     }
 
     void figuresOfStoredValues_data()
@@ -305,10 +305,10 @@ private slots:
         savedExample(f, 4, 4, 0, path);
         ComparisonWindow* c = openCompare(w);
         chooseOther(f, c, path);
-        QVERIFY(comparisonState().otherFigures.customerA > 0);
+        QVERIFY(comparisonState().otherFigures().customerA > 0);
         f.typeInto(7, 6, "3");
         QVERIFY(!CompareWindow::isOpen());
-        QCOMPARE(comparisonState().otherFigures.customerA, 0.0f);
+        QCOMPARE(comparisonState().otherFigures().customerA, 0.0f);
         c = openCompare(w);
         QCOMPARE(c->windowTitle(), QStringLiteral("对比"));
         QCOMPARE(c->customerCompareChart->valueAt(1, 0), 0.0);
@@ -321,8 +321,8 @@ private slots:
         QCOMPARE(labels(c->customerCompareChart).last(), QStringLiteral("Customer targets"));
         // A new layout leaves no figures of the document it replaced.
         f.rebuild(4, 4, 0);
-        QCOMPARE(sheetResults().figures.customerA, 0.0f);
-        QCOMPARE(sheetResults().figures.technicalTarget, 0.0f);
+        QCOMPARE(sheetResults().figures().customerA, 0.0f);
+        QCOMPARE(sheetResults().figures().technicalTarget, 0.0f);
     }
 };
 

@@ -34,7 +34,7 @@ struct Session {
         for (int k = 1; k <= names.size(); ++k)
             label(technicalLabel(k))->setCaption(names[k - 1]);
     }
-    RoofCell* cell(int a, int b) const { return RoofCells::cell(roofCellIndex(sheetState().technicalCount, a, b - a)); }
+    RoofCell* cell(int a, int b) const { return RoofCells::cell(roofCellIndex(sheetState().technicalCount(), a, b - a)); }
     void clickBox(int box) { QTest::mouseClick(w->markModeBoxes[box - 1], Qt::LeftButton); }
     void click(int a, int b) { clickRoofCell(cell(a, b)); }
     bool modified() const { return w->windowTitle().endsWith("*"); }
@@ -79,14 +79,14 @@ private slots:
 
         s.clickBox(2);
         QVERIFY(!s.w->markModeBoxes[0]->isChecked());
-        QCOMPARE(s.w->markModeCaptions[1]->fontSize(), appearanceState().fontSize + 1);
-        QCOMPARE(s.w->markModeCaptions[0]->fontSize(), appearanceState().fontSize);
+        QCOMPARE(s.w->markModeCaptions[1]->fontSize(), appearanceState().fontSize() + 1);
+        QCOMPARE(s.w->markModeCaptions[0]->fontSize(), appearanceState().fontSize());
         for (int m = 1; m <= 6; ++m)
             QVERIFY(sameCursor(RoofCells::cell(m), ModeCursors::negative()));
 
         s.clickBox(2);
         QCOMPARE(CorrelationRoof::markMode(), MarkMode::None);
-        QCOMPARE(s.w->markModeCaptions[1]->fontSize(), appearanceState().fontSize);
+        QCOMPARE(s.w->markModeCaptions[1]->fontSize(), appearanceState().fontSize());
         for (int m = 1; m <= 6; ++m)
             QVERIFY(defaultCursor(RoofCells::cell(m)));
 
@@ -188,12 +188,12 @@ private slots:
         QVERIFY(s.highlighted(3, kPositiveCorrelationColor));
         QVERIFY(s.highlighted(6, kPositiveCorrelationColor));
         QVERIFY(s.plain(4));
-        QCOMPARE(roofCellSet().shownCorrelationCell, m);
+        QCOMPARE(roofCellSet().shownCorrelationCell(), m);
         releaseRoofCell(s.cell(2, 5), Qt::RightButton);
         QVERIFY(s.plain(3));
         QVERIFY(s.plain(6));
         QVERIFY(roofCellTip(s.cell(2, 5)).isEmpty());
-        QCOMPARE(roofCellSet().shownCorrelationCell, 0);
+        QCOMPARE(roofCellSet().shownCorrelationCell(), 0);
 
         pressRoofCell(s.cell(1, 2), Qt::RightButton);
         QCOMPARE(roofCellTip(s.cell(1, 2)), QStringLiteral("[Negative correlation]\r\nA\r\nBee"));
@@ -202,7 +202,7 @@ private slots:
         QTest::mouseRelease(s.w->matrixGrid, Qt::RightButton);
         QVERIFY(s.plain(2));
         QVERIFY(s.plain(3));
-        QCOMPARE(roofCellSet().shownCorrelationCell, 1);
+        QCOMPARE(roofCellSet().shownCorrelationCell(), 1);
 
         // An unmarked cell shows nothing.
         pressRoofCell(s.cell(3, 4), Qt::RightButton);
@@ -243,7 +243,7 @@ private slots:
         pressRoofCell(s.cell(1, 2), Qt::RightButton);
         QVERIFY(s.w->markLines[1]->isHidden());
         QVERIFY(s.plain(2));
-        QCOMPARE(roofCellSet().shownCorrelationCell, 0);
+        QCOMPARE(roofCellSet().shownCorrelationCell(), 0);
 
         s.w->menu(MenuId::MarkCorrelation)->trigger();
         QVERIFY(s.w->menu(MenuId::MarkCorrelation)->isChecked());

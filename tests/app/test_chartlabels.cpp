@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(c->customerCompareChart->valueRange(), std::make_pair(0.0, 100.0));
         f.dialogs->fileAnswers.push_back(path);
         QTest::mouseClick(c->openOtherButton, Qt::LeftButton);
-        QVERIFY(comparisonState().otherFigures.customerA > 1e30f && comparisonState().otherFigures.customerOwn < -1e30f);
+        QVERIFY(comparisonState().otherFigures().customerA > 1e30f && comparisonState().otherFigures().customerOwn < -1e30f);
         for (BarChart* chart : {c->customerCompareChart, c->technicalCompareChart}) {
             DrawnAxes axes = drawnAxes(chart);
             const auto [from, to] = chart->valueRange();

@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(f.setting("Fonts"), QStringLiteral("2"));
         QCOMPARE(f.setting("Update"), QStringLiteral("202135"));
         QVERIFY(w->updateNoticeTimer->isActive());
-        QCOMPARE(appearanceState().fontSize, 8);
+        QCOMPARE(appearanceState().fontSize(), 8);
         QCOMPARE(themeColors().background, Colorref(0xECECEC));
         QCOMPARE(themeColors().markLineStyle, 3);
         QVERIFY(w->menu(MenuId::ThemeGrey)->isChecked());
@@ -162,7 +162,7 @@ private slots:
         MainWindow* w = f.start();
         QCOMPARE(themeColors().background, background);
         QCOMPARE(themeColors().markLine, markLine);
-        QCOMPARE(appearanceState().fontSize, fontSize);
+        QCOMPARE(appearanceState().fontSize(), fontSize);
         QCOMPARE(w->menu(MenuId::FontCustom)->isChecked(), customFont);
         QCOMPARE(w->matrixGrid->cellBackground(0, 0), background);
         QCOMPARE(w->headerLabels[1]->fontSize(), fontSize);
@@ -179,7 +179,7 @@ private slots:
         file.write(junk);
         file.close();
         MainWindow* w = f.start();
-        QCOMPARE(appearanceState().fontSize, 8);
+        QCOMPARE(appearanceState().fontSize(), 8);
         QCOMPARE(themeColors().background, Colorref(0xECECEC));
         QCOMPARE(languageState().current(), Language::Chinese);
         QCOMPARE(w->matrixGrid->rowCount(), 28);
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(QDir(f.dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{"config.ini", "filler"}));
         QCOMPARE(languageState().current(), Language::English);
-        QCOMPARE(appearanceState().fontSize, 11);
+        QCOMPARE(appearanceState().fontSize(), 11);
         QCOMPARE(themeColors().background, Colorref(0xFFE1E1));
         QVERIFY(w->updateNoticeTimer->isActive());
     }
@@ -237,7 +237,7 @@ private slots:
         f.dialogs->fileAnswers.push_back(doc);
         FileCommands::openWithDialog();
         f.finishDiskWork();
-        QCOMPARE(documentPaths().current, doc);
+        QCOMPARE(documentPaths().current(), doc);
         QCOMPARE(version(), before);
         // A change is still written.
         w->menu(MenuId::FontLarger)->trigger();
@@ -274,11 +274,11 @@ private slots:
         QFETCH(int, row);
         MainWindowFixture f(width, height);
         MainWindow* w = f.start();
-        QCOMPARE(sheetState().columnUnit, unit);
-        QCOMPARE(sheetState().rowHeight, row);
+        QCOMPARE(sheetState().columnUnit(), unit);
+        QCOMPARE(sheetState().rowHeight(), row);
         const int gridHeight = height - 160 - 24 - 4 - 22 - 15;
         QCOMPARE(w->matrixGrid->geometry(), QRect(1, 160, width - 5, gridHeight));
-        QCOMPARE(sheetState().maxRowHeight, gridHeight / 28);
+        QCOMPARE(sheetState().maxRowHeight(), gridHeight / 28);
         // Header labels over the header band, one unit wide.
         QCOMPARE(w->headerLabels[2]->geometry(), QRect(1 + 7 * unit, 160 + row + 1, unit - 1, 6 * row - 1));
         QCOMPARE(w->headerLabels[25]->x(), 1 + 30 * unit);
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(w->roofCanvas->geometry(), QRect(1 + 7 * unit, 0, 20 * unit, 160));
         QCOMPARE(w->customerChart->geometry(), QRect(1 + 27 * unit, 0, 35 * unit - 1 - 27 * unit, 80));
         QCOMPARE(w->technicalChart->geometry().top(), 80);
-        QCOMPARE(sheetState().dockedChartHeight, 80);
+        QCOMPARE(sheetState().dockedChartHeight(), 80);
         // Corner canvas and its captions.
         const int W = 6 * unit - 2, Hc = 6 * row - 2;
         QCOMPARE(w->cornerCanvas->geometry(), QRect(2, 160 + row + 1, W, Hc));
@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(RoofCells::cell(1)->pos(), QPoint(int(1 * W / 20 - 4), int(19 * H / 20 - 4)));
         QCOMPARE(RoofCells::cell(190)->pos(), QPoint(int(10 * W / 20 - 4), int(H / 20 - 4)));
         QCOMPARE(w->roofCanvas->strokes().size(), 40);
-        QCOMPARE(roofCellSet().builtForCount, 20);
+        QCOMPARE(roofCellSet().builtForCount(), 20);
     }
 
     void rebuildsNeverAccumulateRoofCells()
@@ -328,8 +328,8 @@ private slots:
         f.rebuild(15, 20, 0);
         QCOMPARE(roofCellsOf(w).size(), 190);
         f.rebuild(0, 0, 0);
-        QCOMPARE(sheetState().customerCount, 15);
-        QCOMPARE(sheetState().technicalCount, 20);
+        QCOMPARE(sheetState().customerCount(), 15);
+        QCOMPARE(sheetState().technicalCount(), 20);
         QCOMPARE(roofCellsOf(w).size(), 190);
     }
 
@@ -348,9 +348,9 @@ private slots:
         QVERIFY(!w->headerLabels[13]->isHidden());
         QVERIFY(w->headerLabels[14]->isHidden());
         QCOMPARE(w->headerLabels[22]->caption(), QString());
-        QCOMPARE(w->headerLabels[23]->x(), 1 + 20 * sheetState().columnUnit);
-        QCOMPARE(w->headerLabels[25]->x(), 1 + 21 * sheetState().columnUnit);
-        QCOMPARE(w->headerLabels[30]->height(), 3 * sheetState().rowHeight - 2);
+        QCOMPARE(w->headerLabels[23]->x(), 1 + 20 * sheetState().columnUnit());
+        QCOMPARE(w->headerLabels[25]->x(), 1 + 21 * sheetState().columnUnit());
+        QCOMPARE(w->headerLabels[30]->height(), 3 * sheetState().rowHeight() - 2);
         QCOMPARE(w->customerChart->categoryCount(), 3);
         QCOMPARE(w->technicalChart->categoryCount(), 3);
         // The weak-relationship legend lies in the design-target row.
@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(g->mergedRange(3, 10), QRect(10, 1, 1, 6));
         QCOMPARE(g->mergedRange(0, 3), QRect(0, 0, 7, 1));
         QCOMPARE(g->columnWidth(3), 0);
-        QCOMPARE(g->columnWidth(0), 6 * sheetState().columnUnit);
+        QCOMPARE(g->columnWidth(0), 6 * sheetState().columnUnit());
         // Font heights of the Default size in Chinese.
         QCOMPARE(g->cellFontHeight(7, 7), 11);
         QCOMPARE(g->cellFontHeight(0, 7), 16);

@@ -1,9 +1,11 @@
 #include "app/MainWindow.h"
 #include "appearance/LayoutHeights.h"
+#include "core/NumberText.h"
 #include "documents/StartPage.h"
 #include "form/AppearanceState.h"
 #include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
+#include "matrix/Recalculation.h"
 #include "matrix/RoofCell.h"
 #include "matrix/RoofCells.h"
 #include "platform/Canvas.h"
@@ -13,6 +15,8 @@
 #include "platform/ShapeBox.h"
 #include "platform/StatusBar.h"
 #include "support/MainWindowFixture.h"
+#include "support/PaintedTexts.h"
+#include "support/SheetBuilder.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -47,14 +51,14 @@ QStringList layoutOf(MainWindow* w)
             geo(QStringLiteral("label%1").arg(n), w->headerLabels[n]);
     geo("customerChart", w->customerChart);
     geo("technicalChart", w->technicalChart);
-    for (int m = 1; m <= roofCellCount(sheetState().technicalCount); ++m)
+    for (int m = 1; m <= roofCellCount(sheetState().technicalCount()); ++m)
         place(QStringLiteral("cell%1 tag %2").arg(m).arg(RoofCells::cell(m)->tag()), RoofCells::cell(m)->geometry());
     for (const Canvas* c : {w->roofCanvas, w->cornerCanvas})
         for (const auto& s : c->strokes())
             out << QStringLiteral("line %1,%2-%3,%4").arg(s.line.x1()).arg(s.line.y1()).arg(s.line.x2()).arg(s.line.y2());
     for (int r = 0; r < w->matrixGrid->rowCount(); ++r)
         out << QStringLiteral("row%1 %2").arg(r).arg(w->matrixGrid->rowHeight(r));
-    out << QStringLiteral("max row %1 docked %2").arg(sheetState().maxRowHeight).arg(sheetState().dockedChartHeight);
+    out << QStringLiteral("max row %1 docked %2").arg(sheetState().maxRowHeight()).arg(sheetState().dockedChartHeight());
     return out;
 }
 
@@ -133,7 +137,7 @@ private slots:
             w->menu(command == "2" ? MenuId::FontLargest : MenuId::FontDefault)->trigger();
             w->menu(presets[command.toInt() - 1])->trigger();
         }
-        QCOMPARE(appearanceState().fontSize, size);
+        QCOMPARE(appearanceState().fontSize(), size);
         QCOMPARE(s.f.setting("Fonts"), stored);
         for (int i = 0; i < 5; ++i) {
             const bool chosen = !custom && i == command.toInt() - 1;
@@ -224,6 +228,72 @@ private slots:
         QCOMPARE(g->cellFontFace(g->rowCount() - 1, g->columnCount() - 1), face);
     }
 
+    // At the largest size on the smallest screens the computed weights are
+    // wider than their columns. Each number cell shows its whole number, in
+    // whatever size, or "#" marks: a number cut at both sides reads as another.
+    void numbersAtTheLargestSizeShowWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("lan");
+        QTest::addColumn<int>("rowHeight");  // 0: as start-up fits it
+        QTest::newRow("1366x768 zh") << 1366 << 768 << "CN" << 0;
+        QTest::newRow("1366x768 en") << 1366 << 768 << "EN" << 0;
+        QTest::newRow("1920x1080 en, 17 px rows") << 1920 << 1080 << "EN" << 17;
+    }
+    void numbersAtTheLargestSizeShowWholeOrNotAtAll()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, lan);
+        QFETCH(int, rowHeight);
+        MainWindowFixture f(width, height);
+        f.setSetting("Lan", lan);
+        MainWindow* w = f.start();
+        if (rowHeight > 0) {
+            sheetState().setRowHeight(rowHeight);
+            f.rebuild(15, 20, 0);
+        }
+        Grid* g = w->matrixGrid;
+        const MatrixLayout m = currentLayout();
+        fillValidMatrix(m, [g](int r, int c, const QString& text) { g->setCellText(r, c, text); });
+        // Weights past 100 and long decimals, as a heavy requirement gives them.
+        for (int j = 1; j <= m.nC; ++j)
+            g->setCellText(m.customerRow(j), kImportanceColumn, j % 4 ? QStringLiteral("9.5") : QStringLiteral("10"));
+        MatrixSheet::recalculate();
+        w->menu(MenuId::FontLargest)->trigger();
+
+        int numbers = 0, whole = 0, marked = 0, past100 = 0;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            for (int c = 0; c < g->columnCount(); ++c) {
+                const QString text = g->cellText(r, c);
+                const QRect cell = g->cellRect(r, c);
+                if (g->mergedRange(r, c).topLeft() != QPoint(c, r) || cell.isEmpty() || !isNumberText(text))
+                    continue;
+                ++numbers;
+                past100 += toNumber(text) >= 100;
+                QString painted;
+                QRect ink;
+                for (const PaintedText& t : paintedTexts(g, cell)) {
+                    painted += t.text;
+                    ink |= t.ink;
+                }
+                const bool mark = !painted.isEmpty() && painted.count(u'#') == painted.size();
+                whole += painted == text;
+                marked += mark;
+                // Inside the cell's own pixels, off its grid lines.
+                const QRect inside = cell.adjusted(0, 0, -1, -1);
+                if ((painted != text && !mark) || !inside.contains(ink))
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) \"%3\" painted as \"%4\" at %5,%6 %7x%8 in %9,%10 %11x%12")
+                                         .arg(r).arg(c).arg(text, painted).arg(ink.x()).arg(ink.y()).arg(ink.width())
+                                         .arg(ink.height()).arg(inside.x()).arg(inside.y()).arg(inside.width())
+                                         .arg(inside.height())));
+            }
+        }
+        QVERIFY2(numbers > 300 && past100 > 0, qPrintable(QStringLiteral("%1 numbers, %2 past 100").arg(numbers).arg(past100)));
+        QVERIFY(whole > marked);
+    }
+
     void customSizeOutOfRangeGivesTheNotice()
     {
         for (const QString& lan : {QStringLiteral("CN"), QStringLiteral("EN")}) {
@@ -239,7 +309,7 @@ private slots:
                 QCOMPARE(shown.last().text, prompt);
                 QCOMPARE(shown.last().title, lan == "EN" ? QStringLiteral("Message:") : QStringLiteral("信息："));
                 QCOMPARE(shown.last().style, MessageStyle::Info);
-                QCOMPARE(appearanceState().fontSize, 8);
+                QCOMPARE(appearanceState().fontSize(), 8);
                 QCOMPARE(s.f.setting("Fonts"), QStringLiteral("2"));
                 QVERIFY(!s.w->menu(MenuId::FontCustom)->isChecked());
                 QVERIFY(s.w->menu(MenuId::FontDefault)->isChecked());
@@ -258,24 +328,24 @@ private slots:
         MainWindowFixture f;
         f.setSetting("Fonts", "14");
         MainWindow* w = f.start();
-        QCOMPARE(appearanceState().fontSize, 14);
+        QCOMPARE(appearanceState().fontSize(), 14);
         QVERIFY(w->menu(MenuId::FontCustom)->isChecked());
         QVERIFY(!w->menu(MenuId::FontDefault)->isChecked());
         // A new sheet keeps the custom size.
         f.rebuild(10, 8, 1);
-        QCOMPARE(appearanceState().fontSize, 14);
+        QCOMPARE(appearanceState().fontSize(), 14);
         QCOMPARE(w->matrixGrid->cellFontHeight(7, 7), 19);
     }
 
     void zoomedChartsKeepTheirFontsButTheBoxFollows()
     {
         Session s;
-        sheetState().chartsZoomed = true;
+        sheetState().setChartsZoomed(true);
         const int title = s.w->customerChart->titleFontSize();
         s.w->menu(MenuId::FontLargest)->trigger();
         QCOMPARE(s.w->customerChart->titleFontSize(), title);
         QCOMPARE(s.w->descriptionBox->font().pointSize(), 13);
-        sheetState().chartsZoomed = false;
+        sheetState().setChartsZoomed(false);
     }
 
     void heightCommandsPlaceLikeAFreshLayout_data()
@@ -295,7 +365,7 @@ private slots:
         QFETCH(int, K);
         Session s("EN");
         MainWindow* w = s.w;
-        sheetState().rowHeight = 17;
+        sheetState().setRowHeight(17);
         s.f.rebuild(nC, nT, K);
         const int cells = roofCellCount(nT);
         // Marked cells: every third one.
@@ -335,8 +405,8 @@ private slots:
             const int shown = s.f.dialogs->shown.size();
             w->menu(step.item)->trigger();
             QCOMPARE(s.f.dialogs->shown.size(), shown + (step.answer.isNull() ? 0 : 1));
-            QCOMPARE(sheetState().roofHeight, step.roof);
-            QCOMPARE(sheetState().rowHeight, step.row);
+            QCOMPARE(sheetState().roofHeight(), step.roof);
+            QCOMPARE(sheetState().rowHeight(), step.row);
             QCOMPARE(w->windowTitle(), caption);
             for (int m = 1; m <= cells; ++m) {
                 QCOMPARE(RoofCells::cell(m)->state(), marked(m));
@@ -367,21 +437,21 @@ private slots:
             {MenuId::RoofHeightCustom, "x", false},   {MenuId::RoofHeightCustom, "250", true},
         };
         for (const auto& c : cases) {
-            const int roof = sheetState().roofHeight, row = sheetState().rowHeight;
+            const int roof = sheetState().roofHeight(), row = sheetState().rowHeight();
             s.answer(c.typed);
             w->menu(c.item)->trigger();
             const bool isRoof = c.item == MenuId::RoofHeightCustom;
             const auto& shown = s.f.dialogs->shown;
             const QString range = isRoof ? QStringLiteral("Please enter the number [100-250].")
-                                         : QStringLiteral("Please enter the number [15-%1].").arg(sheetState().maxRowHeight);
+                                         : QStringLiteral("Please enter the number [15-%1].").arg(sheetState().maxRowHeight());
             if (c.accepted) {
                 QCOMPARE(shown.last().kind, QStringLiteral("input"));
-                QCOMPARE(isRoof ? sheetState().roofHeight : sheetState().rowHeight, c.typed.toInt());
+                QCOMPARE(isRoof ? sheetState().roofHeight() : sheetState().rowHeight(), c.typed.toInt());
             } else {
                 QCOMPARE(shown.last().text, range);
                 QCOMPARE(shown.last().style, MessageStyle::Info);
-                QCOMPARE(sheetState().roofHeight, roof);
-                QCOMPARE(sheetState().rowHeight, row);
+                QCOMPARE(sheetState().roofHeight(), roof);
+                QCOMPARE(sheetState().rowHeight(), row);
             }
         }
         // The row prompt names the maximum computed before it, below the current roof.
@@ -415,29 +485,29 @@ private slots:
             file.close();
             s.f.dialogs->fileAnswers.push_back(path);
             w->menu(MenuId::Open)->trigger();
-            QCOMPARE(sheetState().roofHeight, 250);
+            QCOMPARE(sheetState().roofHeight(), 250);
         } else {
             s.f.rebuild(way == "insert row" ? 14 : 15, 20, 0);
             if (way == "custom roof 250") {
                 s.answer("250");
                 w->menu(MenuId::RoofHeightCustom)->trigger();
-                QCOMPARE(sheetState().roofHeight, 250);
+                QCOMPARE(sheetState().roofHeight(), 250);
             }
             if (way == "insert row") {
                 s.f.clickCell(8, 0);
                 w->menu(MenuId::InsertRow)->trigger();
-                QCOMPARE(sheetState().customerCount, 15);
+                QCOMPARE(sheetState().customerCount(), 15);
             }
             const int max = LayoutHeights::maxRowHeight();
             s.answer(QString::number(max));
             w->menu(MenuId::RowHeightCustom)->trigger();
-            QCOMPARE(sheetState().rowHeight, max);
+            QCOMPARE(sheetState().rowHeight(), max);
         }
         const Grid* g = w->matrixGrid;
         const int lastRow = currentLayout().gridRowCount() - 1;
         const QRect last = g->cellRect(lastRow, 0);
         QVERIFY2(g->rect().contains(last), qPrintable(QStringLiteral("row %1 of height %2 ends at %3 of %4")
-                                                          .arg(lastRow).arg(sheetState().rowHeight).arg(last.bottom())
+                                                          .arg(lastRow).arg(sheetState().rowHeight()).arg(last.bottom())
                                                           .arg(g->height())));
         QVERIFY(g->geometry().bottom() < w->statusBar->y());
     }
@@ -460,7 +530,7 @@ private slots:
             QCOMPARE(p->rowHeightCaption->caption(),
                      QStringLiteral("表格行高（15-%1）").arg((bottom - 160) / (c.heldTo + 13)));
             QCOMPARE(p->currentHeightsLabel->caption(),
-                     QStringLiteral("当前屋顶高度：%1\r\n当前行高：%2").arg(sheetState().roofHeight).arg(sheetState().rowHeight));
+                     QStringLiteral("当前屋顶高度：%1\r\n当前行高：%2").arg(sheetState().roofHeight()).arg(sheetState().rowHeight()));
         }
     }
 };

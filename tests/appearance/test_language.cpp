@@ -128,7 +128,7 @@ private slots:
             QDir().mkpath(QFileInfo(path).path());
             f.dialogs->fileAnswers.push_back(path);
             w->menu(MenuId::SaveAs)->trigger();
-            QCOMPARE(documentPaths().current, path);
+            QCOMPARE(documentPaths().current(), path);
         }
         if (modified)
             f.typeInto(7, 0, "changed");
@@ -186,7 +186,7 @@ private slots:
 
         // A description the program wrote (a template's) is not the user's: an
         // untitled document shows the template of the language.
-        documentPaths().current.clear();
+        documentPaths().setCurrent({});
         w->descriptionBox->setPlainText(StartPageTexts::descriptionTemplate.text(false));
         switchTo(w, true);
         QCOMPARE(w->descriptionBox->toPlainText(), Texts::descriptionTemplate.text(true).replace("\r\n", "\n"));

@@ -30,7 +30,7 @@ void choose(MainWindow* w, const QString& what)
         QCOMPARE(themeColors().background, Colorref(0xFFE1E1));
     } else if (what == "font") {
         w->menu(MenuId::FontLarger)->trigger();
-        QCOMPARE(appearanceState().fontSize, 9);
+        QCOMPARE(appearanceState().fontSize(), 9);
     } else if (what == "language") {
         const bool english = languageState().isEnglish();
         w->menu(english ? MenuId::LanguageChinese : MenuId::LanguageEnglish)->trigger();

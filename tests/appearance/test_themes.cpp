@@ -4,6 +4,7 @@
 #include "core/MatrixLayout.h"
 #include "form/AppearanceState.h"
 #include "form/ThemedWindow.h"
+#include "help/AboutDialog.h"
 #include "matrix/RoofCell.h"
 #include "matrix/RoofCells.h"
 #include "platform/Canvas.h"
@@ -119,7 +120,9 @@ private slots:
         RoofCells::cell(1)->setState(CorrelationState::Positive);
         RoofCells::cell(2)->setState(CorrelationState::Negative);
         w->markLines[1]->setLineStyle(2);
-        themeColors().markLineStyle = 2;
+        ThemeColors colors = themeColors();
+        colors.markLineStyle = 2;
+        appearanceState().setColors(colors);
         auto* probe = new ProbeWindow(w);
         ThemeDialog* dialog = openDialog(w);
         QVERIFY(dialog);
@@ -405,6 +408,34 @@ private slots:
             for (int x = l->x(); x < l->x() + l->width(); ++x)
                 QVERIFY2(image.pixel(x, line) == image.pixel(x0, line), qPrintable(l->caption() + QString::number(x)));
         }
+    }
+
+    // An open window takes a theme once per command, however many of its
+    // values change, and a command that changes none leaves the windows as
+    // they are: the About box's button keeps its theme style under the visual
+    // style that the same preset sets again.
+    void windowsTakeEachThemeOnce()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        auto* probe = new ProbeWindow(w);
+        w->menu(MenuId::About)->trigger();
+        QPushButton* button = AboutDialog::window()->scanReportButton;
+        w->menu(MenuId::ThemeBlue)->trigger();
+        QCOMPARE(probe->calls, 1);
+        QCOMPARE(probe->background, Colorref(0xFFE1E1));
+        const QString buttonStyle = button->styleSheet();
+        QVERIFY(buttonStyle.contains(toQColor(0xFFE1E1).name()));
+        w->menu(MenuId::ThemeBlue)->trigger();
+        QCOMPARE(probe->calls, 1);
+        QCOMPARE(button->styleSheet(), buttonStyle);
+
+        ThemeDialog* d = openDialog(w);
+        d->onApplyClicked();  // black and dotted
+        QCOMPARE(probe->calls, 2);
+        QCOMPARE(probe->background, Colorref(0));
+        d->onApplyClicked();
+        QCOMPARE(probe->calls, 2);
     }
 
     void applyAtOnceWritesBlackAndDotted()

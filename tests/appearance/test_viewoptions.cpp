@@ -84,7 +84,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Title]\r\nContent=line 1#hhfline 2\r\n");
         file.close();
-        documentPaths().current = path;
+        documentPaths().setCurrent(path);
         w->descriptionBox->setPlainText(QString());  // the program filled the box: untouched
         item->trigger();
         item->trigger();

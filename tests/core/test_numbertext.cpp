@@ -63,6 +63,38 @@ private slots:
         QCOMPARE(bits(::toNumber(text)), bits(expected));
     }
 
+    // A text is a number only when the number is all there is.
+    void isNumberText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::newRow("integer") << "12" << true;
+        QTest::newRow("blanks around") << " \t7.5  " << true;
+        QTest::newRow("all parts") << " +.5e1" << true;
+        QTest::newRow("exponent without digits") << "1e+" << true;
+        QTest::newRow("infinities and NaN as written") << "-inf" << true;
+        QTest::newRow("nan") << "nan" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks only") << "  " << false;
+        QTest::newRow("point alone") << "." << false;
+        QTest::newRow("sign alone") << "-" << false;
+        QTest::newRow("trailing text") << "12abc" << false;
+        QTest::newRow("name that starts with a number") << "3D printing" << false;
+        QTest::newRow("second point") << "1.2.3" << false;
+        QTest::newRow("comma") << "3,5" << false;
+        QTest::newRow("two numbers") << "5 6" << false;
+        QTest::newRow("text after the exponent") << "1e5x" << false;
+        QTest::newRow("longer word") << "infinity" << false;
+        QTest::newRow("line break after") << "5\r\n" << false;
+        QTest::newRow("full-width digit") << QString::fromUtf8("\xef\xbc\x95") << false;
+    }
+    void isNumberText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QCOMPARE(::isNumberText(text), number);
+    }
+
     void roundNumber_data()
     {
         QTest::addColumn<double>("x");

@@ -134,7 +134,7 @@ private slots:
         MainWindowFixture f;
         MainWindow* w = f.start();
         const QString path = f.dir() + "/doc.zmt";
-        documentPaths().current = path;
+        documentPaths().setCurrent(path);
         DocumentState::markModified();
         StatusText::set(1, "timing");
         tick(w);
@@ -169,7 +169,7 @@ private slots:
         tick(w);
         QCOMPARE(f.dialogs->shown.size(), 2);
         QCOMPARE(f.dialogs->shown[1].kind, QStringLiteral("save"));
-        QVERIFY(documentPaths().current.isEmpty());
+        QVERIFY(documentPaths().current().isEmpty());
         QVERIFY(DocumentState::isModified());
         QVERIFY(QDir::currentPath() != folder);  // the document folder is not used here
 
@@ -177,7 +177,7 @@ private slots:
         f.dialogs->fileAnswers.push_back(path);
         tick(w);
         QVERIFY(QFile::exists(path));
-        QCOMPARE(documentPaths().current, path);
+        QCOMPARE(documentPaths().current(), path);
         QCOMPARE(w->windowTitle(), QStringLiteral("矩阵规划（ZMT  v5.7）- ") + path);
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("保存成功！")});
         QCOMPARE(w->statusBar->text(2), QStringLiteral("最近保存（自动）：09:07:45"));
@@ -189,7 +189,7 @@ private slots:
         MainWindow* w = f.start();
         const QString folder = f.dir() + "/folder.zmt";
         QVERIFY(QDir().mkdir(folder));
-        documentPaths().current = folder;
+        documentPaths().setCurrent(folder);
         DocumentState::markModified();
         for (int i = 0; i < 3; ++i)
             tick(w);
@@ -199,10 +199,10 @@ private slots:
         QVERIFY(w->statusBar->text(2).isEmpty());
 
         // Once a write works again, the next failure is reported again.
-        documentPaths().current = f.dir() + "/good.zmt";
+        documentPaths().setCurrent(f.dir() + "/good.zmt");
         tick(w);
         QVERIFY(!DocumentState::isModified());
-        documentPaths().current = folder;
+        documentPaths().setCurrent(folder);
         tick(w);
         QCOMPARE(f.dialogs->messageTexts().size(), 2);
     }

@@ -45,27 +45,27 @@ void writeDocument(const QString& path, const QStringList& lines)
 
 void build(int nC, int nT, int K)
 {
-    sheetState().customerCount = nC;
-    sheetState().technicalCount = nT;
-    sheetState().singleCompetitor = K;
+    sheetState().setCustomerCount(nC);
+    sheetState().setTechnicalCount(nT);
+    sheetState().setSingleCompetitor(K);
     MatrixSheet::buildLayout();
 }
 
 bool save(const QString& path)
 {
-    documentPaths().saveTarget = path;
+    documentPaths().setSaveTarget(path);
     return DocumentFile::write();
 }
 
 bool open(const QString& path)
 {
-    documentPaths().loaded = path;
+    documentPaths().setLoaded(path);
     return DocumentFile::read();
 }
 
 MatrixLayout layout()
 {
-    return {sheetState().customerCount, sheetState().technicalCount, sheetState().singleCompetitor};
+    return {sheetState().customerCount(), sheetState().technicalCount(), sheetState().singleCompetitor()};
 }
 
 Colorref roofColour(int m)
@@ -113,8 +113,8 @@ void fillEveryStoredItem(MainWindow* w)
     w->technicalCornerCaption->setCaption(QStringLiteral("技术\r\n特性"));
     w->customerCornerCaption->setCaption(QStringLiteral("顾客\r\n心声"));
     w->descriptionBox->setPlainText(QStringLiteral("第一行\n\n第三行 #HHF"));
-    sheetState().rowHeight = 16;
-    sheetState().roofHeight = 200;
+    sheetState().setRowHeight(16);
+    sheetState().setRoofHeight(200);
 }
 
 // Everything the reader puts back, in one list to compare.
@@ -125,8 +125,8 @@ QStringList snapshot(MainWindow* w)
                       .arg(m.nC)
                       .arg(m.nT)
                       .arg(m.K)
-                      .arg(sheetState().rowHeight)
-                      .arg(sheetState().roofHeight)};
+                      .arg(sheetState().rowHeight())
+                      .arg(sheetState().roofHeight())};
     Grid* g = w->matrixGrid;
     for (int r = 0; r < g->rowCount(); ++r)
         for (int c = 0; c < g->columnCount(); ++c)
@@ -243,8 +243,8 @@ private slots:
 
         build(15, 20, 0);
         QVERIFY(open(path));
-        QCOMPARE(sheetState().technicalCount, 10);
-        QCOMPARE(roofCellSet().builtForCount, 10);
+        QCOMPARE(sheetState().technicalCount(), 10);
+        QCOMPARE(roofCellSet().builtForCount(), 10);
         QCOMPARE(w->roofCellLayer->count(), 45);
         QCOMPARE(w->headerLabels[11]->caption(), QStringLiteral("ten"));
         QVERIFY(w->headerLabels[12]->caption().isEmpty());
@@ -261,7 +261,9 @@ private slots:
         // An unmarked cell is stored as unmarked whatever colour it shows, also
         // under a theme whose background is a correlation colour.
         RoofCells::cell(3)->setBackColor(kPositiveCorrelationColor);
-        themeColors().background = kNegativeCorrelationColor;
+        ThemeColors colors = themeColors();
+        colors.background = kNegativeCorrelationColor;
+        appearanceState().setColors(colors);
         ThemeManager::applyTheme();
         QCOMPARE(roofColour(3), Colorref(kNegativeCorrelationColor));
         QCOMPARE(roofColour(1), Colorref(kPositiveCorrelationColor));
@@ -379,8 +381,8 @@ private slots:
         QCOMPARE(layout().nC, 15);
         QCOMPARE(layout().nT, 20);
         QCOMPARE(layout().K, 0);
-        QCOMPARE(sheetState().rowHeight, 17);
-        QCOMPARE(sheetState().roofHeight, 160);
+        QCOMPARE(sheetState().rowHeight(), 17);
+        QCOMPARE(sheetState().roofHeight(), 160);
         QCOMPARE(w->matrixGrid->cellText(21, layout().salesPointColumn()), QStringLiteral("1.0"));
         QCOMPARE(w->technicalCornerCaption->caption(),
                  english ? QStringLiteral("Technical\r\nRequirements") : QStringLiteral("技术\r\n需求"));
@@ -445,7 +447,7 @@ private slots:
         const QStringList before = snapshot(w);
         const QString path = f.dir() + "/bad.zmt";
         writeDocument(path, QStringList{"[" + S + "]", "C1=new", "[ZMT6]"} + counts);
-        documentPaths().loaded = path;
+        documentPaths().setLoaded(path);
         QString error;
         QVERIFY(!DocumentFile::read(&error));
         QVERIFY(error.startsWith(QStringLiteral("无法打开该文件")));
@@ -482,8 +484,8 @@ private slots:
         QVERIFY(open(path));
         if (row < 0)
             row = (w->matrixGrid->geometry().bottom() + 1 - roof) / 16;
-        QCOMPARE(sheetState().roofHeight, roof);
-        QCOMPARE(sheetState().rowHeight, row);
+        QCOMPARE(sheetState().roofHeight(), roof);
+        QCOMPARE(sheetState().rowHeight(), row);
         QCOMPARE(w->roofCanvas->height(), roof);
         QCOMPARE(w->matrixGrid->rowHeight(7), row);
     }
@@ -499,7 +501,7 @@ private slots:
             junk.append(char(random.bounded(256)));
         junk.replace('\0', "[ZMT6]\r\nQtyt=");
         writeAll(path, junk);
-        documentPaths().loaded = path;
+        documentPaths().setLoaded(path);
         DocumentFile::read();
 
         // Values beyond 10,239 bytes come back whole; a line of megabytes is read.
@@ -516,7 +518,7 @@ private slots:
         QVERIFY(big.resize(qint64(65) << 20));
         big.close();
         for (const QString& p : {big.fileName(), f.dir()}) {
-            documentPaths().loaded = p;
+            documentPaths().setLoaded(p);
             QString error;
             QVERIFY2(!DocumentFile::read(&error), qPrintable(p));
             QVERIFY(!error.isEmpty());
@@ -533,8 +535,8 @@ private slots:
         QCOMPARE(layout().nC, 3);
         QCOMPARE(layout().nT, 4);
         QCOMPARE(layout().K, 1);
-        QCOMPARE(sheetState().rowHeight, 20);
-        QCOMPARE(sheetState().roofHeight, 180);
+        QCOMPARE(sheetState().rowHeight(), 20);
+        QCOMPARE(sheetState().roofHeight(), 180);
         QCOMPARE(w->headerLabels[3]->caption(), QStringLiteral("电池寿命"));
         QCOMPARE(g->cellText(1, 8), QStringLiteral("电池寿命"));
         QCOMPARE(w->headerLabels[22]->caption(), QStringLiteral("竞争者甲"));

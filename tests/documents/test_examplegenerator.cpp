@@ -166,7 +166,7 @@ private slots:
                 const double t = toNumber(f.cell(m.evaluationIndexRow(e), m.evaluationIndexColumn()));
                 QVERIFY(s > 0 && s <= 1 && t > 0 && t <= 1);
             }
-            for (float v : {sheetResults().figures.customerA, sheetResults().figures.customerOwn, sheetResults().figures.technicalTarget})
+            for (float v : {sheetResults().figures().customerA, sheetResults().figures().customerOwn, sheetResults().figures().technicalTarget})
                 QVERIFY(v > 0 && v <= 100);
             QCOMPARE(w->customerChart->categoryCount(), 4 - K);
         }
@@ -176,8 +176,8 @@ private slots:
     {
         MainWindowFixture f;
         MainWindow* w = f.start();
-        documentPaths().current = f.dir() + "/kept.zmt";
-        documentPaths().loaded = documentPaths().current;
+        documentPaths().setCurrent(f.dir() + "/kept.zmt");
+        documentPaths().setLoaded(documentPaths().current());
         w->autosaveIntervalBox->setText("5");
         f.typeInto(7, 6, "3");
         QVERIFY(w->menu(MenuId::Undo)->isEnabled());
@@ -185,8 +185,8 @@ private slots:
         w->updateNoticeTimer->start(100000);
         w->menu(MenuId::Example)->trigger();
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("是否保存修改？")});
-        QCOMPARE(documentPaths().current, QString());
-        QCOMPARE(documentPaths().loaded, f.dir() + "/kept.zmt");
+        QCOMPARE(documentPaths().current(), QString());
+        QCOMPARE(documentPaths().loaded(), f.dir() + "/kept.zmt");
         QCOMPARE(w->windowTitle(), QStringLiteral("矩阵规划（ZMT  v5.7）- 未命名.zmt"));
         QVERIFY(!w->toolbarButtons[3]->isEnabled());
         QCOMPARE(w->autosaveIntervalBox->text(), QString());
@@ -245,7 +245,7 @@ private slots:
         w->menu(MenuId::Example)->trigger();
         QVERIFY(QFile::exists(path));
         QCOMPARE(f.cell(7, 0), QStringLiteral("客户需求 1"));
-        QCOMPARE(documentPaths().current, QString());
+        QCOMPARE(documentPaths().current(), QString());
     }
 };
 

@@ -50,7 +50,7 @@ struct ExitRecorder {
 // A titled document saved at path, then edited.
 void modifiedTitledDocument(MainWindow* w, const QString& path)
 {
-    documentPaths().current = path;
+    documentPaths().setCurrent(path);
     QVERIFY(FileCommands::onSaveCommand());
     w->matrixGrid->setCellText(7, 0, "edited");
     DocumentState::markModified();
@@ -98,12 +98,12 @@ private slots:
         if (saveAs)
             f.dialogs->fileAnswers.push_back(path);
         else
-            documentPaths().current = path;
+            documentPaths().setCurrent(path);
         DocumentState::markModified();
         w->menu(saveAs ? MenuId::SaveAs : MenuId::Save)->trigger();
 
         QVERIFY(QFile::exists(path));
-        QCOMPARE(documentPaths().current, path);
+        QCOMPARE(documentPaths().current(), path);
         QCOMPARE(w->windowTitle(), (english ? "Matrix Planner (ZMT  v5.7) - " : "矩阵规划（ZMT  v5.7）- ") + path);
         QVERIFY(!w->toolbarButtons[3]->isEnabled());
         QCOMPARE(w->statusBar->text(1), timing);
@@ -123,7 +123,7 @@ private slots:
         DocumentState::markModified();
         w->toolbarButtons[3]->click();
         QCOMPARE(kinds(f.dialogs), QStringList{"save"});
-        QVERIFY(documentPaths().current.isEmpty());
+        QVERIFY(documentPaths().current().isEmpty());
         QCOMPARE(w->windowTitle(), QStringLiteral("矩阵规划（ZMT  v5.7）- 未命名.zmt*"));
         QVERIFY(w->toolbarButtons[3]->isEnabled());
     }
@@ -156,7 +156,7 @@ private slots:
         if (saveAs) {
             f.dialogs->fileAnswers.push_back(target);
         } else {
-            documentPaths().current = target;
+            documentPaths().setCurrent(target);
             DocumentState::markModified();
         }
         QVERIFY(!(saveAs ? FileCommands::onSaveAsCommand() : FileCommands::onSaveCommand()));
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(QDir(f.dir()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
                  (QStringList{"config.ini", "old.zmt"} + (fifo ? QStringList{"x.zmt"} : QStringList())));
         if (saveAs) {
-            QCOMPARE(documentPaths().current, old);
+            QCOMPARE(documentPaths().current(), old);
             QCOMPARE(w->windowTitle(), caption);
             QCOMPARE(w->statusBar->text(2), QStringLiteral("最近保存（手动）：09:07:45"));
         }
@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(w->windowTitle(), caption);
         QVERIFY(w->toolbarButtons[3]->isEnabled());
         QCOMPARE(w->statusBar->text(2), lastSave);
-        QCOMPARE(documentPaths().current, path);
+        QCOMPARE(documentPaths().current(), path);
         // No temporary file is left beside it.
         QCOMPARE(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{"doc.zmt", "filler"}));
@@ -254,7 +254,7 @@ private slots:
         MainWindowFixture f;
         MainWindow* w = f.start();
         const QString path = f.dir() + "/doc.zmt";
-        documentPaths().current = path;
+        documentPaths().setCurrent(path);
         QVERIFY(FileCommands::onSaveCommand());
         growTo(path, DocumentCodec::kMaxDocumentBytes + grow);
         if (!grow)
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(w->windowTitle(), caption);
         QVERIFY(w->toolbarButtons[3]->isEnabled());
         QCOMPARE(w->statusBar->text(2), lastSave);
-        QCOMPARE(documentPaths().current, path);
+        QCOMPARE(documentPaths().current(), path);
         QCOMPARE(w->matrixGrid->cellText(7, 0), grow ? QString() : QStringLiteral("x"));
     }
 
@@ -312,11 +312,11 @@ private slots:
         MainWindow* w = f.start();
         const QString big = f.dir() + "/big.zmt", mine = f.dir() + "/mine.zmt";
         w->matrixGrid->setCellText(7, 0, "big");
-        documentPaths().current = big;
+        documentPaths().setCurrent(big);
         QVERIFY(FileCommands::onSaveCommand());
         growTo(big, DocumentCodec::kMaxDocumentBytes + over);
         w->matrixGrid->setCellText(7, 0, "mine");
-        documentPaths().current = mine;
+        documentPaths().setCurrent(mine);
         QVERIFY(FileCommands::onSaveCommand());
         f.dialogs->shown.clear();
         f.dialogs->fileAnswers.push_back(big);
@@ -324,14 +324,14 @@ private slots:
 
         if (message.isEmpty()) {
             QCOMPARE(kinds(f.dialogs), QStringList{"open"});
-            QCOMPARE(documentPaths().current, big);
+            QCOMPARE(documentPaths().current(), big);
             QCOMPARE(w->matrixGrid->cellText(7, 0), QStringLiteral("big"));
             return;
         }
         QCOMPARE(f.dialogs->messageTexts(), QStringList{message + big});
         QCOMPARE(f.dialogs->shown.last().title, english ? QStringLiteral("Message:") : QStringLiteral("信息："));
         QCOMPARE(f.dialogs->shown.last().style, MessageStyle::Error);
-        QCOMPARE(documentPaths().current, mine);
+        QCOMPARE(documentPaths().current(), mine);
         QCOMPARE(w->matrixGrid->cellText(7, 0), QStringLiteral("mine"));
     }
 
@@ -341,7 +341,7 @@ private slots:
         MainWindow* w = f.start();
         const QString path = f.dir() + "/sample.zmt";
         QVERIFY(QFile::copy(kSample, path));
-        editHistoryState().history->pushRecord(7, 0, 0, 0, QByteArray("x"), UndoKind::CellEdit);
+        editHistoryState().history().pushRecord(7, 0, 0, 0, QByteArray("x"), UndoKind::CellEdit);
         w->toolbarButtons[3]->setEnabled(true);
         StatusText::set(2, "earlier");
         QVERIFY(w->updateNoticeTimer->isActive());
@@ -351,8 +351,8 @@ private slots:
         QCOMPARE(kinds(f.dialogs), QStringList{"open"});
         QCOMPARE(f.dialogs->shown[0].text, QStringLiteral("ZMT文件(*.zmt)|*.zmt"));
         QCOMPARE(w->windowTitle(), QStringLiteral("矩阵规划（ZMT  v5.7）- ") + path);
-        QCOMPARE(documentPaths().current, path);
-        QCOMPARE(documentPaths().loaded, path);
+        QCOMPARE(documentPaths().current(), path);
+        QCOMPARE(documentPaths().loaded(), path);
         QCOMPARE(w->headerLabels[2]->caption(), QStringLiteral("重量"));
         QCOMPARE(w->matrixGrid->cellText(7, 16), QStringLiteral("9.4"));  // recalculated after the read
         QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（打开文件）：0秒"));
@@ -360,7 +360,7 @@ private slots:
         QVERIFY(w->statusBar->text(2).isEmpty());
         QVERIFY(!w->toolbarButtons[3]->isEnabled());
         QVERIFY(!w->updateNoticeTimer->isActive());
-        QCOMPARE(editHistoryState().history->undoCount(), 0);
+        QCOMPARE(editHistoryState().history().undoCount(), 0);
         QVERIFY(!w->menu(MenuId::Undo)->isEnabled());
         QVERIFY(w->isEnabled());
     }
@@ -461,8 +461,8 @@ private slots:
         QVERIFY(f.dialogs->shown[2].text.startsWith(QStringLiteral("无法打开该文件")));
         QCOMPARE(f.dialogs->shown[2].style, MessageStyle::Error);
         QCOMPARE(w->windowTitle(), caption);
-        QCOMPARE(documentPaths().current, mine);
-        QCOMPARE(sheetState().technicalCount, 20);
+        QCOMPARE(documentPaths().current(), mine);
+        QCOMPARE(sheetState().technicalCount(), 20);
         QCOMPARE(w->matrixGrid->cellText(7, 0), QStringLiteral("edited"));
         QVERIFY(w->isEnabled());
         QVERIFY(!w->isBusy());

@@ -56,13 +56,13 @@ struct Session {
     }
     void mark(int a, int b, CorrelationState s)
     {
-        RoofCells::cell(roofCellIndex(sheetState().technicalCount, a, b - a))->setState(s);
+        RoofCells::cell(roofCellIndex(sheetState().technicalCount(), a, b - a))->setState(s);
     }
     // Every marked pair as "name*name=B|Y", in roof order.
     QStringList marks() const
     {
         QStringList out;
-        forEachRoofPair(sheetState().technicalCount, [&](int m, RoofPair p) {
+        forEachRoofPair(sheetState().technicalCount(), [&](int m, RoofPair p) {
             const CorrelationState s = RoofCells::state(m);
             if (s != CorrelationState::None)
                 out << QStringLiteral("%1:%2*%3=%4")
@@ -74,10 +74,10 @@ struct Session {
     }
     QByteArray save(const QString& name)
     {
-        documentPaths().saveTarget = f.dir() + "/" + name;
+        documentPaths().setSaveTarget(f.dir() + "/" + name);
         if (!DocumentFile::write())
             return {};
-        QFile file(documentPaths().saveTarget);
+        QFile file(documentPaths().saveTarget());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     bool modified() const { return w->windowTitle().endsWith("*"); }
@@ -132,24 +132,24 @@ private slots:
         Session s(nC, nT);
         s.w->menu(MenuId::Undo)->setEnabled(true);
         s.w->markLines[1]->show();
-        const int maxRow = sheetState().maxRowHeight;
+        const int maxRow = sheetState().maxRowHeight();
         auto overview = s.openOverview();  // a refused column command leaves it open
         s.run(MenuId(command), row, column);
 
         QCOMPARE(s.f.dialogs->messageTexts(), QStringList{text});
         QCOMPARE(s.f.dialogs->shown.back().title, QStringLiteral("Message:"));
         QCOMPARE(s.f.dialogs->shown.back().style, MessageStyle::Error);
-        QCOMPARE(sheetState().customerCount, nC);
-        QCOMPARE(sheetState().technicalCount, nT);
-        QCOMPARE(sheetState().maxRowHeight, maxRow);
+        QCOMPARE(sheetState().customerCount(), nC);
+        QCOMPARE(sheetState().technicalCount(), nT);
+        QCOMPARE(sheetState().maxRowHeight(), maxRow);
         QVERIFY(!s.modified());
         QVERIFY(!s.w->menu(MenuId::Undo)->isEnabled());
         QVERIFY(!s.w->menu(MenuId::Redo)->isEnabled());
         // Only a refused Insert 1 row leaves the mark lines.
         QCOMPARE(s.w->markLines[1]->isHidden(), command != int(MenuId::InsertRow));
         QVERIFY(overview);
-        QCOMPARE(selection().row, row);
-        QCOMPARE(selection().column, column);
+        QCOMPARE(selection().row(), row);
+        QCOMPARE(selection().column(), column);
     }
 
     // Inserting and deleting again gives back the same file, and the rows and
@@ -176,7 +176,7 @@ private slots:
         QVERIFY(!original.isEmpty());
 
         s.run(MenuId::InsertRow, 9, 7);
-        QCOMPARE(sheetState().customerCount, 6);
+        QCOMPARE(sheetState().customerCount(), 6);
         QCOMPARE(g->rowCount(), 6 + 13);
         QCOMPARE(g->cellText(9, 0), QString());
         QCOMPARE(g->cellText(10, 0), QStringLiteral("need 3"));
@@ -184,18 +184,18 @@ private slots:
         QCOMPARE(g->cellText(9, m.salesPointColumn()), QStringLiteral("1.0"));
         QVERIFY(g->isCellReadOnly(9, m.absoluteWeightColumn()));
         QCOMPARE(g->cellBackground(9, m.improvementRatioColumn()), themeColors().background);
-        QCOMPARE(s.label(30)->y(), g->y() + sheetState().rowHeight * (6 + 9) + 2);
+        QCOMPARE(s.label(30)->y(), g->y() + sheetState().rowHeight() * (6 + 9) + 2);
         QVERIFY(StatusText::get(1).startsWith("Time Comsumption (Insert 1 row): "));
         QVERIFY(s.modified());
         // The row-height limit follows the number of grid rows the window must hold.
-        QCOMPARE(sheetState().maxRowHeight, g->height() / (6 + 13));
+        QCOMPARE(sheetState().maxRowHeight(), g->height() / (6 + 13));
         s.run(MenuId::DeleteRow, 9, 7);
-        QCOMPARE(sheetState().customerCount, 5);
-        QCOMPARE(sheetState().maxRowHeight, g->height() / (5 + 13));
+        QCOMPARE(sheetState().customerCount(), 5);
+        QCOMPARE(sheetState().maxRowHeight(), g->height() / (5 + 13));
 
         s.run(MenuId::InsertColumn, 9, 9);  // before requirement C
-        QCOMPARE(sheetState().technicalCount, 7);
-        QCOMPARE(roofCellSet().builtForCount, 7);
+        QCOMPARE(sheetState().technicalCount(), 7);
+        QCOMPARE(roofCellSet().builtForCount(), 7);
         QCOMPARE(s.w->roofCellLayer->count(), 21);
         QCOMPARE(s.label(4)->caption(), QString());
         QCOMPARE(s.label(5)->caption(), QStringLiteral("C"));
@@ -203,15 +203,15 @@ private slots:
         QVERIFY(s.label(8)->isVisible());
         QCOMPARE(g->cellText(1, 10), QStringLiteral("C"));
         QCOMPARE(s.label(kCompetitorALabel)->x(), MatrixSheet::headerLabelLeft(kCompetitorALabel));
-        QCOMPARE(s.w->roofCanvas->width(), 7 * sheetState().columnUnit);
+        QCOMPARE(s.w->roofCanvas->width(), 7 * sheetState().columnUnit());
         QCOMPARE(s.w->customerChart->x(), s.w->roofCanvas->x() + s.w->roofCanvas->width());
         QCOMPARE(g->cellTextColor(0, 9), Colorref(kDirectionColor));
         QVERIFY(g->cellBold(0, 9));
-        QCOMPARE(g->columnWidth(9), sheetState().columnUnit);
+        QCOMPARE(g->columnWidth(9), sheetState().columnUnit());
         QVERIFY(g->isCellReadOnly(m.technicalAbsoluteWeightRow(), 9));
         QVERIFY(StatusText::get(1).startsWith("Time Comsumption (Insert 1 column): "));
         s.run(MenuId::DeleteColumn, 9, 9);
-        QCOMPARE(sheetState().technicalCount, 6);
+        QCOMPARE(sheetState().technicalCount(), 6);
         QVERIFY(!s.label(8)->isVisible());
         QCOMPARE(s.label(8)->caption(), QString());
 
@@ -276,8 +276,8 @@ private slots:
         s.run(MenuId(command), 8, k + 6);
         QCOMPARE(s.marks(), expected);
         QVERIFY(!overview);
-        QCOMPARE(s.label(technicalLabel(sheetState().technicalCount))->isVisible(), true);
-        QCOMPARE(s.label(technicalLabel(sheetState().technicalCount + 1))->isVisible(), false);
+        QCOMPARE(s.label(technicalLabel(sheetState().technicalCount()))->isVisible(), true);
+        QCOMPARE(s.label(technicalLabel(sheetState().technicalCount() + 1))->isVisible(), false);
     }
 
     // The marks as the saved file holds them after Insert 1 column.
@@ -302,7 +302,7 @@ private slots:
         s.mark(1, 2, CorrelationState::Positive);
         s.mark(1, 5, CorrelationState::Negative);
         s.run(MenuId::InsertColumn, 8, k + 6);
-        QCOMPARE(sheetState().technicalCount, 6);
+        QCOMPARE(sheetState().technicalCount(), 6);
         QStringList marks;
         int unmarked = 0;
         for (QByteArray line : s.save("marks.zmt").split('\n')) {
@@ -360,10 +360,10 @@ private slots:
     {
         Session s(5, 6, 0);
         s.f.typeInto(8, 7, "9");
-        QCOMPARE(editHistoryState().history->undoCount(), 1);
+        QCOMPARE(editHistoryState().history().undoCount(), 1);
         QVERIFY(s.w->menu(MenuId::Undo)->isEnabled());
         s.run(MenuId::InsertColumn, 8, 7);
-        QCOMPARE(editHistoryState().history->undoCount(), 0);
+        QCOMPARE(editHistoryState().history().undoCount(), 0);
         QVERIFY(!s.w->menu(MenuId::Undo)->isEnabled());
         QVERIFY(!s.w->toolbarButtons[5]->isEnabled());
         // The 9 moved one column right with its requirement; nothing can write it back.
@@ -414,24 +414,24 @@ private slots:
         s.name({"A", "B", "C", "D"});
         s.mark(1, 2, CorrelationState::Positive);
         pressRoofCell(RoofCells::cell(1), Qt::RightButton);
-        QCOMPARE(roofCellSet().shownCorrelationCell, 1);
+        QCOMPARE(roofCellSet().shownCorrelationCell(), 1);
         s.run(MenuId::DeleteColumn, 8, 7);
-        QCOMPARE(roofCellSet().shownCorrelationCell, 0);
+        QCOMPARE(roofCellSet().shownCorrelationCell(), 0);
         releaseRoofCell(RoofCells::cell(1), Qt::RightButton);
-        QCOMPARE(roofCellSet().shownCorrelationCell, 0);
+        QCOMPARE(roofCellSet().shownCorrelationCell(), 0);
     }
 
     // An autosave tick that falls into a running command saves after it.
     void autosaveWaitsForTheCommand()
     {
         Session s(5, 4, 0);
-        documentPaths().current = s.f.dir() + "/auto.zmt";
+        documentPaths().setCurrent(s.f.dir() + "/auto.zmt");
         s.w->autosaveTimer->start(60000);
         s.w->setBusy(true);
         Autosave::onTick(s.w);
-        QVERIFY(!QFile::exists(documentPaths().current));
+        QVERIFY(!QFile::exists(documentPaths().current()));
         s.w->setBusy(false);
-        QTRY_VERIFY(QFile::exists(documentPaths().current));
+        QTRY_VERIFY(QFile::exists(documentPaths().current()));
     }
 };
 

@@ -26,7 +26,7 @@ QByteArray readAll(const QString& path)
 // The document saved at path through File > Save.
 void saveDocumentAt(const QString& path)
 {
-    documentPaths().current = path;
+    documentPaths().setCurrent(path);
     QVERIFY(FileCommands::onSaveCommand());
 }
 
@@ -193,7 +193,7 @@ private slots:
         memo->memoBox->setPlainText("about the first");
         f.dialogs->fileAnswers.push_back(second);
         QVERIFY(FileCommands::onSaveAsCommand());
-        QCOMPARE(documentPaths().current, second);
+        QCOMPARE(documentPaths().current(), second);
         memo->onSaveClicked();
         QCOMPARE(MemoDialog::readMemo(first), QStringLiteral("about the first"));
         QVERIFY(ini::readValue(second, "Memo", "Content").isEmpty());

@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(names(), shown);
 
         const QString path = f.dir() + "/names.zmt";
-        documentPaths().saveTarget = path;
+        documentPaths().setSaveTarget(path);
         QVERIFY(DocumentFile::write());
         QVERIFY(FileCommands::openDocument(path));
         QCOMPARE(names(), shown);

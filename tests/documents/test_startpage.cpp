@@ -79,7 +79,7 @@ StartPage* newPage(MainWindow* w)
 
 QString designTargetsCell(const MainWindowFixture& f)
 {
-    return f.cell(sheetState().customerCount + 12 - sheetState().singleCompetitor, 0);
+    return f.cell(sheetState().customerCount() + 12 - sheetState().singleCompetitor(), 0);
 }
 
 }  // namespace
@@ -100,8 +100,8 @@ private slots:
         QVERIFY(p->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(dialogOwner(), static_cast<QWidget*>(p));
         // Made over the open 15 x 20 sheet, it keeps its counts.
-        QCOMPARE(sheetState().customerCount, 15);
-        QCOMPARE(sheetState().technicalCount, 20);
+        QCOMPARE(sheetState().customerCount(), 15);
+        QCOMPARE(sheetState().technicalCount(), 20);
         QCOMPARE(p->customerCountBox->text(), QStringLiteral("6"));
         QCOMPARE(p->technicalCountBox->text(), QStringLiteral("6"));
         QCOMPARE(p->roofHeightBox->text(), QStringLiteral("160"));
@@ -143,14 +143,29 @@ private slots:
         QVERIFY(p->isVisible());
         QVERIFY(p->startWithMainBox->isChecked());
         // The first layout is the full sheet, and the captions follow the language.
-        QCOMPARE(sheetState().customerCount, 15);
-        QCOMPARE(sheetState().technicalCount, 20);
+        QCOMPARE(sheetState().customerCount(), 15);
+        QCOMPARE(sheetState().technicalCount(), 20);
         QCOMPARE(p->generateButton->text(), QStringLiteral("Generate ZMT Template"));
         QCOMPARE(p->rowHeightCaption->caption(),
                  QStringLiteral("Row Height (15-%1）").arg((gridBottom(w) - 160) / 19));
         QCOMPARE(p->currentHeightsLabel->caption(),
-                 QStringLiteral("Current Roof Height: 160\r\nCurrent Row Height: %1").arg(sheetState().rowHeight));
+                 QStringLiteral("Current Roof Height: 160\r\nCurrent Row Height: %1").arg(sheetState().rowHeight()));
         QVERIFY(p->palette().color(QPalette::Window) == toQColor(themeColors().background));
+    }
+
+    // With no language stored the page is made in English, by its own reading
+    // of Lan, and start-up's Chinese command relabels it, heights and all.
+    void startUpRelabelsThePageInChinese()
+    {
+        MainWindowFixture f;
+        f.setSetting("Start", QStringLiteral("真"));
+        MainWindow* w = f.start();
+        StartPage* p = StartPage::instance();
+        QVERIFY(p && p->isVisible());
+        QCOMPARE(p->generateButton->text(), QStringLiteral("生成ZMT模板"));
+        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("表格行高（15-%1）").arg((gridBottom(w) - 160) / 19));
+        QCOMPARE(p->currentHeightsLabel->caption(),
+                 QStringLiteral("当前屋顶高度：160\r\n当前行高：%1").arg(sheetState().rowHeight()));
     }
 
     void startWithMainWritesTrueOrFalse()
@@ -188,7 +203,7 @@ private slots:
         (oneCompetitor ? p->oneCompetitorRadio : p->twoCompetitorsRadio)->click();
         p->customerCountBox->setText("7");
         p->customerCountBox->setText("6");
-        QCOMPARE(sheetState().maxRowHeight, limit);
+        QCOMPARE(sheetState().maxRowHeight(), limit);
         QCOMPARE(p->rowHeightBox->text(), rowBox);
         QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("表格行高（15-%1）").arg(limit));
 
@@ -234,25 +249,25 @@ private slots:
         p->technicalCountBox->setText(QString::number(nT));
         p->customerCountBox->setText(QString::number(nC));
         p->roofHeightBox->setText(QString::number(roof));
-        const int limit = sheetState().maxRowHeight;
+        const int limit = sheetState().maxRowHeight();
         const QString caption = QStringLiteral("表格行高（15-%1）").arg(limit);
         QCOMPARE(p->rowHeightCaption->caption(), caption);
 
-        const int rowBefore = sheetState().rowHeight;
+        const int rowBefore = sheetState().rowHeight();
         p->rowHeightBox->setText(QString::number(limit + 1));
         p->generateButton->click();
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("请输入有效的整数：") + caption});
-        QCOMPARE(sheetState().rowHeight, rowBefore);
-        QCOMPARE(sheetState().roofHeight, 160);
+        QCOMPARE(sheetState().rowHeight(), rowBefore);
+        QCOMPARE(sheetState().roofHeight(), 160);
 
         p->rowHeightBox->setText(QString::number(limit));
         p->generateButton->click();
         QCOMPARE(f.dialogs->shown.size(), 1);
-        QCOMPARE(sheetState().customerCount, nC);
-        QCOMPARE(sheetState().technicalCount, nT);
-        QCOMPARE(sheetState().singleCompetitor, oneCompetitor ? 1 : 0);
-        QCOMPARE(sheetState().roofHeight, roof);
-        QCOMPARE(sheetState().rowHeight, limit);
+        QCOMPARE(sheetState().customerCount(), nC);
+        QCOMPARE(sheetState().technicalCount(), nT);
+        QCOMPARE(sheetState().singleCompetitor(), oneCompetitor ? 1 : 0);
+        QCOMPARE(sheetState().roofHeight(), roof);
+        QCOMPARE(sheetState().rowHeight(), limit);
         const Grid* g = w->matrixGrid;
         const int statusTop = w->statusBar->y();
         QVERIFY(g->geometry().bottom() < statusTop);
@@ -301,21 +316,21 @@ private slots:
         MainWindow* w = f.start();
         StartPage* p = newPage(w);
         w->matrixGrid->setCellText(7, 7, "9");
-        editHistoryState().history->pushRecord(7, 7, 0, 0, QByteArray("x"), UndoKind::CellEdit);
+        editHistoryState().history().pushRecord(7, 7, 0, 0, QByteArray("x"), UndoKind::CellEdit);
         p->oneCompetitorRadio->click();
         p->technicalCountBox->setText("6");
         p->customerCountBox->setText("6");
         p->roofHeightBox->setText("120");
         p->rowHeightBox->setText("20");
         p->generateButton->click();
-        QCOMPARE(sheetState().customerCount, 6);
-        QCOMPARE(sheetState().technicalCount, 6);
-        QCOMPARE(sheetState().singleCompetitor, 1);
-        QCOMPARE(sheetState().roofHeight, 120);
-        QCOMPARE(sheetState().rowHeight, 20);
+        QCOMPARE(sheetState().customerCount(), 6);
+        QCOMPARE(sheetState().technicalCount(), 6);
+        QCOMPARE(sheetState().singleCompetitor(), 1);
+        QCOMPARE(sheetState().roofHeight(), 120);
+        QCOMPARE(sheetState().rowHeight(), 20);
         QCOMPARE(designTargetsCell(f), QStringLiteral("改进目标"));
         QCOMPARE(f.cell(7, 7), QString());
-        QVERIFY(documentPaths().current.isEmpty());
+        QVERIFY(documentPaths().current().isEmpty());
         QCOMPARE(w->windowTitle(), QStringLiteral("矩阵规划（ZMT  v5.7）- 未命名.zmt"));
         QCOMPARE(w->descriptionBox->toPlainText().replace("\n", "\r\n"),
                  QStringLiteral("项目名称：\r\n\r\n项目描述：\r\n\r\n制作人：\r\n\r\n日期：\r\n\r\n备注："));
@@ -324,17 +339,17 @@ private slots:
         QVERIFY(w->technicalCornerCaption->isVisible() && w->customerCornerCaption->isVisible());
         QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（生成ZMT模板）：0秒"));
         QCOMPARE(w->statusBar->text(2), QString());
-        QCOMPARE(editHistoryState().history->undoCount(), 0);
+        QCOMPARE(editHistoryState().history().undoCount(), 0);
         QCOMPARE(p->currentHeightsLabel->caption(), QStringLiteral("当前屋顶高度：120\r\n当前行高：20"));
-        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("表格行高（15-%1）").arg(sheetState().maxRowHeight));
+        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("表格行高（15-%1）").arg(sheetState().maxRowHeight()));
         QVERIFY(f.dialogs->shown.isEmpty());
 
         p->defaultTemplateButton->click();
-        QCOMPARE(sheetState().customerCount, 15);
-        QCOMPARE(sheetState().technicalCount, 20);
-        QCOMPARE(sheetState().singleCompetitor, 0);
-        QCOMPARE(sheetState().roofHeight, 160);
-        QCOMPARE(sheetState().rowHeight, 17);
+        QCOMPARE(sheetState().customerCount(), 15);
+        QCOMPARE(sheetState().technicalCount(), 20);
+        QCOMPARE(sheetState().singleCompetitor(), 0);
+        QCOMPARE(sheetState().roofHeight(), 160);
+        QCOMPARE(sheetState().rowHeight(), 17);
         QCOMPARE(designTargetsCell(f), QStringLiteral("改进目标"));
         QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（默认模板）：0秒"));
         QCOMPARE(p->currentHeightsLabel->caption(), QStringLiteral("当前屋顶高度：160\r\n当前行高：17"));
@@ -373,8 +388,8 @@ private slots:
         p->generateButton->click();
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("请输入有效的整数：") + field});
         QCOMPARE(f.dialogs->shown.first().owner, static_cast<QWidget*>(p));
-        QCOMPARE(sheetState().customerCount, 15);
-        QCOMPARE(sheetState().technicalCount, 20);
+        QCOMPARE(sheetState().customerCount(), 15);
+        QCOMPARE(sheetState().technicalCount(), 20);
         QCOMPARE(w->windowTitle(), caption);
     }
 
@@ -395,13 +410,13 @@ private slots:
         StartPage* p = newPage(w);
         w->matrixGrid->setCellText(7, 7, "9");
         DocumentState::markModified();
-        const int row = sheetState().rowHeight;
+        const int row = sheetState().rowHeight();
         f.dialogs->messageAnswers.push_back(answer);
         p->generateButton->click();
         QCOMPARE(f.dialogs->shown.first().text, QStringLiteral("是否保存修改？"));
         QCOMPARE(f.dialogs->shown.first().owner, static_cast<QWidget*>(p));
-        QCOMPARE(sheetState().customerCount, built ? 6 : 15);
-        QCOMPARE(sheetState().rowHeight, built ? 17 : row);
+        QCOMPARE(sheetState().customerCount(), built ? 6 : 15);
+        QCOMPARE(sheetState().rowHeight(), built ? 17 : row);
         QCOMPARE(f.cell(7, 7), built ? QString() : QStringLiteral("9"));
         QCOMPARE(DocumentState::isModified(), !built);
         QVERIFY(w->technicalCornerCaption->isVisible() && w->customerCornerCaption->isVisible());
@@ -421,7 +436,7 @@ private slots:
         QCOMPARE(p->listFolder(), docs);
         QCOMPARE(listed(p), (QStringList{"a.zmt", "b.zmt", "C.ZMT"}));
         // Save lists the folder again.
-        documentPaths().current = docs + "/d.zmt";
+        documentPaths().setCurrent(docs + "/d.zmt");
         QVERIFY(FileCommands::onSaveCommand());
         QCOMPARE(listed(p), (QStringList{"a.zmt", "b.zmt", "C.ZMT", "d.zmt"}));
     }
@@ -483,16 +498,16 @@ private slots:
         QVERIFY(FileCommands::onSaveAsCommand());
         QCOMPARE(listed(p), QStringList{"doc.zmt"});
         p->defaultTemplateButton->click();
-        editHistoryState().history->pushRecord(7, 7, 0, 0, QByteArray("x"), UndoKind::CellEdit);
+        editHistoryState().history().pushRecord(7, 7, 0, 0, QByteArray("x"), UndoKind::CellEdit);
         f.dialogs->shown.clear();
 
         doubleClick(p, "doc.zmt");
-        QCOMPARE(documentPaths().current, f.dir() + "/doc.zmt");
+        QCOMPARE(documentPaths().current(), f.dir() + "/doc.zmt");
         QCOMPARE(w->windowTitle(), "矩阵规划（ZMT  v5.7）- " + f.dir() + "/doc.zmt");
-        QCOMPARE(sheetState().customerCount, 4);
-        QCOMPARE(sheetState().technicalCount, 5);
+        QCOMPARE(sheetState().customerCount(), 4);
+        QCOMPARE(sheetState().technicalCount(), 5);
         QCOMPARE(f.cell(7, 0), QStringLiteral("speed"));
-        QCOMPARE(editHistoryState().history->undoCount(), 0);
+        QCOMPARE(editHistoryState().history().undoCount(), 0);
         QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（打开文件）：0秒"));
         QVERIFY(f.dialogs->shown.isEmpty());
     }
@@ -509,7 +524,7 @@ private slots:
         p->fileMenuOpen->trigger();
         QCOMPARE(f.dialogs->messageTexts(),
                  QStringList{"无法打开该文件：它已不存在。\r\n" + f.dir() + "/gone.zmt"});
-        QVERIFY(documentPaths().current.isEmpty());
+        QVERIFY(documentPaths().current().isEmpty());
         QCOMPARE(f.cell(7, 0), QStringLiteral("kept"));
         QCOMPARE(listed(p), QStringList());
     }
@@ -654,11 +669,9 @@ private slots:
         QCOMPARE(p->pos(), QPoint(300, 200));
         QCOMPARE(p->frameLines[0]->size(), QSize(398, 248));
         // A remembered place off the screen is pulled back.
-        startPagePlace().left = 1100;
-        startPagePlace().top = 700;
+        startPagePlace().setPlace(1100, 700);
         p->shrinkButton->click();
-        startPagePlace().left = 1100;
-        startPagePlace().top = 700;
+        startPagePlace().setPlace(1100, 700);
         p->expandButton->click();
         QCOMPARE(p->pos(), QPoint(1280 - 400 - 1, 800 - 250 - 1));
     }
@@ -671,9 +684,9 @@ private slots:
         f.setSetting("Lan", "EN");
         f.start();
         StartPage* p = StartPage::create();
-        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row height (15-%1)").arg(sheetState().maxRowHeight));
+        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row height (15-%1)").arg(sheetState().maxRowHeight()));
         p->defaultTemplateButton->click();
-        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row height（15-%1)").arg(sheetState().maxRowHeight));
+        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row height（15-%1)").arg(sheetState().maxRowHeight()));
     }
 
     void languageSwitchRelabelsThePage()
@@ -685,7 +698,7 @@ private slots:
         QCOMPARE(p->defaultTemplateButton->text(), QStringLiteral("Default Template (15*20)"));
         QCOMPARE(p->documentsGroup->title(), QStringLiteral("ZMT Files"));
         QCOMPARE(p->fileMenuSetDirectory->text(), QStringLiteral("&S. Change Directory"));
-        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row Height (15-%1)").arg(sheetState().maxRowHeight));
+        QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row Height (15-%1)").arg(sheetState().maxRowHeight()));
         w->menu(MenuId::LanguageChinese)->trigger();
         QCOMPARE(p->countCaptions[4]->caption(), QStringLiteral("新建"));
     }

@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("没有发现新版本。")});
         QCOMPARE(f.dialogs->shown[0].title, QStringLiteral("信息："));
         QCOMPARE(StatusText::get(1), QStringLiteral("耗时（检查更新）：0秒"));
-        QCOMPARE(onlineAnswers().latestVersion, QStringLiteral("v5.7"));
+        QCOMPARE(onlineAnswers().latestVersion(), QStringLiteral("v5.7"));
 
         server.setPage("ver.html", "zmtv5.9");
         f.dialogs->shown.clear();
@@ -269,7 +269,7 @@ private slots:
         f.dialogs->shown.clear();
         w->menu(MenuId::CheckUpdate)->trigger();
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("无法连接到服务器！")});
-        QCOMPARE(onlineAnswers().latestVersion, QString());
+        QCOMPARE(onlineAnswers().latestVersion(), QString());
     }
 
     void dailyCheck_data()
@@ -404,7 +404,7 @@ private slots:
             d = FeedbackDialog::window();
             QVERIFY(d);
         }
-        selection().row = selection().column = 0;
+        selection().setCell(0, 0);
         Liveness live(w);
         // A click on a cell while the request is pending (the daily one starts
         // at 1.5 s); while a command waits, the close box does nothing either.
@@ -430,7 +430,7 @@ private slots:
         QVERIFY2(live.tickGap < 500, qPrintable(QString::number(live.tickGap)));
         QVERIFY2(live.paintGap < 500, qPrintable(QString::number(live.paintGap)));
         QVERIFY(clicked);
-        QCOMPARE(selection().row == 8 && selection().column == 9, inputTaken);
+        QCOMPARE(selection().row() == 8 && selection().column() == 9, inputTaken);
         QCOMPARE(f.dialogs->messageTexts(), messages);
         QVERIFY(!exit.ended);
         if (kind == "check")

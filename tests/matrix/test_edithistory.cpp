@@ -48,7 +48,7 @@ private slots:
         QVERIFY(w->menu(MenuId::Redo)->isEnabled());
         f.typeInto(9, 9, "3");
         QVERIFY(!w->menu(MenuId::Redo)->isEnabled());
-        QCOMPARE(editHistoryState().history->redoCount(), 0);
+        QCOMPARE(editHistoryState().history().redoCount(), 0);
         QVERIFY(!w->toolbarButtons[4]->isEnabled());
     }
 
@@ -114,9 +114,9 @@ private slots:
         f.typeInto(7, 7, "9");
         f.typeInto(8, 7, "9");
         w->menu(MenuId::Undo)->trigger();
-        editHistoryState().history->clear();
-        QCOMPARE(editHistoryState().history->undoCount(), 0);
-        QCOMPARE(editHistoryState().history->redoCount(), 0);
+        editHistoryState().history().clear();
+        QCOMPARE(editHistoryState().history().undoCount(), 0);
+        QCOMPARE(editHistoryState().history().redoCount(), 0);
         QVERIFY(!w->menu(MenuId::Undo)->isEnabled());
         QVERIFY(!w->menu(MenuId::Redo)->isEnabled());
     }

@@ -59,13 +59,13 @@ private slots:
         QVERIFY(w->menu(MenuId::Undo)->isEnabled());
         QVERIFY(w->toolbarButtons[5]->isEnabled());
         QVERIFY(!w->toolbarButtons[4]->isEnabled());
-        QCOMPARE(editHistoryState().history->undoCount(), 4);
+        QCOMPARE(editHistoryState().history().undoCount(), 4);
         QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（计算）：0秒"));
         QVERIFY(w->isEnabled());
         QVERIFY(!w->busyBar->isVisible());
         w->customerChart->setCurrentCategory(2);
         QCOMPARE(w->customerChart->categoryValue(), 0.8);
-        QCOMPARE(sheetResults().figures.customerOwn, 80.0f);
+        QCOMPARE(sheetResults().figures().customerOwn, 80.0f);
         QVERIFY(f.dialogs->shown.isEmpty());
     }
 
@@ -76,7 +76,7 @@ private slots:
         f.typeInto(7, 7, "9");
         DocumentState::markSaved();
         f.typeInto(7, 7, "9");
-        QCOMPARE(editHistoryState().history->undoCount(), 1);
+        QCOMPARE(editHistoryState().history().undoCount(), 1);
         QVERIFY(!DocumentState::isModified());
         QVERIFY(!w->toolbarButtons[3]->isEnabled());
     }
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(shown.owner, static_cast<QWidget*>(w));
         QCOMPARE(f.cell(8, 7), QString());
         QCOMPARE(f.cell(22, 7), QStringLiteral("15.0"));
-        QCOMPARE(editHistoryState().history->undoCount(), 3);
+        QCOMPARE(editHistoryState().history().undoCount(), 3);
         w->menu(MenuId::Undo)->trigger();
         QCOMPARE(f.cell(8, 7), QString());
         QCOMPARE(f.cell(7, 7), QStringLiteral("3"));
@@ -135,11 +135,11 @@ private slots:
         else if (row == 22)
             f.typeInto(7, 7, "1");  // gives the weight row its computed texts
         DocumentState::markSaved();
-        const int base = editHistoryState().history->undoCount();
+        const int base = editHistoryState().history().undoCount();
         f.pressKey(row, column, Qt::Key_Delete);
         QCOMPARE(f.cell(row, column), after);
         QCOMPARE(DocumentState::isModified(), modified);
-        QCOMPARE(editHistoryState().history->undoCount() - base, records);
+        QCOMPARE(editHistoryState().history().undoCount() - base, records);
         if (records == 1) {
             QCOMPARE(w->matrixGrid->cellBackground(row, column), Colorref(0xFFFFFF));
             w->menu(MenuId::Undo)->trigger();
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(w->headerLabels[22]->caption(), QString());
         QCOMPARE(f.cell(1, 27), QString());
         QCOMPARE(f.cell(24, 0), QString());
-        QCOMPARE(editHistoryState().history->undoCount(), 0);
+        QCOMPARE(editHistoryState().history().undoCount(), 0);
         QVERIFY(DocumentState::isModified());
     }
 
@@ -167,7 +167,7 @@ private slots:
         MainWindowFixture f;
         MainWindow* w = f.start();
         Grid* g = w->matrixGrid;
-        const int row = sheetState().rowHeight, unit = sheetState().columnUnit, top = g->y();
+        const int row = sheetState().rowHeight(), unit = sheetState().columnUnit(), top = g->y();
 
         f.clickCell(1, 0);
         QVERIFY(rowLinesShown(w));
@@ -192,9 +192,9 @@ private slots:
 
         f.clickCell(9, 9);
         QCOMPARE(g->currentCellTextColor(), themeColors().line);
-        QVERIFY(selection().companyNamesFromHeaders);
+        QVERIFY(selection().companyNamesFromHeaders());
         f.clickCell(24, 0);
-        QVERIFY(!selection().companyNamesFromHeaders);
+        QVERIFY(!selection().companyNamesFromHeaders());
         QCOMPARE(w->balloonTip->rectText(QRect(0, 24 * row, 6 * unit, row)), QStringLiteral("竞争对手"));
 
         w->menu(MenuId::MarkRow)->setChecked(false);
@@ -274,7 +274,7 @@ private slots:
         MainWindowFixture f;
         MainWindow* w = f.start();
         f.rebuild(10, 12, 1);
-        const int row = sheetState().rowHeight, unit = sheetState().columnUnit;
+        const int row = sheetState().rowHeight(), unit = sheetState().columnUnit();
         f.clickCell(19, 0);
         QCOMPARE(w->balloonTip->rectText(QRect(0, 19 * row, 6 * unit, row)), QStringLiteral("竞争对手"));
         f.clickCell(20, 0);

@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(s.grid()->currentRow(), 1);
         QCOMPARE(s.grid()->currentColumn(), column);
         // The cell that was current before the click is the edit history's before-content.
-        QCOMPARE(editHistoryState().history->bytesBeforeEdit, QByteArray("9"));
+        QCOMPARE(editHistoryState().history().bytesBeforeEdit, QByteArray("9"));
         auto& L = s.w->markLines;
         for (int i : {1, 2, 5, 6})
             QVERIFY(!shown(L[i]));
@@ -127,8 +127,8 @@ private slots:
         if (markColumn) {
             const int gridLeft = s.grid()->x(), gridTop = s.grid()->y();
             const int height = s.grid()->rowCount() * s.grid()->rowHeight(0);
-            QCOMPARE(L[3]->geometry(), QRect(gridLeft + column * sheetState().columnUnit - 1, gridTop + 1, 1, height));
-            QCOMPARE(L[4]->geometry(), QRect(gridLeft + (column + 1) * sheetState().columnUnit - 1, gridTop + 1, 1, height));
+            QCOMPARE(L[3]->geometry(), QRect(gridLeft + column * sheetState().columnUnit() - 1, gridTop + 1, 1, height));
+            QCOMPARE(L[4]->geometry(), QRect(gridLeft + (column + 1) * sheetState().columnUnit() - 1, gridTop + 1, 1, height));
             QCOMPARE(L[7]->pos(), QPoint(L[3]->x() + 1, gridTop + 1));
             QCOMPARE(L[8]->pos(), QPoint(L[3]->x() + 1, gridTop + height));
         }
@@ -248,7 +248,7 @@ private slots:
         QVERIFY(!s.marksShown());
         QVERIFY(overview.isNull());
         QVERIFY(!CorrelationOverview::isOpen());
-        QCOMPARE(editHistoryState().history->undoCount(), 0);
+        QCOMPARE(editHistoryState().history().undoCount(), 0);
         // The double click's first press already selected the label's column.
         QCOMPARE(s.grid()->currentColumn(), 10);
 

@@ -24,7 +24,7 @@ private slots:
         QVERIFY(w->technicalChart->isHidden());
         w->customerChart->setCurrentCategory(0);
         QCOMPARE(w->customerChart->categoryValue(), 1.0);
-        QCOMPARE(sheetResults().figures.customerA, 100.0f);
+        QCOMPARE(sheetResults().figures().customerA, 100.0f);
         w->menu(MenuId::ShowCharts)->setChecked(true);
         MatrixSheet::recalculate();
         QVERIFY(!w->customerChart->isHidden());
@@ -35,8 +35,10 @@ private slots:
         MainWindowFixture f;
         MainWindow* w = f.start();
         f.rebuild(4, 5, 1);
-        sheetResults().figures.customerB = 42;
-        sheetResults().figures.technicalB = 43;
+        ComparisonFigures figures = sheetResults().figures();
+        figures.customerB = 42;
+        figures.technicalB = 43;
+        sheetResults().setFigures(figures);
         w->headerLabels[22]->setCaption("Rival");
         w->headerLabels[23]->setCaption("Us");
         f.typeInto(7, 6, "3");
@@ -47,8 +49,8 @@ private slots:
         QCOMPARE(w->customerChart->labelAt(1), QStringLiteral("Us"));
         QCOMPARE(w->customerChart->labelAt(2), QStringLiteral("客户目标"));
         QCOMPARE(w->technicalChart->labelAt(2), QStringLiteral("改进目标"));
-        QCOMPARE(sheetResults().figures.customerB, 42.0f);
-        QCOMPARE(sheetResults().figures.technicalB, 43.0f);
+        QCOMPARE(sheetResults().figures().customerB, 42.0f);
+        QCOMPARE(sheetResults().figures().technicalB, 43.0f);
     }
 
     void everyBadSalesPointIsReportedAndRestored()

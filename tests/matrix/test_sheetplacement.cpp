@@ -55,8 +55,8 @@ private slots:
         QVERIFY(w->menu(MenuId::MarkRow)->isChecked());
         QVERIFY(w->menu(MenuId::MarkColumn)->isChecked());
         QCOMPARE(w->matrixGrid->pos(), QPoint(1, 160));
-        QCOMPARE(sheetState().columnUnit, 54);
-        QCOMPARE(sheetState().rowHeight, 30);
+        QCOMPARE(sheetState().columnUnit(), 54);
+        QCOMPARE(sheetState().rowHeight(), 30);
 
         f.clickCell(row, column);
 
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(notVertical(), 0);
         w->matrixGrid->setCurrentCell(8, 8);
         w->menu(MenuId::InsertColumn)->trigger();
-        QCOMPARE(sheetState().technicalCount, 4);
+        QCOMPARE(sheetState().technicalCount(), 4);
         QCOMPARE(notVertical(), 0);
 
         // What the user sees: the name runs up the label from its foot.

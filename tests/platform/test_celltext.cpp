@@ -14,19 +14,15 @@ class TestCellText : public QObject {
         return image;
     }
 
-private slots:
-    void drawsTheSamePixelsAsDrawText()
+    static constexpr int kFlags[] = {Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                                     Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
+                                     Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
+                                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                     Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine};
+
+    static QVector<QFont> fonts()
     {
-        const QStringList texts = {"9", "1.0", "客户满意度", "Technical requirement with a rather long name",
-                                   "  padded  ", "trailing ", "a&b &&c", "混合 mixed 文字 text that wraps over several lines",
-                                   "x\ty", "tab\tand\nbreak"};
-        const int flags[] = {Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                             Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
-                             Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                             Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine};
-        const QSize sizes[] = {{59, 19}, {17, 19}, {123, 56}, {0, 19}, {-3, 19}, {40, 7}};
         QFont arial("Arial");
         arial.setPixelSize(12);
         QFont song("宋体");
@@ -34,10 +30,16 @@ private slots:
         song.setBold(true);
         QFont large("宋体");
         large.setPointSize(15);
+        return {arial, song, large};
+    }
+
+    // Every text in every font, flag and size, drawn by drawText and by a kept layout.
+    static int compareWithDrawText(const QStringList& texts, const QVector<QSize>& sizes)
+    {
         int cases = 0;
-        for (const QFont& font : {arial, song, large})
+        for (const QFont& font : fonts())
             for (const QString& text : texts)
-                for (int flag : flags)
+                for (int flag : kFlags)
                     for (const QSize& size : sizes) {
                         const QRect rect(QPoint(7, 9), size);
                         QImage expected = canvas(), actual = canvas();
@@ -48,8 +50,8 @@ private slots:
                             p.drawText(rect, flag, text);
                         }
                         CellText cached;
-                        QVERIFY(cached.prepare(text, font, size, flag, &actual));
-                        QVERIFY(!cached.prepare(text, font, size, flag, &actual));  // kept
+                        const bool laidOut = cached.prepare(text, font, size, flag, &actual);
+                        const bool kept = !cached.prepare(text, font, size, flag, &actual);
                         {
                             QPainter p(&actual);
                             p.setPen(QColor(0x20, 0x40, 0x60));
@@ -61,13 +63,57 @@ private slots:
                             p.setPen(QColor(0x20, 0x40, 0x60));
                             cached.draw(p, rect);
                         }
-                        if (actual != expected || again != expected)
-                            QFAIL(qPrintable(QString("'%1' flags %2 size %3x%4 font %5 %6px")
-                                                 .arg(text).arg(flag, 0, 16).arg(size.width()).arg(size.height())
-                                                 .arg(font.family()).arg(font.pixelSize())));
+                        if (!laidOut || !kept || actual != expected || again != expected) {
+                            QTest::qFail(qPrintable(QString("'%1' flags %2 size %3x%4 font %5 %6px")
+                                                        .arg(text.left(40)).arg(flag, 0, 16).arg(size.width())
+                                                        .arg(size.height()).arg(font.family()).arg(font.pixelSize())),
+                                         __FILE__, __LINE__);
+                            return -1;
+                        }
                         ++cases;
                     }
-        QCOMPARE(cases, 3 * 10 * 6 * 6);
+        return cases;
+    }
+
+private slots:
+    void drawsTheSamePixelsAsDrawText()
+    {
+        const QStringList texts = {"9", "1.0", "客户满意度", "Technical requirement with a rather long name",
+                                   "  padded  ", "trailing ", "a&b &&c", "混合 mixed 文字 text that wraps over several lines",
+                                   "x\ty", "tab\tand\nbreak", "two\nlines", "cr\ronly", "bell\a"};
+        const QVector<QSize> sizes = {{59, 19}, {17, 19}, {123, 56}, {0, 19}, {-3, 19}, {40, 7}};
+        QCOMPARE(compareWithDrawText(texts, sizes), 3 * 13 * 6 * 6);
+    }
+
+    // A long text is laid out only as far as it shows, and shows just what
+    // the whole of it would: its first characters on a line from the left,
+    // its first lines when wrapped, the middle of a centred line.
+    void longTextsDrawTheSamePixelsAsDrawText()
+    {
+        auto repeated = [](const QString& part, int length) {
+            QString text;
+            while (text.size() < length)
+                text += part;
+            return text.left(length);
+        };
+        const QString words = repeated("quality and cost of delivery ", 30000);
+        const QString mixed = repeated("质量与成本的需求说明 quality 和交付 ", 30000);
+        // Numbered words, so that each end of the run looks different.
+        QString hebrew;
+        for (int i = 1; i <= 2000; ++i)
+            hebrew += QString::fromUtf8("מילה %1 ").arg(i);
+        const QStringList texts = {
+            words, mixed,
+            repeated("x", 20000),                                   // one word far wider than any line
+            repeated("a\u0301e\u0300 ", 9000),                      // combining marks
+            repeated("😀 emoji ", 9000),                             // surrogate pairs
+            repeated("lines\r\nof text\n", 9000),                   // line breaks
+            QString(3000, QChar(0x200B)) + words,                   // characters without width first
+            "cost " + hebrew + words,                                // right to left in sight, reordered whole
+            words + hebrew,                                          // right to left out of sight
+        };
+        const QVector<QSize> sizes = {{59, 19}, {123, 56}, {40, 7}, {0, 19}, {300, 300}};
+        QCOMPARE(compareWithDrawText(texts, sizes), 3 * 9 * 6 * 5);
     }
 
     // A change of text, font, size or flags lays the text out again.

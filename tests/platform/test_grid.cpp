@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include "core/NumberText.h"
 #include "platform/Grid.h"
+#include "support/PaintedTexts.h"
 
 // The grid on a shown window, 4 rows x 5 columns of 40 x 20 pixels, so that
 // clicks, keys and focus changes go through Qt as a user's would.
@@ -275,7 +277,7 @@ private slots:
         grid->setRangeWordWrap(2, 0, 2, 4, true);
         grid->mergeRange(2, 1, 3, 2);
         const QStringList texts = {"9", "1.0", "客户满意度", "a name far too long for its cell", "  padded  ",
-                                   "crlf\r\ntext", "wraps over 混合 lines", "", "0.125", "&x"};
+                                   "crlf\r\ntext", "wraps over 混合 lines", "", "0.5", "&x"};
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 5; ++c)
                 grid->setCellText(r, c, texts[(r * 5 + c * 3) % texts.size()]);
@@ -315,6 +317,67 @@ private slots:
             p.drawLines(lines);
         }
         QCOMPARE(shot, expected);
+    }
+
+    // A number is never cut into another: too wide or too high for its cell
+    // it is drawn whole in a smaller size, and where it would need less than
+    // the smallest, as "#" marks. Other texts are cut off as before.
+    void numbersShowWholeOrAsMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("rowHeight");
+        QTest::addColumn<QString>("shown");  // "whole", "smaller", "marks" or "cut"
+        QTest::newRow("fits") << "1.5" << 2 << 20 << "whole";
+        QTest::newRow("centred, too wide") << "100.25" << 2 << 20 << "smaller";
+        QTest::newRow("left, too wide") << "0.119" << 0 << 20 << "smaller";
+        QTest::newRow("too high for a low row") << "8" << 2 << 12 << "smaller";
+        QTest::newRow("exponent form") << "1.5e+20" << 2 << 20 << "smaller";
+        QTest::newRow("too wide at any size") << "123456789.125" << 2 << 20 << "marks";
+        QTest::newRow("a long run of digits") << QString(5000, u'7') << 0 << 20 << "marks";
+        QTest::newRow("a name that starts with a number") << "3D printed parts" << 2 << 20 << "cut";
+        QTest::newRow("a name") << "Weight" << 0 << 20 << "cut";
+    }
+    void numbersShowWholeOrAsMarks()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, alignment);
+        QFETCH(int, rowHeight);
+        QFETCH(QString, shown);
+        grid->setRowHeight(1, rowHeight);
+        grid->setRangeFontFace(1, 1, 1, 1, "Arial");
+        grid->setRangeFontHeight(1, 1, 1, 1, 22);
+        grid->setRangeAlignment(1, 1, 1, 1, alignment);
+        grid->setCellText(1, 1, text);
+        const QRect cell = grid->cellRect(1, 1);
+        QString painted;
+        QRect ink;
+        int smallest = 22, largest = 0;
+        for (const PaintedText& t : paintedTexts(grid, cell)) {
+            painted += t.text;
+            ink |= t.ink;
+            smallest = std::min(smallest, t.font.pixelSize());
+            largest = std::max(largest, t.font.pixelSize());
+        }
+        QCOMPARE(grid->cellText(1, 1), text);
+        if (shown == "cut") {
+            QCOMPARE(painted, text);
+            QCOMPARE(smallest, 22);
+            QVERIFY(!cell.contains(ink));
+            return;
+        }
+        QVERIFY2(cell.adjusted(0, 0, -1, -1).contains(ink), qPrintable(painted));
+        if (shown == "marks") {
+            QVERIFY(painted.size() >= 2);
+            QCOMPARE(painted, QString(painted.size(), u'#'));
+            return;
+        }
+        QCOMPARE(painted, text);
+        QCOMPARE(largest, smallest);
+        if (shown == "whole")
+            QCOMPARE(smallest, 22);
+        else
+            QVERIFY(smallest < 22 && smallest >= 9);
     }
 
     // A sheet emptied and built again inside a change scope repaints only

@@ -11,12 +11,6 @@
 #include <QLineEdit>
 #include <QtTest>
 
-namespace {
-// Whether the program-wide arrays are made: a second start, as a restart or
-// from a second fixture, frees the first ones instead of dropping them.
-bool g_globalsMade = false;
-}  // namespace
-
 MainWindowFixture::MainWindowFixture(int screenWidth, int screenHeight) : m_startDirectory(QDir::currentPath())
 {
     setProgramDirectory(m_dir.path());
@@ -33,7 +27,7 @@ MainWindowFixture::~MainWindowFixture()
     delete window;
     window = nullptr;
     Program::releaseGlobals();
-    g_globalsMade = false;
+    // What runs after the fixture (the next test's set-up) finds a state as before start-up.
     Program::resetState();
     setDialogService(nullptr);
     setFixedUptime(-1);
@@ -61,11 +55,8 @@ MainWindow* MainWindowFixture::start()
     setFixedDateTime(now);
     Program::takeEnvironmentSecrets();
     Program::initPlatform();
+    // A new state, also when this is a restart or a second fixture.
     Program::resetState();
-    if (g_globalsMade)
-        Program::releaseGlobals();
-    Program::initGlobals();
-    g_globalsMade = true;
     window = Program::loadStartupWindow(true);
     QApplication::processEvents();
     finishDiskWork();
@@ -125,8 +116,8 @@ QString MainWindowFixture::cell(int row, int column) const
 
 void MainWindowFixture::rebuild(int nC, int nT, int K)
 {
-    sheetState().customerCount = nC;
-    sheetState().technicalCount = nT;
-    sheetState().singleCompetitor = K;
+    sheetState().setCustomerCount(nC);
+    sheetState().setTechnicalCount(nT);
+    sheetState().setSingleCompetitor(K);
     MatrixSheet::buildLayout();
 }

@@ -1,7 +1,0 @@
-#include "form/ProgramInfo.h"
-
-ProgramInfo& programInfo()
-{
-    static ProgramInfo info;
-    return info;
-}

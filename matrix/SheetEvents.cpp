@@ -1,7 +1,0 @@
-#include "matrix/SheetEvents.h"
-
-SheetEvents& sheetEvents()
-{
-    static SheetEvents events;
-    return events;
-}
