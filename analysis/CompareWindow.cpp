@@ -30,11 +30,6 @@ namespace {
 const QString kFilter = QStringLiteral("ZMT文件(*.zmt)|*.zmt");
 constexpr Colorref kCustomerOldColor = 0x00FF00, kTechnicalOldColor = 0x00FFFF, kNewColor = 0x0000FF;
 
-bool isEnglish()
-{
-    return languageState().isEnglish();
-}
-
 float saturatedFloat(double v)
 {
     if (!std::isfinite(v))
@@ -73,7 +68,7 @@ ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, ownedWindowF
         comparisonState().setOtherFigures(ComparisonFigures());
         CompareWindow::destroyLaterIfOpen();
     });
-    const bool en = isEnglish();
+    const Language language = languageState().current();
     const MatrixLayout m = currentLayout();
     setMinimumSize(400, 510);
     openOtherButton = new QPushButton(this);
@@ -128,19 +123,19 @@ ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, ownedWindowF
                                            g->cellText(m.ownEvaluationRow(), kRequirementTextColumn)});
     }
 
-    openOtherButton->setText(Texts::compareOpenOther.text(en));
-    setWindowTitle(Texts::compareCaption.text(en));
-    customerCompareChart->setTitle(Texts::compareCustomerTitle.text(en));
-    technicalCompareChart->setTitle(Texts::compareTechnicalTitle.text(en));
+    openOtherButton->setText(Texts::compareOpenOther.text(language));
+    setWindowTitle(Texts::compareCaption.text(language));
+    customerCompareChart->setTitle(Texts::compareCustomerTitle.text(language));
+    technicalCompareChart->setTitle(Texts::compareTechnicalTitle.text(language));
     const std::array<QString, 3>& names = comparisonState().companyNames();
     const bool unnamed = std::all_of(names.begin(), names.end(), [](const QString& s) { return s.isEmpty(); });
     for (BarChart* c : {customerCompareChart, technicalCompareChart})
-        c->setSeriesName(0, unnamed ? QString() : Texts::compareOldData.text(en));
+        c->setSeriesName(0, unnamed ? QString() : Texts::compareOldData.text(language));
     for (int i = 0; i < 4; ++i)
-        optionBoxes[i]->setText(Texts::compareOptions[i].text(en));
-    competitorABox->setText(Texts::compareCompetitorA.text(en));
-    competitorBBox->setText(Texts::compareCompetitorB.text(en));
-    comparisonState().setTargetLabels({Texts::label25.text(en), Texts::designTargets.text(en)});
+        optionBoxes[i]->setText(Texts::compareOptions[i].text(language));
+    competitorABox->setText(Texts::compareCompetitorA.text(language));
+    competitorBBox->setText(Texts::compareCompetitorB.text(language));
+    comparisonState().setTargetLabels({Texts::customerTargetCaption.text(language), Texts::designTargets.text(language)});
     // Each chart draws both targets' captions whole, so that the two label
     // their categories in one font.
     const std::array<QString, 2>& targetLabels = comparisonState().targetLabels();
@@ -150,7 +145,7 @@ ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, ownedWindowF
     rebuildCharts();
 
     QFont face = font();
-    face.setFamily(en ? kEnglishFontFace : kChineseFontFace);
+    face.setFamily(fontFace(language));
     openOtherButton->setFont(face);
     for (QCheckBox* b : {optionBoxes[0], optionBoxes[1], optionBoxes[2], optionBoxes[3], competitorABox, competitorBBox})
         b->setFont(face);
@@ -237,7 +232,7 @@ void ComparisonWindow::onCompetitorBoxClicked()
 
 void ComparisonWindow::onOpenOtherClicked()
 {
-    const QString dir = readSetting(QStringLiteral("Dir"));
+    const QString dir = readSetting(Setting::DocumentFolder);
     if (!dir.isEmpty())
         QDir::setCurrent(dir);
     const QString path = dialogs().openFileName(QString(), kFilter, QStringLiteral("ZMT"), this);
@@ -249,27 +244,27 @@ void ComparisonWindow::onOpenOtherClicked()
 
 void ComparisonWindow::compareWith(const QString& path)
 {
-    const bool en = isEnglish();
+    const Language language = languageState().current();
     const DocumentCodec::Reading other = DocumentCodec::read(path);
     if (other.status != DocumentCodec::Status::Read && other.status != DocumentCodec::Status::BadCounts) {
-        dialogs().messageBox(Texts::compareUnreadable.text(en) + path, Texts::titleInfo.text(en), MessageStyle::Error,
+        dialogs().messageBox(Texts::compareUnreadable.text(language) + path, Texts::titleInfo.text(language), MessageStyle::Error,
                              this);
         return;
     }
     // The counts as the file states them decide, before any default stands in.
     const MatrixLayout m = currentLayout();
     if (other.stated != DocumentCodec::Counts{m.nC, m.nT, m.K}) {
-        dialogs().messageBox(CompareWindow::mismatchText(other.stated, m, en), Texts::titleInfo.text(en),
+        dialogs().messageBox(CompareWindow::mismatchText(other.stated, m, language), Texts::titleInfo.text(language),
                              MessageStyle::Error, this);
         return;
     }
     comparisonState().setOtherFigures(CompareWindow::readFigures(other.document, comparisonState().otherDocument()));
-    setWindowTitle(Texts::compareCaptionWithFile.text(en) + path);
+    setWindowTitle(Texts::compareCaptionWithFile.text(language) + path);
     const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
-    otherFileLabel->setText(Texts::compareCurrentFile.text(en) + path.mid(cut + 1) + "]");
+    otherFileLabel->setText(Texts::compareCurrentFile.text(language) + path.mid(cut + 1) + "]");
     for (bool customer : {true, false}) {
         BarChart* chart = customer ? customerCompareChart : technicalCompareChart;
-        chart->setSeriesName(1, Texts::compareNewData.text(en));
+        chart->setSeriesName(1, Texts::compareNewData.text(language));
         fillChart(chart, customer, false);
     }
 }
@@ -312,7 +307,7 @@ void CompareWindow::onCompareCommand()
     showOrRaise()->customerCompareChart->setFocus();
 }
 
-QString CompareWindow::mismatchText(const DocumentCodec::Counts& other, const MatrixLayout& open, bool english)
+QString CompareWindow::mismatchText(const DocumentCodec::Counts& other, const MatrixLayout& open, Language language)
 {
     auto line = [](const QString& a, const QString& b, bool same) {
         return a + "/" + b + (same ? QStringLiteral(" [√]") : QStringLiteral(" [×]"));
@@ -320,11 +315,11 @@ QString CompareWindow::mismatchText(const DocumentCodec::Counts& other, const Ma
     // A file's competitor flag other than 0 or 1 states no count of competitors.
     const int K = other.singleCompetitor;
     const QString otherCompetitors = K == 0 ? "2" : K == 1 ? "1" : "?";
-    return Texts::compareMismatch.text(english) + Texts::compareCustomerCount.text(english)
+    return Texts::compareMismatch.text(language) + Texts::compareCustomerCount.text(language)
            + line(QString::number(other.customers), QString::number(open.nC), other.customers == open.nC) + "\r\n"
-           + Texts::compareTechnicalCount.text(english)
+           + Texts::compareTechnicalCount.text(language)
            + line(QString::number(other.technicals), QString::number(open.nT), other.technicals == open.nT) + "\r\n"
-           + Texts::compareCompetitorCount.text(english)
+           + Texts::compareCompetitorCount.text(language)
            + line(otherCompetitors, open.K == 0 ? "2" : "1", K == open.K);
 }
 

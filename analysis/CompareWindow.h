@@ -95,7 +95,7 @@ struct CompareWindow : SecondaryWindow<ComparisonWindow> {
     static void onCompareCommand();
 
     // The message for a file whose stated counts differ from the open document's.
-    static QString mismatchText(const DocumentCodec::Counts& other, const MatrixLayout& open, bool english);
+    static QString mismatchText(const DocumentCodec::Counts& other, const MatrixLayout& open, Language language);
     // The figures of a document, by the weighting of the recalculation; fills
     // data with the values read. Outside values are taken safely: integers
     // saturate, non-finite results count as 0.

@@ -12,16 +12,13 @@
 #include <QPlainTextEdit>
 
 namespace {
-bool english()
-{
-    return languageState().isEnglish();
-}
 
 QString countCaption(const BilingualText& kind, int count)
 {
-    const bool en = english();
-    return en ? kind.text(en) + " (" + QString::number(count) + ")"
-              : kind.text(en) + QStringLiteral("（") + QString::number(count) + QStringLiteral("）");
+    const Language language = languageState().current();
+    const QString n = QString::number(count);
+    return kind.text(language)
+           + byLanguage<QString>(language, QStringLiteral("（") + n + QStringLiteral("）"), " (" + n + ")");
 }
 
 void setFace(QWidget* w, const QString& face)
@@ -75,15 +72,15 @@ QString CorrelationOverviewWindow::listText(const QPlainTextEdit* list)
 void CorrelationOverviewWindow::fill()
 {
     MainForm* w = mainForm();
-    const bool en = english();
+    const Language language = languageState().current();
     positiveList->clear();
     negativeList->clear();
     applyTheme();
-    setWindowTitle(Texts::overviewCaption.text(en));
-    positiveCaption->setCaption(Texts::overviewPositive.text(en));
-    negativeCaption->setCaption(Texts::overviewNegative.text(en));
-    directionNote->setCaption(Texts::overviewDirection.text(en));
-    const QString face = en ? kEnglishFontFace : kChineseFontFace;
+    setWindowTitle(Texts::overviewCaption.text(language));
+    positiveCaption->setCaption(Texts::overviewPositive.text(language));
+    negativeCaption->setCaption(Texts::overviewNegative.text(language));
+    directionNote->setCaption(Texts::overviewDirection.text(language));
+    const QString face = fontFace(language);
     for (Label* l : {positiveCaption, negativeCaption, directionNote})
         l->setFontFace(face);
     setFace(positiveList, face);

@@ -28,15 +28,10 @@ namespace CorrelationRoof {
 namespace {
 constexpr Colorref kHighlightEdgeColor = 0xECECEC;
 
-bool english()
-{
-    return languageState().isEnglish();
-}
-
 void showError(const BilingualText& text)
 {
-    const bool en = english();
-    dialogs().messageBox(text.text(en), Texts::titleInfo.text(en), MessageStyle::Error, dialogOwner());
+    const Language language = languageState().current();
+    dialogs().messageBox(text.text(language), Texts::titleInfo.text(language), MessageStyle::Error, dialogOwner());
 }
 
 bool viewOn()
@@ -228,7 +223,7 @@ void onCellMouseMove(RoofCell* cell)
     MatrixSheet::hideMarkLines();
     if (!cell->isMarked())
         return;
-    cell->setTip(viewOn() ? Texts::correlationHint.text(english()) : QString());
+    cell->setTip(viewOn() ? Texts::correlationHint.text(languageState().current()) : QString());
 }
 
 void onCellRightButtonDown(RoofCell* cell)
@@ -289,8 +284,8 @@ void onMarkCorrelationCommand(MainForm* w)
         return;
     }
     item->setChecked(true);
-    const bool en = english();
-    dialogs().messageBox(Texts::correlationViewNotice.text(en), Texts::titleInfo.text(en), MessageStyle::Info,
+    const Language language = languageState().current();
+    dialogs().messageBox(Texts::correlationViewNotice.text(language), Texts::titleInfo.text(language), MessageStyle::Info,
                          dialogOwner());
 }
 }  // namespace CorrelationRoof

@@ -122,7 +122,7 @@ void onDoubleClick(MainForm* w, bool technical)
 
 void onMouseMove(LineChart* chart)
 {
-    const bool en = languageState().isEnglish();
-    BalloonTip::of(chart)->setText((sheetState().chartsZoomed() ? Texts::zoomOutTip : Texts::zoomInTip).text(en));
+    const Language language = languageState().current();
+    BalloonTip::of(chart)->setText((sheetState().chartsZoomed() ? Texts::zoomOutTip : Texts::zoomInTip).text(language));
 }
 }  // namespace CurveCharts

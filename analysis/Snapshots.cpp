@@ -104,14 +104,14 @@ void hideAllButTheMatrix(MainForm* w, WindowChanges& changes)
 // size: the picture's as the written file gives it; invalid when none was written.
 void report(const QSize& size, const QString& folder)
 {
-    const bool en = languageState().isEnglish();
-    const QString title = Texts::titleInfo.text(en);
+    const Language language = languageState().current();
+    const QString title = Texts::titleInfo.text(language);
     if (!size.isValid()) {
-        dialogs().messageBox(Texts::snapshotFailed.text(en), title, MessageStyle::Error, dialogOwner());
+        dialogs().messageBox(Texts::snapshotFailed.text(language), title, MessageStyle::Error, dialogOwner());
         return;
     }
-    const QString text = Texts::snapshotDone.text(en) + QString::number(size.width()) + "*"
-                         + QString::number(size.height()) + Texts::snapshotSavePath.text(en)
+    const QString text = Texts::snapshotDone.text(language) + QString::number(size.width()) + "*"
+                         + QString::number(size.height()) + Texts::snapshotSavePath.text(language)
                          + QDir::toNativeSeparators(folder) + ")";
     dialogs().messageBox(text, title, MessageStyle::Info, dialogOwner());
 }
@@ -138,7 +138,7 @@ void take(MainForm* w, bool matrixOnly)
         if (matrixOnly)
             hideAllButTheMatrix(w, changes);
         path = snapshotFileName(currentDateTime());
-        OperationTimer::report(Texts::opSnapshot.text(false), Texts::opSnapshot.text(true), true);
+        OperationTimer::report(Texts::opSnapshot, Texts::misspeltTimingPrefix);
         // The capture paints the changes first, in one frame, and copies it.
         picture = captureWindow(w->mainWindow);
     }

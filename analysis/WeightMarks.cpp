@@ -66,8 +66,8 @@ void markCommand(MainForm* w, bool highest)
         }
     }
     if (!customers && !technicals) {
-        const bool en = languageState().isEnglish();
-        dialogs().messageBox(Texts::inputDataFirst.text(en), Texts::titleInfo.text(en), MessageStyle::Error,
+        const Language language = languageState().current();
+        dialogs().messageBox(Texts::inputDataFirst.text(language), Texts::titleInfo.text(language), MessageStyle::Error,
                              dialogOwner());
     }
 }

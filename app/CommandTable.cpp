@@ -41,11 +41,17 @@ void run([[maybe_unused]] MainWindow* w)
         static_cast<void>(F());
 }
 
-// A command function that takes a preset number.
-template <auto F, int N>
-void runWith(MainWindow*)
+// The command of a preset.
+template <FontPreset P>
+void runFontPreset(MainWindow*)
 {
-    F(N);
+    UiFont::onFontPresetCommand(P);
+}
+
+template <ThemeId T>
+void runThemePreset(MainWindow*)
+{
+    ThemeManager::onThemePresetCommand(T);
 }
 
 using M = MenuId;
@@ -55,9 +61,9 @@ constexpr unsigned kToggle = Checkable | HandlerChecks;
 // clang-format off
 constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
     {M::File, {"&F. 文件", "&F. File"}, kBar, Submenu, nullptr},
-    {M::New, {"&N. 新建", "&N. New"}, M::File, 0, run<FileCommands::onNewCommand>, 1},
-    {M::Open, {"&O. 打开", "&O. Open"}, M::File, 0, run<FileCommands::onOpenCommand>, 2},
-    {M::Save, {"&S. 保存", "&S. Save"}, M::File, 0, run<FileCommands::onSaveCommand>, 3},
+    {M::New, {"&N. 新建", "&N. New"}, M::File, 0, run<FileCommands::onNewCommand>, ToolbarButton::New},
+    {M::Open, {"&O. 打开", "&O. Open"}, M::File, 0, run<FileCommands::onOpenCommand>, ToolbarButton::Open},
+    {M::Save, {"&S. 保存", "&S. Save"}, M::File, 0, run<FileCommands::onSaveCommand>, ToolbarButton::Save},
     {M::SaveAs, {"&A. 另存为", "&A. Save as"}, M::File, 0, run<FileCommands::onSaveAsCommand>},
     {M::Exit, {"&X. 退出", "&X. Exit"}, M::File, 0, run<FileCommands::onExitCommand>},
 
@@ -65,9 +71,9 @@ constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
     {M::QuickInput, {"&Q. 快速输入", "&Q. Quick input"}, M::Edit, 0, run<QuickInputDialog::onQuickInputCommand>},
     // The toolbar's Undo and Redo also copy the items' enabled states to the buttons.
     {M::Undo, {"&U. 撤销", "&U. Undo"}, M::Edit, 0, run<EditHistory::onUndoCommand>,
-     5, run<EditHistory::onToolbarUndo>},
+     ToolbarButton::Undo, run<EditHistory::onToolbarUndo>},
     {M::Redo, {"&R. 重做", "&R. Redo"}, M::Edit, 0, run<EditHistory::onRedoCommand>,
-     4, run<EditHistory::onToolbarRedo>},
+     ToolbarButton::Redo, run<EditHistory::onToolbarRedo>},
     {M::InsertRow, {"&I. 插入一行", "&I. Insert 1 row"}, M::Edit, 0, run<MatrixEditor::onInsertRowCommand>},
     {M::InsertColumn, {"&Y. 插入一列", "&Y. Insert 1 column"}, M::Edit, 0, run<MatrixEditor::onInsertColumnCommand>},
     {M::ClearRow, {"&D. 清空一行", "&D. Clear 1 row"}, M::Edit, SeparatorBefore, run<MatrixEditor::onClearRowCommand>},
@@ -119,12 +125,11 @@ constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
 
     {M::Font, {"&S. 字体", "&S. Font"}, kBar, Submenu, nullptr},
     {M::FontSize, {"&C. 大小", "&C. Size"}, M::Font, Submenu, nullptr},
-    {M::FontSmaller, {"&A. 偏小", "&A. Smaller"}, M::FontSize, Checkable, runWith<UiFont::onFontPresetCommand, 1>},
-    {M::FontDefault, {"&D. 默认", "&D. Default"}, M::FontSize, Checkable, runWith<UiFont::onFontPresetCommand, 2>},
-    {M::FontLarger, {"&B. 偏大", "&B. Lager"}, M::FontSize, Checkable, runWith<UiFont::onFontPresetCommand, 3>},
-    {M::FontMuchLarger, {"&M. 更大", "&M. Much larger"}, M::FontSize, Checkable,
-     runWith<UiFont::onFontPresetCommand, 4>},
-    {M::FontLargest, {"&H. 最大", "&H. Largest"}, M::FontSize, Checkable, runWith<UiFont::onFontPresetCommand, 5>},
+    {M::FontSmaller, {"&A. 偏小", "&A. Smaller"}, M::FontSize, Checkable, runFontPreset<FontPreset::Smaller>},
+    {M::FontDefault, {"&D. 默认", "&D. Default"}, M::FontSize, Checkable, runFontPreset<FontPreset::Default>},
+    {M::FontLarger, {"&B. 偏大", "&B. Lager"}, M::FontSize, Checkable, runFontPreset<FontPreset::Larger>},
+    {M::FontMuchLarger, {"&M. 更大", "&M. Much larger"}, M::FontSize, Checkable, runFontPreset<FontPreset::MuchLarger>},
+    {M::FontLargest, {"&H. 最大", "&H. Largest"}, M::FontSize, Checkable, runFontPreset<FontPreset::Largest>},
     // Customized keeps its check until the command decides.
     {M::FontCustom, {"&C. 自定义", "&C. Customized"}, M::FontSize, kToggle, run<UiFont::onFontCustomCommand>},
 
@@ -134,11 +139,11 @@ constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
      run<UiLanguage::onLanguageEnglishCommand>},
 
     {M::Theme, {"&T. 主题", "&T. Theme"}, kBar, Submenu, nullptr},
-    {M::ThemeGrey, {"&G. 灰色", "&G. Grey"}, M::Theme, Checkable, runWith<ThemeManager::onThemePresetCommand, 3>},
-    {M::ThemeBlue, {"&B. 蓝色", "&B. Blue"}, M::Theme, Checkable, runWith<ThemeManager::onThemePresetCommand, 1>},
-    {M::ThemeGreen, {"&L. 绿色", "&L. Green"}, M::Theme, Checkable, runWith<ThemeManager::onThemePresetCommand, 2>},
-    {M::ThemeYellow, {"&Y. 黄色", "&Y. Yellow"}, M::Theme, Checkable, runWith<ThemeManager::onThemePresetCommand, 4>},
-    {M::ThemeRed, {"&R. 红色", "&R. Red"}, M::Theme, Checkable, runWith<ThemeManager::onThemePresetCommand, 5>},
+    {M::ThemeGrey, {"&G. 灰色", "&G. Grey"}, M::Theme, Checkable, runThemePreset<ThemeId::Grey>},
+    {M::ThemeBlue, {"&B. 蓝色", "&B. Blue"}, M::Theme, Checkable, runThemePreset<ThemeId::Blue>},
+    {M::ThemeGreen, {"&L. 绿色", "&L. Green"}, M::Theme, Checkable, runThemePreset<ThemeId::Green>},
+    {M::ThemeYellow, {"&Y. 黄色", "&Y. Yellow"}, M::Theme, Checkable, runThemePreset<ThemeId::Yellow>},
+    {M::ThemeRed, {"&R. 红色", "&R. Red"}, M::Theme, Checkable, runThemePreset<ThemeId::Red>},
     {M::ThemeCustom, {"&C. 自定义", "&C. Customized"}, M::Theme, Checkable, run<ThemeDialog::onThemeCustomCommand>},
 
     {M::Help, {"&H. 帮助", "&H. Help"}, kBar, Submenu, nullptr},
@@ -178,9 +183,9 @@ const Command& command(MenuId id)
 
 void buildMenus(MainWindow* w)
 {
-    const bool english = languageState().isEnglish();
+    const Language language = languageState().current();
     for (const Command& c : kCommands) {
-        const QString text = c.caption.text(english);
+        const QString text = c.caption.text(language);
         QMenu* parent = c.parent == kBar ? nullptr : w->popup(c.parent);
         if (c.flags & Submenu) {
             QMenu* m = parent ? parent->addMenu(text) : w->menuBar()->addMenu(text);
@@ -214,18 +219,18 @@ void connectCommands(MainWindow* w)
         }
         if (c.toolbarButton) {
             const Handler onButton = c.toolbarHandler ? c.toolbarHandler : handler;
-            QObject::connect(w->toolbarButtons[c.toolbarButton], &QToolButton::clicked, w, [w, onButton] { onButton(w); });
+            QObject::connect(w->toolbarButton(*c.toolbarButton), &QToolButton::clicked, w, [w, onButton] { onButton(w); });
         }
     }
     // Emitted at the start of the language command, which so returns with the new captions.
     QObject::connect(&languageState(), &LanguageState::changed, w,
-                     [w](Language language) { caption(w, language == Language::English); });
+                     [w](Language language) { caption(w, language); });
 }
 
-void caption(MainWindow* w, bool english)
+void caption(MainWindow* w, Language language)
 {
     for (const Command& c : kCommands)
-        w->menu(c.id)->setText(c.caption.text(english));
+        w->menu(c.id)->setText(c.caption.text(language));
 }
 
 }  // namespace CommandTable

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/UiTexts.h"
 #include <array>
+#include <optional>
 
 class MainWindow;
 
@@ -25,7 +26,7 @@ struct Command {
     MenuId parent;  // the menu holding the item; MenuId::Count for the bar itself
     unsigned flags;
     Handler handler;  // none for a menu
-    int toolbarButton = 0;           // the toolbar button (1..5) that runs it too, 0 for none
+    std::optional<ToolbarButton> toolbarButton = {};  // the toolbar button that runs it too
     Handler toolbarHandler = nullptr;  // what that button runs, when not the handler
 };
 
@@ -39,6 +40,6 @@ void buildMenus(MainWindow* w);
 // menus when the language changes.
 void connectCommands(MainWindow* w);
 // Every item's caption in the language.
-void caption(MainWindow* w, bool english);
+void caption(MainWindow* w, Language language);
 
 }  // namespace CommandTable

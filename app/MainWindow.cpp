@@ -78,10 +78,10 @@ void MainWindow::followProgramState()
 {
     ModifiedState* modified = &modifiedState();
     connect(modified, &ModifiedState::changed, this, &MainWindow::showCaption);
-    connect(modified, &ModifiedState::marked, this, [this] { toolbarButtons[3]->setEnabled(true); });
+    connect(modified, &ModifiedState::marked, this, [this] { toolbarButton(ToolbarButton::Save)->setEnabled(true); });
     connect(modified, &ModifiedState::saved, this, [this] {
         showCaption();
-        toolbarButtons[3]->setEnabled(false);
+        toolbarButton(ToolbarButton::Save)->setEnabled(false);
     });
     connect(&languageState(), &LanguageState::changed, this, [this] {
         showLanguageChecks();
@@ -99,11 +99,12 @@ void MainWindow::showCaption()
 // be chosen twice in a row.
 void MainWindow::showLanguageChecks()
 {
-    const bool english = languageState().isEnglish();
-    menu(MenuId::LanguageChinese)->setChecked(!english);
-    menu(MenuId::LanguageChinese)->setEnabled(english);
-    menu(MenuId::LanguageEnglish)->setChecked(english);
-    menu(MenuId::LanguageEnglish)->setEnabled(!english);
+    const Language current = languageState().current();
+    for (auto [item, language] : {std::pair{MenuId::LanguageChinese, Language::Chinese},
+                                  std::pair{MenuId::LanguageEnglish, Language::English}}) {
+        menu(item)->setChecked(language == current);
+        menu(item)->setEnabled(language != current);
+    }
 }
 
 MainWindow::~MainWindow()
@@ -135,12 +136,12 @@ void MainWindow::createControls()
     const QStyle::StandardPixmap icons[] = {QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton,
                                             QStyle::SP_DialogSaveButton, QStyle::SP_ArrowForward,
                                             QStyle::SP_ArrowBack};
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 0; i < kToolbarButtonCount; ++i) {
         auto* b = new QToolButton(toolbar);
-        b->setIcon(smallStandardIcon(icons[i - 1], style()));
+        b->setIcon(smallStandardIcon(icons[i], style()));
         b->setAutoRaise(true);
-        b->setGeometry((i - 1) * 25 + 2, 1, 24, 24);
-        toolbarButtons[i] = b;
+        b->setGeometry(i * 25 + 2, 1, 24, 24);
+        setToolbarButton(ToolbarButton(i), b);
     }
     toolbar->setGeometry(0, 0, 5 * 25 + 4, kToolbarHeight);
     autosaveCaption = new Label(client);
@@ -238,7 +239,7 @@ namespace {
 void setStartValues()
 {
     BusyIndicator::setTimerPeriod(30);
-    if (readSetting("Start") != kTrueText) {
+    if (readSetting(Setting::StartWithMain) != kTrueText) {
         sheetState().setTechnicalCount(20);
         sheetState().setCustomerCount(15);
         sheetState().setSingleCompetitor(0);
@@ -249,7 +250,7 @@ void setStartValues()
     sheetState().setRoofHeight(kDefaultRoofHeight);
     OperationTimer::start();
     programInfo().setVersion(kVersionText);
-    programInfo().setScanReportUrl(readSetting("ScanReportUrl"));
+    programInfo().setScanReportUrl(readSetting(Setting::ScanReportUrl));
     selection().setCompanyNamesFromHeaders(true);
 }
 
@@ -267,7 +268,7 @@ void prepareGridAndMenus(MainWindow* w)
     w->menu(MenuId::ShowCharts)->setChecked(true);
     w->menu(MenuId::MarkTopThree)->setChecked(false);
     w->menu(MenuId::MarkLastThree)->setChecked(false);
-    w->toolbarButtons[3]->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Save)->setEnabled(false);
 }
 
 // The window fills the screen; the grid's 28 rows and 35 columns fill the
@@ -319,23 +320,20 @@ void placeFixedControls(MainWindow* w)
 // Every fixed text, and the first caption, come from the language command.
 void applyStoredLanguage()
 {
-    if (readSetting("Lan") != "EN")
-        UiLanguage::onLanguageChineseCommand();
-    else
-        UiLanguage::onLanguageEnglishCommand();
+    UiLanguage::switchTo(UiLanguage::storedLanguage());
 }
 
 // Part widths, the grid's frame lines, the welcome and the start-up time.
 void fillStatusBar(MainWindow* w)
 {
-    w->statusBar->setPartWidth(3, 120);
-    w->statusBar->setPartWidth(2, screenWidth() - 625);
-    w->statusBar->setPartWidth(1, 280);
-    w->statusBar->setPartWidth(0, 225);
+    w->statusBar->setPartWidth(int(StatusPart::Clock), 120);
+    w->statusBar->setPartWidth(int(StatusPart::LastSave), screenWidth() - 625);
+    w->statusBar->setPartWidth(int(StatusPart::Timing), 280);
+    w->statusBar->setPartWidth(int(StatusPart::Welcome), 225);
     MatrixSheet::placeGridFrameLines();
-    const bool english = languageState().isEnglish();
-    StatusText::set(0, Texts::welcome.text(english));
-    StatusText::set(1, OperationTimer::timingText(Texts::opBooting.text(english), english));
+    const Language language = languageState().current();
+    StatusText::set(StatusPart::Welcome, Texts::welcome.text(language));
+    StatusText::set(StatusPart::Timing, OperationTimer::timingText(Texts::opBooting.text(language), language));
 }
 
 // Theme and font size as config.ini holds them.
@@ -350,9 +348,9 @@ void applyStoredAppearance()
 void armDailyUpdateCheck(MainWindow* w)
 {
     const QString today = StatusClock::updateDateText(currentDateTime().date());
-    if (readSetting("Update") != today) {
+    if (readSetting(Setting::UpdateCheckDay) != today) {
         w->updateNoticeTimer->start(1500);
-        writeSettingLater("Update", today);
+        writeSettingLater(Setting::UpdateCheckDay, today);
     } else {
         w->updateNoticeTimer->stop();
     }
@@ -360,7 +358,7 @@ void armDailyUpdateCheck(MainWindow* w)
 
 void showStartPageIfAsked(MainWindow* w)
 {
-    if (readSetting("Start") != kTrueText)
+    if (readSetting(Setting::StartWithMain) != kTrueText)
         return;
     if (StartPage* page = StartPage::create(true)) {
         // It was made before the theme was read; its height limit needs
@@ -390,7 +388,7 @@ void MainWindow::onCreated()
     showStartPageIfAsked(this);
     matrixGrid->setEditable(true);
     // The home-page request runs on its own and delays nothing.
-    HomePagePing::runThreadProc();
+    HomePagePing::start();
 }
 
 void MainWindow::onActivated()

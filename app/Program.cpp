@@ -68,14 +68,6 @@ void resetState()
     Preferences::resetSession();
 }
 
-void startupRoutine() {}
-
-int runStartupRoutine()
-{
-    startupRoutine();
-    return 0;
-}
-
 MainWindow* loadStartupWindow(bool show)
 {
     auto* w = new MainWindow();
@@ -93,7 +85,6 @@ int main(int argc, char** argv)
     initPlatform();
     initGlobals();
     std::atexit(releaseGlobals);
-    runStartupRoutine();
     MainWindow* w = loadStartupWindow(true);
     FirstFrameReport::installIfAsked(w);
     app.exec();

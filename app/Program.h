@@ -14,12 +14,10 @@ void initPlatform();
 void initGlobals();
 // The exit hook: the network workers are joined and the state goes.
 void releaseGlobals();
-int runStartupRoutine();
 // A new program state, as before start-up, and the session's preferences
 // forgotten (for a second window in one process). No window may be open:
 // a window follows the state it was made with.
 void resetState();
-void startupRoutine();
 // Creates the main window and runs its start-up sequence; shows it when asked.
 MainWindow* loadStartupWindow(bool show = true);
 }

@@ -12,22 +12,17 @@
 namespace LayoutHeights {
 namespace {
 
-bool isEnglish()
-{
-    return languageState().isEnglish();
-}
-
 // Asks for a height; the answer's number when it lies in [minimum, maximum].
 // Otherwise the range line is shown as a notice. false on cancel or refusal.
 bool askHeight(const QString& rangeLine, const QString& currentLine, int minimum, int maximum, int* height)
 {
-    const bool en = isEnglish();
+    const Language language = languageState().current();
     QString answer;
     if (!dialogs().inputBox(rangeLine + "\r\n" + currentLine, kInputTitle, QString(), dialogOwner(), &answer))
         return false;
     const double v = toNumber(answer);
     if (v < minimum - kValueTolerance || v - maximum > kValueTolerance) {
-        dialogs().messageBox(rangeLine, Texts::titleInfo.text(en), MessageStyle::Info, dialogOwner());
+        dialogs().messageBox(rangeLine, Texts::titleInfo.text(language), MessageStyle::Info, dialogOwner());
         return false;
     }
     *height = truncToInt(v);
@@ -89,10 +84,11 @@ void onRowHeightDownCommand()
 void onRoofHeightCustomCommand()
 {
     sheetState().setMaxRowHeight(maxRowHeight());
-    const bool en = isEnglish();
+    const Language language = languageState().current();
     int h = 0;
-    if (!askHeight(Texts::roofHeightRange.text(en), Texts::currentRoofHeight.text(en) + QString::number(sheetState().roofHeight()),
-                   kMinRoofHeight, kMaxRoofHeight, &h))
+    if (!askHeight(Texts::roofHeightRange.text(language),
+                   Texts::currentRoofHeight.text(language) + QString::number(sheetState().roofHeight()), kMinRoofHeight,
+                   kMaxRoofHeight, &h))
         return;
     changeRoofHeight(h);
 }
@@ -101,10 +97,12 @@ void onRowHeightCustomCommand()
 {
     const int max = maxRowHeight();
     sheetState().setMaxRowHeight(max);
-    const bool en = isEnglish();
-    const QString range = Texts::rowHeightRangeStart.text(en) + QString::number(max) + Texts::rowHeightRangeEnd.text(en);
+    const Language language = languageState().current();
+    const QString range =
+        Texts::rowHeightRangeStart.text(language) + QString::number(max) + Texts::rowHeightRangeEnd.text(language);
     int h = 0;
-    if (!askHeight(range, Texts::currentRowHeight.text(en) + QString::number(sheetState().rowHeight()), kMinRowHeight, max, &h))
+    if (!askHeight(range, Texts::currentRowHeight.text(language) + QString::number(sheetState().rowHeight()),
+                   kMinRowHeight, max, &h))
         return;
     changeRowHeight(h);
 }

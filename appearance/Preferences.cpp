@@ -12,14 +12,14 @@ int g_quietDepth = 0;
 // Outcomes of an earlier run's writes are not this run's to tell.
 int g_session = 0;
 
-QString reasonText(const SettingWriteFailure& failure, bool en)
+QString reasonText(const SettingWriteFailure& failure, Language language)
 {
     using Reason = SettingWriteFailure::Reason;
     switch (failure.reason) {
-    case Reason::TooLarge: return Texts::settingsFileTooLarge.text(en);
-    case Reason::Unreadable: return Texts::unreadableTarget.text(en);
-    case Reason::Folder: return Texts::folderInTheWay.text(en);
-    case Reason::NotAFile: return Texts::notAFileTarget.text(en);
+    case Reason::TooLarge: return Texts::settingsFileTooLarge.text(language);
+    case Reason::Unreadable: return Texts::unreadableTarget.text(language);
+    case Reason::Folder: return Texts::folderInTheWay.text(language);
+    case Reason::NotAFile: return Texts::notAFileTarget.text(language);
     case Reason::System: return failure.systemText;
     case Reason::None: break;
     }
@@ -28,15 +28,15 @@ QString reasonText(const SettingWriteFailure& failure, bool en)
 
 void tellNotKept(const SettingWriteFailure& failure)
 {
-    const bool en = languageState().isEnglish();
-    const QString reason = reasonText(failure, en);
-    dialogs().messageBox(Texts::preferenceNotKept.text(en) + "\r\n" + configPath()
+    const Language language = languageState().current();
+    const QString reason = reasonText(failure, language);
+    dialogs().messageBox(Texts::preferenceNotKept.text(language) + "\r\n" + configPath()
                              + (reason.isEmpty() ? QString() : "\r\n" + reason),
-                         Texts::titleInfo.text(en), MessageStyle::Warning, dialogOwner());
+                         Texts::titleInfo.text(language), MessageStyle::Warning, dialogOwner());
 }
 }  // namespace
 
-void keep(const QString& key, const QString& value, std::function<void()> beforeNotice)
+void keep(Setting key, const QString& value, std::function<void()> beforeNotice)
 {
     if (g_quietDepth > 0) {
         writeSettingLater(key, value);

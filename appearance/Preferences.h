@@ -2,6 +2,7 @@
 // The preferences the user chooses (theme, font size, language, the start
 // page's switch and folder), kept in config.ini. A choice that the file
 // cannot keep still holds for this run; the user is told so once per run.
+#include "platform/Settings.h"
 #include <QString>
 #include <functional>
 
@@ -10,7 +11,7 @@ namespace Preferences {
 // told when the write has failed, with the file and the reason: once per
 // run, and never for what a Quiet scope stored. beforeNotice runs just
 // before the message shows.
-void keep(const QString& key, const QString& value, std::function<void()> beforeNotice = {});
+void keep(Setting key, const QString& value, std::function<void()> beforeNotice = {});
 
 // What the program stores of its own accord (start-up, a stored preset
 // applied again) is no choice of the user's: nothing is told of it.

@@ -37,10 +37,6 @@ int byteOf(Colorref c, int i)
     return int((c >> (8 * i)) & 0xFF);
 }
 
-bool english()
-{
-    return languageState().isEnglish();
-}
 }  // namespace
 
 ThemeDialog* ThemeDialog::instance()
@@ -59,7 +55,7 @@ void ThemeDialog::destroyIfOpen()
 
 void ThemeDialog::onThemeCustomCommand()
 {
-    ThemeManager::radioCheckTheme(6);
+    ThemeManager::radioCheckTheme(ThemeId::Custom);
     if (ThemeDialog* open = instance()) {
         // Already open: brought to the front as it is.
         open->raise();
@@ -74,8 +70,8 @@ void ThemeDialog::onThemeCustomCommand()
     d->markLineStyleCombo->addItems(
         {QStringLiteral("----------"), QStringLiteral("—————"), QStringLiteral("……………")});
     d->markLineStyleCombo->setCurrentIndex(-1);
-    const QString b = readSetting("ThemeB"), l = readSetting("ThemeL"), f = readSetting("ThemeF"),
-                  m = readSetting("ThemeM"), t = readSetting("ThemeT");
+    const QString b = readSetting(Setting::ThemeBackground), l = readSetting(Setting::ThemeLine), f = readSetting(Setting::ThemeText),
+                  m = readSetting(Setting::ThemeMarkLine), t = readSetting(Setting::ThemeMarkLineStyle);
     if (!b.isEmpty() && !l.isEmpty() && !f.isEmpty() && !m.isEmpty() && !t.isEmpty()) {
         if (auto* bar = mainForm() ? mainForm()->styledMenuBar : nullptr)
             bar->setColorStyle(0);
@@ -120,7 +116,7 @@ ColorPicker* ThemeDialog::picker(int group) const
 
 void ThemeDialog::build()
 {
-    setFont(QFont(english() ? kEnglishFontFace : kChineseFontFace, 9));
+    setFont(QFont(fontFace(languageState().current()), 9));
     const int groupLefts[3] = {3, 140, 276};
     for (int g = Background; g <= Text; ++g) {
         QGroupBox* box = new QGroupBox(this);
@@ -168,7 +164,7 @@ void ThemeDialog::build()
     previewLabel->setGeometry(276 + 7, 160 + 3, 20, 16);
     previewLabel->setCaption(QStringLiteral("ZMT"));
     // At 8 pt Arial the acronym is wider than the sample's 20 pixels.
-    previewLabel->setFontSize(english() ? 7 : 8);
+    previewLabel->setFontSize(byLanguage(languageState().current(), 8, 7));
     auto* sample = new Label(this);  // a white sample cell that no theme touches
     sample->setGeometry(309, 181, 21, 18);
 
@@ -182,17 +178,17 @@ void ThemeDialog::build()
 
 void ThemeDialog::setCaptions()
 {
-    const bool en = english();
-    setWindowTitle(Texts::themeDialogCaption.text(en));
-    applyButton->setText(Texts::themeApply.text(en));
-    cancelButton->setText(Texts::themeCancel.text(en));
+    const Language language = languageState().current();
+    setWindowTitle(Texts::themeDialogCaption.text(language));
+    applyButton->setText(Texts::themeApply.text(language));
+    cancelButton->setText(Texts::themeCancel.text(language));
     for (int g = 0; g < 4; ++g)
-        groups[g]->setTitle(Texts::themeGroups[g].text(en));
+        groups[g]->setTitle(Texts::themeGroups[g].text(language));
     for (int g = Background; g <= Text; ++g)
         for (int i = 0; i < 3; ++i)
-            rgbLabels[g][i]->setCaption(Texts::themeRgbLabels[i].text(en));
-    markLineColorLabel->setCaption(Texts::themeMarkLineColor.text(en));
-    lineTypeLabel->setCaption(Texts::themeLineType.text(en));
+            rgbLabels[g][i]->setCaption(Texts::themeRgbLabels[i].text(language));
+    markLineColorLabel->setCaption(Texts::themeMarkLineColor.text(language));
+    lineTypeLabel->setCaption(Texts::themeLineType.text(language));
     // The two labels stand inside the group's frame, above the picker and the
     // list. The style puts a group's contents under its top line, but for a
     // small title font right on it (Fusion): they keep two pixels lower.
@@ -240,8 +236,8 @@ void ThemeDialog::refuseConflict()
 {
     // The message must not hide behind a window that stays on top.
     setStayOnTop(false);
-    const bool en = english();
-    dialogs().messageBox(Texts::themeColorConflict.text(en), Texts::titleInfo.text(en), MessageStyle::Error,
+    const Language language = languageState().current();
+    dialogs().messageBox(Texts::themeColorConflict.text(language), Texts::titleInfo.text(language), MessageStyle::Error,
                          dialogOwner());
     backgroundPicker->setColor(0x000000);
     fillBoxes(Background);
@@ -284,12 +280,12 @@ void ThemeDialog::onApplyClicked()
         if (dialog)
             dialog->setStayOnTop(false);
     };
-    Preferences::keep("Theme", QStringLiteral("6"), stepBack);
-    Preferences::keep("ThemeB", QString::number(themeColors().background), stepBack);
-    Preferences::keep("ThemeL", QString::number(themeColors().line), stepBack);
-    Preferences::keep("ThemeF", QString::number(themeColors().text), stepBack);
-    Preferences::keep("ThemeM", QString::number(themeColors().markLine), stepBack);
-    Preferences::keep("ThemeT", QString::number(themeColors().markLineStyle), stepBack);
+    Preferences::keep(Setting::Theme, ThemeManager::storedText(ThemeId::Custom), stepBack);
+    Preferences::keep(Setting::ThemeBackground, QString::number(themeColors().background), stepBack);
+    Preferences::keep(Setting::ThemeLine, QString::number(themeColors().line), stepBack);
+    Preferences::keep(Setting::ThemeText, QString::number(themeColors().text), stepBack);
+    Preferences::keep(Setting::ThemeMarkLine, QString::number(themeColors().markLine), stepBack);
+    Preferences::keep(Setting::ThemeMarkLineStyle, QString::number(themeColors().markLineStyle), stepBack);
     setOwnColors(themeColors().background, themeColors().text);
     ThemeManager::applyTheme();
 }

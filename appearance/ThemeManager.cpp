@@ -32,22 +32,27 @@ namespace {
 constexpr int kThemedHeaderLabels[] = {kImportanceLabel,       kCustomerTargetLabel, kImprovementRatioLabel,
                                        kSalesPointLabel,       kAbsoluteWeightLabel, kRelativeWeightLabel};
 constexpr ThemePreset kThemePresets[] = {
-    {3, 0xECECEC, 0x808080, 0x000000, 0x000000, 3, 2},
-    {1, 0xFFE1E1, 0xFF8800, 0x000000, 0x0080FF, 1, 1},
-    {2, 0xE1FFE1, 0x00E080, 0x000000, 0x0000FF, 2, 3},
-    {4, 0xE6FFFF, 0x00B4FF, 0x000000, 0xFF0000, 3, 0},
-    {5, 0xDCDCFF, 0x0000FF, 0x000000, 0x00FF00, 3, 0},
+    {ThemeId::Grey, 0xECECEC, 0x808080, 0x000000, 0x000000, 3, 2},
+    {ThemeId::Blue, 0xFFE1E1, 0xFF8800, 0x000000, 0x0080FF, 1, 1},
+    {ThemeId::Green, 0xE1FFE1, 0x00E080, 0x000000, 0x0000FF, 2, 3},
+    {ThemeId::Yellow, 0xE6FFFF, 0x00B4FF, 0x000000, 0xFF0000, 3, 0},
+    {ThemeId::Red, 0xDCDCFF, 0x0000FF, 0x000000, 0x00FF00, 3, 0},
 };
-MenuId itemOf(int id)
+// In the order of their numbers.
+constexpr ThemeId kThemeIds[] = {ThemeId::Blue,   ThemeId::Green, ThemeId::Grey,
+                                 ThemeId::Yellow, ThemeId::Red,   ThemeId::Custom};
+
+MenuId itemOf(ThemeId id)
 {
     switch (id) {
-    case 1: return MenuId::ThemeBlue;
-    case 2: return MenuId::ThemeGreen;
-    case 3: return MenuId::ThemeGrey;
-    case 4: return MenuId::ThemeYellow;
-    case 5: return MenuId::ThemeRed;
-    default: return MenuId::ThemeCustom;
+    case ThemeId::Blue: return MenuId::ThemeBlue;
+    case ThemeId::Green: return MenuId::ThemeGreen;
+    case ThemeId::Grey: return MenuId::ThemeGrey;
+    case ThemeId::Yellow: return MenuId::ThemeYellow;
+    case ThemeId::Red: return MenuId::ThemeRed;
+    case ThemeId::Custom: break;
     }
+    return MenuId::ThemeCustom;
 }
 
 void setMenuBarStyle(int style)
@@ -81,70 +86,78 @@ int menuBarStyle()
     return w ? w->styledMenuBar->colorStyle() : 0;
 }
 
-void radioCheckTheme(int id)
+void radioCheckTheme(ThemeId id)
 {
     MainForm* w = mainForm();
     if (!w)
         return;
-    for (int i = 1; i <= 6; ++i)
+    for (ThemeId i : kThemeIds)
         w->menu(itemOf(i))->setChecked(i == id);
+}
+
+std::optional<ThemeId> storedThemeId(const QString& text)
+{
+    if (text.size() == 1 && text[0] >= u'1' && text[0] <= u'6')
+        return ThemeId(text[0].unicode() - '0');
+    return std::nullopt;
+}
+
+QString storedText(ThemeId id)
+{
+    return QString::number(int(id));
 }
 
 void restoreThemeCheck()
 {
-    const QString theme = readSetting("Theme");
-    if (theme.isEmpty())
-        radioCheckTheme(3);
-    else if (theme.size() == 1 && theme[0] >= u'1' && theme[0] <= u'6')
-        radioCheckTheme(theme[0].unicode() - '0');
+    if (const std::optional<ThemeId> id = storedThemeId(readSetting(Setting::Theme)))
+        radioCheckTheme(*id);
 }
 
-const ThemePreset* preset(int themeId)
+const ThemePreset* preset(ThemeId id)
 {
     for (const ThemePreset& p : kThemePresets)
-        if (p.id == themeId)
+        if (p.id == id)
             return &p;
     return nullptr;
 }
 
-void onThemePresetCommand(int themeId)
+void onThemePresetCommand(ThemeId id)
 {
-    const ThemePreset* p = preset(themeId);
+    const ThemePreset* p = preset(id);
     if (!p)
         return;
-    radioCheckTheme(themeId);
+    radioCheckTheme(id);
     ThemeDialog::destroyIfOpen();
     // A preset keeps the mark-line style.
     usePreset(*p, themeColors().markLineStyle);
-    Preferences::keep("Theme", QString::number(themeId));
+    Preferences::keep(Setting::Theme, storedText(id));
     applyTheme();
 }
 
 void applyStoredTheme()
 {
-    const QString theme = readSetting("Theme");
-    const int id = theme.isEmpty() ? 3 : (theme.size() == 1 && theme[0] >= u'1' && theme[0] <= u'6' ? theme[0].unicode() - '0' : 0);
-    if (id == 6) {
+    const std::optional<ThemeId> id = storedThemeId(readSetting(Setting::Theme));
+    if (id == ThemeId::Custom) {
         // A custom theme counts only when all four colours are colours and its
         // background cannot be read as a marked roof cell; otherwise Grey.
         Colorref b = 0, l = 0, f = 0, m = 0;
-        if (storedColour(readSetting("ThemeB"), &b) && storedColour(readSetting("ThemeL"), &l)
-            && storedColour(readSetting("ThemeF"), &f) && storedColour(readSetting("ThemeM"), &m)
+        if (storedColour(readSetting(Setting::ThemeBackground), &b) && storedColour(readSetting(Setting::ThemeLine), &l)
+            && storedColour(readSetting(Setting::ThemeText), &f) && storedColour(readSetting(Setting::ThemeMarkLine), &m)
             && b != kPositiveCorrelationColor && b != kNegativeCorrelationColor) {
-            radioCheckTheme(6);
+            radioCheckTheme(ThemeId::Custom);
             setVisualStyle(3);
             setMenuBarStyle(0);
-            const int style = truncToInt(toNumber(readSetting("ThemeT")));
+            const int style = truncToInt(toNumber(readSetting(Setting::ThemeMarkLineStyle)));
             appearanceState().setColors({b, l, f, m, style >= 1 && style <= 3 ? style : 3});
             return;
         }
     }
-    const ThemePreset* p = preset(id == 6 ? 3 : id);
+    const ThemePreset* p = id ? preset(*id == ThemeId::Custom ? ThemeId::Grey : *id) : nullptr;
     if (!p) {
         // An unknown value checks no item; the window then shows the Grey colours.
-        for (int i = 1; i <= 6; ++i)
+        for (ThemeId i : kThemeIds)
             mainForm()->menu(itemOf(i))->setChecked(false);
-        usePreset(*preset(3), 3);
+        usePreset(*preset(ThemeId::Grey), 3);
         return;
     }
     radioCheckTheme(p->id);

@@ -1,25 +1,33 @@
 #pragma once
 #include "core/Colorref.h"
 #include "form/AppearanceState.h"
+#include <QString>
+#include <optional>
+
+// The themes of the Theme menu, numbered as config.ini's Theme keeps them.
+enum class ThemeId { Blue = 1, Green, Grey, Yellow, Red, Custom };
 
 struct ThemePreset {
-    int id;
+    ThemeId id;
     Colorref background, line, text, markLine;
     int visualStyle;
     int menuBarStyle;
 };
 
 namespace ThemeManager {
-const ThemePreset* preset(int themeId);  // nullptr for 6 and unknown ids
-void onThemePresetCommand(int themeId);
+const ThemePreset* preset(ThemeId id);  // nullptr for Custom
+// The theme a stored Theme value names: "1" to "6", nothing else.
+std::optional<ThemeId> storedThemeId(const QString& text);
+QString storedText(ThemeId id);
+void onThemePresetCommand(ThemeId id);
 // Start-up: themeColors() and the Theme items from the stored settings.
 void applyStoredTheme();
 // Pushes themeColors() into the main window and every open themed window but the theme dialog.
 void applyTheme();
 // The menu bar's colour style.
 int menuBarStyle();
-// Checks the Theme item of the id (6 Customized) and unchecks the other five.
-void radioCheckTheme(int themeId);
-// Puts the check back on the stored theme: "1".."6" their item, empty Grey, else unchanged.
+// Checks the Theme item of the id and unchecks the other five.
+void radioCheckTheme(ThemeId id);
+// Puts the check back on the stored theme: "1".."6" their item (empty reads as Grey's), else unchanged.
 void restoreThemeCheck();
 }

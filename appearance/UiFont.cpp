@@ -19,45 +19,60 @@
 
 namespace UiFont {
 namespace {
-const MenuId kPresetItems[5] = {MenuId::FontSmaller, MenuId::FontDefault, MenuId::FontLarger, MenuId::FontMuchLarger,
-                                MenuId::FontLargest};
+struct PresetItem {
+    FontPreset preset;
+    MenuId item;
+    int size;
+};
+// In the order of their numbers: preset n is entry n - 1.
+constexpr PresetItem kPresets[] = {{FontPreset::Smaller, MenuId::FontSmaller, 7},
+                                   {FontPreset::Default, MenuId::FontDefault, 8},
+                                   {FontPreset::Larger, MenuId::FontLarger, 9},
+                                   {FontPreset::MuchLarger, MenuId::FontMuchLarger, 11},
+                                   {FontPreset::Largest, MenuId::FontLargest, 13}};
 
 void showCustomChecked(MainForm* w)
 {
-    for (MenuId id : kPresetItems) {
-        w->menu(id)->setChecked(false);
-        w->menu(id)->setEnabled(true);
+    for (const PresetItem& p : kPresets) {
+        w->menu(p.item)->setChecked(false);
+        w->menu(p.item)->setEnabled(true);
     }
     w->menu(MenuId::FontCustom)->setChecked(true);
 }
 }
 
-int presetSize(int code)
+int presetSize(FontPreset preset)
 {
-    static const int sizes[5] = {7, 8, 9, 11, 13};
-    return (code >= 1 && code <= 5) ? sizes[code - 1] : 8;
+    return kPresets[int(preset) - 1].size;
 }
 
-void onFontPresetCommand(int code)
+std::optional<FontPreset> storedPreset(const QString& text)
+{
+    if (text.size() == 1 && text[0] >= u'1' && text[0] <= u'5')
+        return FontPreset(text[0].unicode() - '0');
+    return std::nullopt;
+}
+
+void onFontPresetCommand(FontPreset preset)
 {
     MainForm* w = mainForm();
-    if (!w || code < 1 || code > 5)
+    if (!w)
         return;
-    appearanceState().setFontSize(presetSize(code));
+    appearanceState().setFontSize(presetSize(preset));
     applyFontSize();
-    for (int i = 0; i < 5; ++i) {
-        w->menu(kPresetItems[i])->setChecked(i == code - 1);
-        w->menu(kPresetItems[i])->setEnabled(i != code - 1);
+    for (const PresetItem& p : kPresets) {
+        w->menu(p.item)->setChecked(p.preset == preset);
+        w->menu(p.item)->setEnabled(p.preset != preset);
     }
     w->menu(MenuId::FontCustom)->setChecked(false);
-    Preferences::keep("Fonts", QString::number(code));
+    Preferences::keep(Setting::FontSize, QString::number(int(preset)));
 }
 
 QString settingFor(int size)
 {
-    for (int code = 1; code <= 5; ++code)
-        if (presetSize(code) == size)
-            return QString::number(code);
+    for (const PresetItem& p : kPresets)
+        if (p.size == size)
+            return QString::number(int(p.preset));
     return QString::number(size);
 }
 
@@ -66,30 +81,28 @@ void onFontCustomCommand()
     MainForm* w = mainForm();
     if (!w)
         return;
-    const bool en = languageState().isEnglish();
-    const QString prompt = Texts::fontSizePrompt.text(en) + QString::number(appearanceState().fontSize());
+    const Language language = languageState().current();
+    const QString prompt = Texts::fontSizePrompt.text(language) + QString::number(appearanceState().fontSize());
     QString answer;
     if (!dialogs().inputBox(prompt, kInputTitle, QString(), dialogOwner(), &answer))
         return;
     const double v = toNumber(answer);
     if (v < kMinCustomFontSize - kValueTolerance || v > kMaxCustomFontSize + kValueTolerance) {
-        dialogs().messageBox(prompt, Texts::titleInfo.text(en), MessageStyle::Info, dialogOwner());
+        dialogs().messageBox(prompt, Texts::titleInfo.text(language), MessageStyle::Info, dialogOwner());
         return;
     }
     appearanceState().setFontSize(truncToInt(v));
     applyFontSize();
     showCustomChecked(w);
-    Preferences::keep("Fonts", settingFor(appearanceState().fontSize()));
+    Preferences::keep(Setting::FontSize, settingFor(appearanceState().fontSize()));
 }
 
 void applyStoredFontSize()
 {
     MainForm* w = mainForm();
-    const QString fonts = readSetting("Fonts");
-    if (fonts.size() == 1 && fonts[0] >= '1' && fonts[0] <= '5') {
-        onFontPresetCommand(fonts[0].unicode() - '0');
-    } else if (fonts.isEmpty()) {
-        onFontPresetCommand(2);
+    const QString fonts = readSetting(Setting::FontSize);
+    if (const std::optional<FontPreset> preset = storedPreset(fonts)) {
+        onFontPresetCommand(*preset);
     } else if (toNumber(fonts) >= 6 - kValueTolerance) {
         // Sizes that only a hand-edited setting can bring stay within what the menu offers.
         appearanceState().setFontSize(std::clamp(truncToInt(toNumber(fonts)), 6, kMaxCustomFontSize));
@@ -109,9 +122,9 @@ void applyFontSize()
     if (!w)
         return;
     const int s = appearanceState().fontSize();
-    const bool english = languageState().isEnglish();
-    const QString face = english ? kEnglishFontFace : kChineseFontFace;
-    const double f = english ? 1.67 : 1.33;
+    const Language language = languageState().current();
+    const QString face = fontFace(language);
+    const double f = byLanguage(language, 1.33, 1.67);
     const int scaled = scaledSize(f, s);
     Label* transparent[6] = {w->markModeCaptions[0], w->markModeCaptions[1], w->markModeCaptions[2],
                              w->technicalCornerCaption, w->customerCornerCaption, w->correlationCornerCaption};
@@ -167,11 +180,8 @@ void applyFontSize()
 void applyStoredFontPreset()
 {
     Preferences::Quiet quiet;
-    const QString fonts = readSetting("Fonts");
-    if (fonts.isEmpty())
-        onFontPresetCommand(2);
-    else if (fonts.size() == 1 && fonts[0] >= '1' && fonts[0] <= '5')
-        onFontPresetCommand(fonts[0].unicode() - '0');
+    if (const std::optional<FontPreset> preset = storedPreset(readSetting(Setting::FontSize)))
+        onFontPresetCommand(*preset);
 }
 
 void install(MainForm* w)

@@ -1,21 +1,27 @@
 #pragma once
 #include "form/AppearanceState.h"
 #include <QString>
+#include <optional>
 
 class MainForm;
 
+// The Font > Size presets, numbered as config.ini's Fonts keeps them: 7, 8,
+// 9, 11 and 13 points.
+enum class FontPreset { Smaller = 1, Default, Larger, MuchLarger, Largest };
+
 namespace UiFont {
-// Font > Size presets: code 1 Smaller (7 pt) .. 5 Largest (13 pt).
 constexpr int kMinCustomFontSize = 7, kMaxCustomFontSize = 25;
 // Chart fonts as factors of the size: docked, and zoomed by a double click.
 constexpr double kDockedTitleFactor = 0.85, kDockedAxisFactor = 0.7;
 constexpr double kZoomedTitleFactor = 1.8, kZoomedAxisFactor = 1.5;
 
-void onFontPresetCommand(int code);
+void onFontPresetCommand(FontPreset preset);
 // Font > Size > Customized: a size from 7 to 25 asked for in an input box.
 void onFontCustomCommand();
-int presetSize(int code);
-// The Fonts setting for a size: the preset code of a preset size, else the size.
+int presetSize(FontPreset preset);
+// The preset a stored Fonts value names: "1" to "5", nothing else.
+std::optional<FontPreset> storedPreset(const QString& text);
+// The Fonts setting for a size: the number of a preset size's preset, else the size.
 QString settingFor(int size);
 // factor x size rounded half away from zero, as every derived font size is.
 int scaledSize(double factor, int size);

@@ -5,6 +5,7 @@
 #include "form/LanguageState.h"
 #include "form/SheetState.h"
 #include "platform/QtTranslations.h"
+#include "platform/Settings.h"
 #include <QMenu>
 #include "appearance/UiFont.h"
 #include "core/DocumentCodec.h"
@@ -14,6 +15,7 @@
 #include "core/UiTexts.h"
 #include "form/MainForm.h"
 #include "form/Status.h"
+#include "matrix/MatrixSheet.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"
@@ -42,7 +44,7 @@ bool untouched(const QString& shown, const QString& stored, const BilingualText&
 {
     if (!stored.isEmpty())
         return shown == stored;
-    return shown.isEmpty() || shown == fallback.text(false) || shown == fallback.text(true);
+    return shown.isEmpty() || shown == fallback.text(Language::Chinese) || shown == fallback.text(Language::English);
 }
 
 void setFace(QWidget* w, const QString& face)
@@ -53,6 +55,16 @@ void setFace(QWidget* w, const QString& face)
 }
 
 }  // namespace
+
+QString storedText(Language language)
+{
+    return byLanguage(language, QStringLiteral("CN"), QStringLiteral("EN"));
+}
+
+Language storedLanguage()
+{
+    return readSetting(Setting::Language) == storedText(Language::English) ? Language::English : Language::Chinese;
+}
 
 void onLanguageChineseCommand()
 {
@@ -84,7 +96,7 @@ void refillCharts()
     tc->setCategoryCount(n);
     tc->setTitle(joinedEvaluationCaption(w->headerLabels[kEvaluationCaptionLabel1]->caption(),
                                          w->headerLabels[kEvaluationCaptionLabel2]->caption(),
-                                         languageState().isEnglish()));
+                                         languageState().current()));
     for (int e = 1; e <= n; ++e) {
         tc->setCurrentCategory(e - 1);
         tc->setCategoryLabel(g->cellText(m.evaluationRow(e), kRequirementTextColumn));
@@ -95,21 +107,21 @@ void refillCharts()
 namespace {
 
 // The document's stored description, or the language's template.
-void refillDescription(MainForm* w, bool en, const DocumentCodec::Document& stored)
+void refillDescription(MainForm* w, Language language, const DocumentCodec::Document& stored)
 {
     const QString& description = stored.description;
     // Text typed since the box was last filled stays (the document tracks typing since then).
     if (!w->descriptionBox->document()->isModified()) {
         w->descriptionBox->blockSignals(true);
-        w->descriptionBox->setPlainText(description.isEmpty() ? Texts::descriptionTemplate.text(en) : description);
+        w->descriptionBox->setPlainText(description.isEmpty() ? Texts::descriptionTemplate.text(language) : description);
         w->descriptionBox->blockSignals(false);
     }
 }
 
-void relabelToolbarAndMenuFaces(MainForm* w, bool en, const QString& face)
+void relabelToolbarAndMenuFaces(MainForm* w, Language language, const QString& face)
 {
-    for (int i = 1; i <= 5; ++i)
-        w->toolbarButtons[i]->setToolTip(Texts::toolbarTips[i - 1].text(en));
+    for (int i = 0; i < kToolbarButtonCount; ++i)
+        w->toolbarButton(ToolbarButton(i))->setToolTip(Texts::toolbarTips[i].text(language));
     setFace(w->mainWindow->menuBar(), face);
     // Drop-down menus are windows of their own and do not inherit the bar's font.
     for (QMenu* menu : w->mainWindow->menuBar()->findChildren<QMenu*>())
@@ -119,29 +131,29 @@ void relabelToolbarAndMenuFaces(MainForm* w, bool en, const QString& face)
 
 // Welcome and timing texts anew; a last-save text in the other language
 // keeps its time of day under this language's prefix.
-void relabelStatusBar(bool en)
+void relabelStatusBar(Language language)
 {
-    StatusText::set(0, Texts::welcome.text(en));
-    StatusText::set(1, QString());
-    QString lastSave = StatusText::get(2);
+    StatusText::set(StatusPart::Welcome, Texts::welcome.text(language));
+    StatusText::set(StatusPart::Timing, QString());
+    QString lastSave = StatusText::get(StatusPart::LastSave);
     if (lastSave.isEmpty())
         return;
-    if (lastSave.contains(Texts::lastSaveManualWord.text(!en)))
-        lastSave = Texts::lastSaveManual.text(en) + lastSave.right(8);
-    if (lastSave.contains(Texts::lastSaveAutosaveWord.text(!en)))
-        lastSave = Texts::lastSaveAutosave.text(en) + lastSave.right(8);
-    StatusText::set(2, lastSave);
+    if (lastSave.contains(Texts::lastSaveManualWord.text(other(language))))
+        lastSave = Texts::lastSaveManual.text(language) + lastSave.right(8);
+    if (lastSave.contains(Texts::lastSaveAutosaveWord.text(other(language))))
+        lastSave = Texts::lastSaveAutosave.text(language) + lastSave.right(8);
+    StatusText::set(StatusPart::LastSave, lastSave);
 }
 
 // The autosave caption takes its language's width, and the interval box,
 // the strip line and the separator move after it.
-void relabelAutosaveStrip(MainForm* w, bool en, const QString& face)
+void relabelAutosaveStrip(MainForm* w, Language language, const QString& face)
 {
     // The caption stays on one line: the substituted face is wider than the
     // one the widths were made for, and a second line would be cut off.
-    w->autosaveCaption->setCaption(Texts::autosaveCaption.text(en));
+    w->autosaveCaption->setCaption(Texts::autosaveCaption.text(language));
     w->autosaveCaption->setFontFace(face);
-    w->autosaveCaption->resize(std::max(en ? 125 : 108, w->autosaveCaption->captionSize().width()),
+    w->autosaveCaption->resize(std::max(byLanguage(language, 108, 125), w->autosaveCaption->captionSize().width()),
                                w->autosaveCaption->height());
     w->autosaveIntervalBox->move(w->autosaveCaption->x() + w->autosaveCaption->width() + 1, w->autosaveIntervalBox->y());
     ShapeBox* strip = w->toolbarStripLines[0];
@@ -149,30 +161,24 @@ void relabelAutosaveStrip(MainForm* w, bool en, const QString& face)
     ShapeBox* sep = w->toolbarStripLines[1];
     sep->move(w->autosaveIntervalBox->x() + w->autosaveIntervalBox->width() + 22, sep->y());
     w->cellPositionBox->move(sep->x() + 8, w->cellPositionBox->y());
-    w->loadingLabel->setCaption(Texts::loading.text(en));
-}
-
-// Row 0: the direction title and the "+" / "-" legend.
-void relabelDirectionRow(Grid* g, const MatrixLayout& m, bool en)
-{
-    g->setCellText(kDirectionRow, kRequirementTextColumn, Texts::directionTitle.text(en));
-    g->setCellText(kDirectionRow, m.positiveSymbolColumn(), "+");
-    g->setCellText(kDirectionRow, m.positiveLegendColumn(), Texts::positiveLegend.text(en));
-    g->setCellText(kDirectionRow, m.negativeSymbolColumn(), "-");
-    g->setCellText(kDirectionRow, m.negativeLegendColumn(), Texts::negativeLegend.text(en));
+    w->loadingLabel->setCaption(Texts::loading.text(language));
 }
 
 // The fixed header captions, and the face on every header label and on the
 // main window's transparent labels.
-void relabelHeaderLabels(MainForm* w, bool en, const QString& face)
+void relabelHeaderLabels(MainForm* w, Language language, const QString& face)
 {
     const std::pair<int, const BilingualText*> captions[] = {
-        {kImportanceLabel, &Texts::label1},          {kCustomerTargetLabel, &Texts::label25},
-        {kImprovementRatioLabel, &Texts::label26},   {kSalesPointLabel, &Texts::label27},
-        {kAbsoluteWeightLabel, &Texts::label28},     {kRelativeWeightLabel, &Texts::label29},
-        {kEvaluationCaptionLabel1, &Texts::label30}, {kEvaluationCaptionLabel2, &Texts::label31}};
+        {kImportanceLabel, &Texts::importanceCaption},
+        {kCustomerTargetLabel, &Texts::customerTargetCaption},
+        {kImprovementRatioLabel, &Texts::improvementRatioCaption},
+        {kSalesPointLabel, &Texts::salesPointCaption},
+        {kAbsoluteWeightLabel, &Texts::absoluteWeightCaption},
+        {kRelativeWeightLabel, &Texts::relativeWeightCaption},
+        {kEvaluationCaptionLabel1, &Texts::evaluationCaptionFirst},
+        {kEvaluationCaptionLabel2, &Texts::evaluationCaptionSecond}};
     for (auto [n, t] : captions)
-        w->headerLabels[n]->setCaption(t->text(en));
+        w->headerLabels[n]->setCaption(t->text(language));
     for (int n = 1; n <= kHeaderLabelCount; ++n)
         w->headerLabels[n]->setFontFace(face);
     for (Label* l : w->markModeCaptions)
@@ -182,39 +188,33 @@ void relabelHeaderLabels(MainForm* w, bool en, const QString& face)
 }
 
 // The two corner captions as the document's file has them, or the defaults.
-void refillCornerCaptions(MainForm* w, bool en, const DocumentCodec::Document& stored)
+void refillCornerCaptions(MainForm* w, Language language, const DocumentCodec::Document& stored)
 {
     const QString& tech = stored.technicalCorner;
     const QString& cust = stored.customerCorner;
     if (untouched(w->technicalCornerCaption->caption(), tech, Texts::technicalCornerDefault))
-        w->technicalCornerCaption->setCaption(tech.isEmpty() ? Texts::technicalCornerDefault.text(en) : tech);
+        w->technicalCornerCaption->setCaption(tech.isEmpty() ? Texts::technicalCornerDefault.text(language) : tech);
     if (untouched(w->customerCornerCaption->caption(), cust, Texts::customerCornerDefault))
-        w->customerCornerCaption->setCaption(cust.isEmpty() ? Texts::customerCornerDefault.text(en) : cust);
+        w->customerCornerCaption->setCaption(cust.isEmpty() ? Texts::customerCornerDefault.text(language) : cust);
 }
 
-// The face on every cell, then the titles and legends under the requirements.
-void relabelGridTitles(Grid* g, const MatrixLayout& m, bool en, const QString& face)
+// The sheet's fixed texts and face, and the titles of the two weight rows:
+// the layout build names those after the weight labels, the switch after its
+// own table.
+void relabelGrid(Grid* g, const MatrixLayout& m, Language language)
 {
-    g->setRangeFontFace(0, 0, g->rowCount() - 1, g->columnCount() - 1, face);
-    g->setCellText(m.technicalAbsoluteWeightRow(), kRequirementTextColumn, Texts::absoluteWeights.text(en));
-    g->setCellText(m.technicalRelativeWeightRow(), kRequirementTextColumn, Texts::relativeWeights.text(en));
-    const int scaleRow = m.weightScaleRow(), legend = m.legendColumn();
-    g->setCellText(scaleRow, legend, Texts::weightScale.text(en));
-    g->setRangeWordWrap(scaleRow, legend, scaleRow, legend, true);
-    g->setCellText(m.designTargetRow(), kRequirementTextColumn, Texts::designTargets.text(en));
-    g->setCellText(m.satisfactionCaptionRow(), m.satisfactionCaptionColumn(), Texts::customerSatisfaction.text(en));
-    g->setCellText(m.relationshipLegendRow(1), legend, Texts::strongRelationship.text(en));
-    g->setCellText(m.relationshipLegendRow(2), legend, Texts::moderateRelationship.text(en));
-    g->setCellText(m.relationshipLegendRow(3), legend, Texts::weakRelationship.text(en));
+    MatrixSheet::writeLanguageTexts();
+    g->setCellText(m.technicalAbsoluteWeightRow(), kRequirementTextColumn, Texts::absoluteWeights.text(language));
+    g->setCellText(m.technicalRelativeWeightRow(), kRequirementTextColumn, Texts::relativeWeights.text(language));
 }
 
 // The mark-mode and correlation captions, and the face on the remaining
 // labels. The menus take their captions from the command table.
-void relabelModeCaptions(MainForm* w, bool en, const QString& face)
+void relabelModeCaptions(MainForm* w, Language language, const QString& face)
 {
     for (int i = 0; i < 3; ++i)
-        w->markModeCaptions[i]->setCaption(Texts::markModeCaptions[i].text(en));
-    w->correlationCornerCaption->setCaption(Texts::correlationCorner.text(en));
+        w->markModeCaptions[i]->setCaption(Texts::markModeCaptions[i].text(language));
+    w->correlationCornerCaption->setCaption(Texts::correlationCorner.text(language));
     for (Label* l : w->markModeIcons)
         l->setFontFace(face);
     w->autosaveCaption->setFontFace(face);
@@ -231,8 +231,7 @@ void switchTo(Language language)
     MainForm* w = mainForm();
     if (!w)
         return;
-    const bool en = language == Language::English;
-    const QString face = en ? kEnglishFontFace : kChineseFontFace;
+    const QString face = fontFace(language);
     const MatrixLayout m = currentLayout();
     Grid* g = w->matrixGrid;
     const DocumentCodec::Document stored = storedDocument();
@@ -244,23 +243,22 @@ void switchTo(Language language)
     languageState().set(language);
     // Faces before the description: its text laid out in the old face would
     // load a fallback font for nothing.
-    relabelToolbarAndMenuFaces(w, en, face);
-    refillDescription(w, en, stored);
-    relabelStatusBar(en);
-    relabelAutosaveStrip(w, en, face);
-    relabelDirectionRow(g, m, en);
+    relabelToolbarAndMenuFaces(w, language, face);
+    refillDescription(w, language, stored);
+    relabelStatusBar(language);
+    relabelAutosaveStrip(w, language, face);
     // The choice is stored at once; Qt's own dialog texts follow it. Should
     // the file not keep it, the user is told once the window speaks the new
     // language: the outcome comes back after the command.
-    Preferences::keep("Lan", en ? "EN" : "CN");
-    useQtTranslations(!en);
+    Preferences::keep(Setting::Language, storedText(language));
+    useQtTranslations(language);
     // Drawn from the state, never from the old caption's text; start-up keeps
     // its language and so gets its first caption here.
     WindowCaption::show();
-    relabelHeaderLabels(w, en, face);
-    refillCornerCaptions(w, en, stored);
-    relabelGridTitles(g, m, en, face);
-    relabelModeCaptions(w, en, face);
+    relabelHeaderLabels(w, language, face);
+    refillCornerCaptions(w, language, stored);
+    relabelGrid(g, m, language);
+    relabelModeCaptions(w, language, face);
     // The charts take the texts just written, then the face and the sizes.
     refillCharts();
     w->customerChart->setFontFace(face);

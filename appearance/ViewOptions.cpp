@@ -39,11 +39,11 @@ void refreshDescription(MainForm* w)
         box->setPlainText(stored);
         return;
     }
-    const bool en = languageState().isEnglish();
+    const Language language = languageState().current();
     QFont f = box->font();
-    f.setFamily(en ? kEnglishFontFace : kChineseFontFace);
+    f.setFamily(fontFace(language));
     box->setFont(f);
-    box->setPlainText(Texts::descriptionTemplate.text(en));
+    box->setPlainText(Texts::descriptionTemplate.text(language));
 }
 
 void placeDescriptionOverCharts(MainForm* w)

@@ -10,7 +10,7 @@
 int main()
 {
     Sheet sheet(15, 20, 0);
-    sheet.in.english = false;
+    sheet.in.language = Language::Chinese;
     sheet.fillValid();
     const RecalcInput& in = sheet.in;
 

@@ -983,7 +983,7 @@ int runLanguage(int runs)
         UiLanguage::onLanguageChineseCommand();
         toChinese.add(settle(start));
     }
-    if (languageState().isEnglish()) {
+    if (languageState().current() != Language::Chinese) {
         std::fprintf(stderr, "zmt-bench: the language did not switch\n");
         return 1;
     }
@@ -1006,7 +1006,7 @@ int runTheme(int runs)
     Runs themes;
     for (int i = 0; i < runs; ++i) {
         const Mark start = now();
-        ThemeManager::onThemePresetCommand(i % 2 ? 3 : 1);
+        ThemeManager::onThemePresetCommand(i % 2 ? ThemeId::Grey : ThemeId::Blue);
         themes.add(settle(start));
     }
     std::vector<double> repaints;

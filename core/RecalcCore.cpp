@@ -6,9 +6,9 @@
 #include "core/MatrixLayout.h"
 #include "core/NumberText.h"
 
-QString joinedEvaluationCaption(const QString& first, const QString& second, bool english)
+QString joinedEvaluationCaption(const QString& first, const QString& second, Language language)
 {
-    return english ? first + u' ' + second : first + second;
+    return language == Language::English ? first + u' ' + second : first + second;
 }
 
 QString RecalcInput::cell(int r, int c) const
@@ -125,8 +125,8 @@ private:
     bool fail(Region region, int r, int c)
     {
         RecalcEffect& e = add(RecalcEffect::ShowMessage);
-        e.text = kMessages[region]->text(in_.english);
-        e.title = Texts::titleInfo.text(in_.english);
+        e.text = kMessages[region]->text(in_.language);
+        e.title = Texts::titleInfo.text(in_.language);
         e.style = kErrorStyle;
         setText(r, c, in_.cellTextBeforeEdit);
         return false;
@@ -355,7 +355,7 @@ private:
 
         RecalcEffect& technical = add(RecalcEffect::SetChart);
         technical.chart = 1;
-        technical.text = joinedEvaluationCaption(captions_[kEvaluationCaptionLabel1], captions_[kEvaluationCaptionLabel2], in_.english);
+        technical.text = joinedEvaluationCaption(captions_[kEvaluationCaptionLabel1], captions_[kEvaluationCaptionLabel2], in_.language);
         technical.categoryLabels.reserve(slots_);
         technical.categoryValues.reserve(slots_);
         for (int i = 0; i < slots_; ++i) {

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QVector>
 #include "core/Colorref.h"
+#include "core/Language.h"
 #include "core/MatrixLayout.h"
 
 // The validation and recalculation of the matrix without any window: the UI
@@ -16,7 +17,7 @@ struct RecalcInput {
     QVector<QString> cells;               // rowCount*columnCount texts, row-major
     QString labelCaptions[kHeaderLabelCount + 1];  // header label captions, index 1..31 (0 unused)
     bool companyNamesFromHeaders = true;
-    bool english = false;                 // the interface is in English
+    Language language = Language::Chinese;  // of the interface
     bool showCharts = true;               // View > Display chart checked
     QString cellTextBeforeEdit;
     QString cell(int r, int c) const;     // "" outside
@@ -24,7 +25,7 @@ struct RecalcInput {
 
 // The two evaluation caption labels as one text (the technical chart's title
 // and the caption's tip): a space between them in English.
-QString joinedEvaluationCaption(const QString& first, const QString& second, bool english);
+QString joinedEvaluationCaption(const QString& first, const QString& second, Language language);
 
 // Indices times 100 of the compared parties, as the comparison window reads them.
 struct ComparisonFigures {

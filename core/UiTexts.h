@@ -1,11 +1,12 @@
 #pragma once
 // Every user-visible fixed text as a pair of literals, one per language.
+#include "core/Language.h"
 #include <QString>
 
 struct BilingualText {
     const char* zh;
     const char* en;
-    QString text(bool english) const { return QString::fromUtf8(english ? en : zh); }
+    QString text(Language language) const { return QString::fromUtf8(byLanguage(language, zh, en)); }
 };
 
 // The truth values the program stores, in documents and in config.ini.
@@ -14,16 +15,24 @@ inline const QString kFalseText = QStringLiteral("假");
 // The face of each language.
 inline const QString kChineseFontFace = QStringLiteral("宋体");
 inline const QString kEnglishFontFace = QStringLiteral("Arial");
+inline const QString& fontFace(Language language)
+{
+    return language == Language::English ? kEnglishFontFace : kChineseFontFace;
+}
 
 // The input-box title that is the same in both languages.
 inline const QString kInputTitle = QStringLiteral("请输入（Please input）：");
+
+// The toolbar's buttons, left to right.
+enum class ToolbarButton { New, Open, Save, Redo, Undo };
+inline constexpr int kToolbarButtonCount = 5;
 
 namespace Texts {
 // Main window outside the grid.
 inline constexpr BilingualText descriptionTemplate{
     "项目名称：\r\n\r\n项目描述：\r\n\r\n\r\n作者：\r\n\r\n日期：\r\n\r\n说明：",
     "Project name:\r\n\r\nDescription:\r\n\r\n\r\nAuthor:\r\n\r\nDate:\r\n\r\nNotes:"};
-inline constexpr BilingualText toolbarTips[5] = {
+inline constexpr BilingualText toolbarTips[kToolbarButtonCount] = {
     {"新建", "New"}, {"打开", "Open"}, {"保存", "Save"}, {"重复", "Redo"}, {"撤销", "Undo"}};
 inline constexpr BilingualText welcome{"欢迎使用\"ZMT\"！", "Welcome to \"ZMT\"!"};
 inline constexpr BilingualText autosaveCaption{"自动保存（间隔：分钟）", "Autosave (interval: mins)"};
@@ -41,14 +50,18 @@ inline constexpr BilingualText customerSatisfaction{"客户满意度", "Customer
 inline constexpr BilingualText strongRelationship{"强相关（9）", "Strong relationship（9）"};
 inline constexpr BilingualText moderateRelationship{"中等相关（3）", "Moderate relationship（3）"};
 inline constexpr BilingualText weakRelationship{"弱相关（1）", "Weak relationship（1）"};
-inline constexpr BilingualText label1{"重要度", "Importance"};
-inline constexpr BilingualText label25{"客户目标", "Customer targets"};
-inline constexpr BilingualText label26{"改进率", "Improvement ratio"};
-inline constexpr BilingualText label27{"销售点", "Sales points"};
-inline constexpr BilingualText label28{"绝对权重", "Absolute weights"};
-inline constexpr BilingualText label29{"相对权重", "Realtive weights"};
-inline constexpr BilingualText label30{"技术", "Technical"};
-inline constexpr BilingualText label31{"评估", "evaluation"};
+// The fixed captions of the header labels over the importance, target, ratio,
+// sales point and weight columns; "Realtive" is the spelling users have seen.
+inline constexpr BilingualText importanceCaption{"重要度", "Importance"};
+inline constexpr BilingualText customerTargetCaption{"客户目标", "Customer targets"};
+inline constexpr BilingualText improvementRatioCaption{"改进率", "Improvement ratio"};
+inline constexpr BilingualText salesPointCaption{"销售点", "Sales points"};
+inline constexpr BilingualText absoluteWeightCaption{"绝对权重", "Absolute weights"};
+inline constexpr BilingualText relativeWeightCaption{"相对权重", "Realtive weights"};
+// The two words beside the technical evaluation rows, one label each; joined,
+// they title the technical chart.
+inline constexpr BilingualText evaluationCaptionFirst{"技术", "Technical"};
+inline constexpr BilingualText evaluationCaptionSecond{"评估", "evaluation"};
 inline constexpr BilingualText technicalCornerDefault{"技术\r\n需求", "Technical\r\nRequirements"};
 inline constexpr BilingualText customerCornerDefault{"客户\r\n需求", "Customer\r\nRequirements"};
 inline constexpr BilingualText markModeCaptions[3] = {{" 正相关", " Positive correlation"},
@@ -171,6 +184,8 @@ inline constexpr BilingualText captionSeparator{"）- ", ") - "};
 
 // Timing text: prefix + operation + middle + seconds + unit.
 inline constexpr BilingualText timingPrefix{"耗时（", "Time Consumption ("};
+// The row and column commands and the snapshots write "Comsumption", a spelling users have seen.
+inline constexpr BilingualText misspeltTimingPrefix{"耗时（", "Time Comsumption ("};
 inline constexpr BilingualText timingMiddle{"）：", "): "};
 inline constexpr BilingualText timingUnit{"秒", " Sec."};
 

@@ -34,15 +34,10 @@ bool g_inTick = false;
 bool g_tickWaiting = false;
 constexpr int kBusyRetryMs = 50;
 
-bool isEnglish()
-{
-    return languageState().isEnglish();
-}
-
 void showIntervalError()
 {
-    const bool en = isEnglish();
-    dialogs().messageBox(kIntervalError.text(en), Texts::titleInfo.text(en), MessageStyle::Error, dialogOwner());
+    const Language language = languageState().current();
+    dialogs().messageBox(kIntervalError.text(language), Texts::titleInfo.text(language), MessageStyle::Error, dialogOwner());
 }
 
 bool write(const QString& path)
@@ -62,7 +57,7 @@ bool write(const QString& path)
 void finish()
 {
     DocumentState::markSaved();
-    StatusText::set(2, FileCommands::lastSaveText(true));
+    StatusText::set(StatusPart::LastSave, FileCommands::lastSaveText(true));
 }
 
 // Steps the interval with the two arrows, within 1..15.
@@ -196,7 +191,7 @@ void onTick(MainForm* w)
 void onMouseMove(QWidget* over)
 {
     if (over)
-        over->setToolTip(kIntervalTip.text(isEnglish()));
+        over->setToolTip(kIntervalTip.text(languageState().current()));
 }
 
 }  // namespace Autosave

@@ -118,7 +118,7 @@ bool write(QString* error)
     const QString path = documentPaths().saveTarget();
     if (path.isEmpty())
         return fail(error, QStringLiteral("no file name"));
-    const bool english = languageState().isEnglish();
+    const Language language = languageState().current();
     const MatrixLayout m = currentLayout();
     DocumentCodec::Document d = DocumentCodec::Document::ofSize(m.nC, m.nT, m.K);
     // A FIFO or a device in the way is refused before it is opened: reading
@@ -127,18 +127,18 @@ bool write(QString* error)
     case Status::Read:
     case Status::Missing: break;
     // Its keys would stay in the new file, which would be too large as well.
-    case Status::TooLarge: return fail(error, tooLargeToSave(english));
-    case Status::Folder: return fail(error, kFolderInTheWay.text(english));
-    case Status::Unreadable: return fail(error, kUnreadableTarget.text(english));
+    case Status::TooLarge: return fail(error, tooLargeToSave(language));
+    case Status::Folder: return fail(error, kFolderInTheWay.text(language));
+    case Status::Unreadable: return fail(error, kUnreadableTarget.text(language));
     case Status::NotAFile:
-    case Status::BadCounts: return fail(error, kNotAFileTarget.text(english));
+    case Status::BadCounts: return fail(error, kNotAFileTarget.text(language));
     }
     BusyScope busy(w);
     collect(w, d);
     QString why;
     switch (DocumentCodec::write(path, d, DocumentCodec::Content::Sheet, &why)) {
     case DocumentCodec::WriteStatus::Written: break;
-    case DocumentCodec::WriteStatus::TooLarge: return fail(error, tooLargeToSave(english));
+    case DocumentCodec::WriteStatus::TooLarge: return fail(error, tooLargeToSave(language));
     case DocumentCodec::WriteStatus::Failed: return fail(error, why);
     }
     if (error)
@@ -152,7 +152,7 @@ bool read(QString* error)
     MainForm* w = mainForm();
     if (!w)
         return fail(error, QString());
-    const bool english = languageState().isEnglish();
+    const Language language = languageState().current();
     const QString path = documentPaths().loaded();
     // A missing file reads as the defaults; one that is there must be
     // readable, and counts the sheet cannot hold refuse it before anything
@@ -161,11 +161,11 @@ bool read(QString* error)
     switch (reading.status) {
     case Status::Read:
     case Status::Missing: break;
-    case Status::TooLarge: return fail(error, tooLargeToOpen(english) + path);
+    case Status::TooLarge: return fail(error, tooLargeToOpen(language) + path);
     case Status::Folder:
     case Status::NotAFile:
     case Status::Unreadable:
-    case Status::BadCounts: return fail(error, kRefusedText.text(english) + path);
+    case Status::BadCounts: return fail(error, kRefusedText.text(language) + path);
     }
     const DocumentCodec::Document& d = reading.document;
     const MatrixLayout m{d.customerCount, d.technicalCount, d.singleCompetitor};
@@ -190,7 +190,7 @@ bool read(QString* error)
     // Corner captions: an empty one takes the default of the language.
     auto corner = [&](Label* l, const QString& text, const BilingualText& fallback) {
         l->hide();
-        l->setCaption(text.isEmpty() ? fallback.text(english) : text);
+        l->setCaption(text.isEmpty() ? fallback.text(language) : text);
         l->show();
     };
     corner(w->technicalCornerCaption, d.technicalCorner, Texts::technicalCornerDefault);
@@ -280,14 +280,14 @@ bool read(QString* error)
     return true;
 }
 
-QString tooLargeToSave(bool english)
+QString tooLargeToSave(Language language)
 {
-    return Texts::documentWouldBeTooLarge.text(english).arg(DocumentCodec::kMaxDocumentBytes >> 20);
+    return Texts::documentWouldBeTooLarge.text(language).arg(DocumentCodec::kMaxDocumentBytes >> 20);
 }
 
-QString tooLargeToOpen(bool english)
+QString tooLargeToOpen(Language language)
 {
-    return Texts::documentTooLarge.text(english).arg(DocumentCodec::kMaxDocumentBytes >> 20);
+    return Texts::documentTooLarge.text(language).arg(DocumentCodec::kMaxDocumentBytes >> 20);
 }
 
 }  // namespace DocumentFile

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Language.h"
 #include "form/DocumentState.h"
 #include <QString>
 
@@ -24,7 +25,7 @@ bool read(QString* error = nullptr);
 
 // The reasons for a save that is refused, and for a file that is not opened,
 // because of the size bound.
-QString tooLargeToSave(bool english);
-QString tooLargeToOpen(bool english);
+QString tooLargeToSave(Language language);
+QString tooLargeToOpen(Language language);
 
 }  // namespace DocumentFile

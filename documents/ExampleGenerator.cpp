@@ -59,13 +59,13 @@ QString designTarget(RandomSource& rnd, const QString& direction, const QString&
     return ownText;
 }
 
-void fillCustomerRows(MainForm* w, RandomSource& rnd, const MatrixLayout& m, bool en)
+void fillCustomerRows(MainForm* w, RandomSource& rnd, const MatrixLayout& m, Language language)
 {
     Grid* g = w->matrixGrid;
     static const char* const kSalesPoints[] = {"1.0", "1.2", "1.5"};
     for (int j = 1; j <= m.nC; ++j) {
         const int r = m.customerRow(j);
-        g->setCellText(r, kRequirementTextColumn, Texts::exampleCustomerName.text(en) + number(j));
+        g->setCellText(r, kRequirementTextColumn, Texts::exampleCustomerName.text(language) + number(j));
         const int whole = rnd.randomInt(0, 9);
         const int tenths = rnd.randomInt(1, 9);
         g->setCellText(r, kImportanceColumn, toText(whole + tenths / 10.0));
@@ -79,11 +79,11 @@ void fillCustomerRows(MainForm* w, RandomSource& rnd, const MatrixLayout& m, boo
     processEvents();
 }
 
-void fillNames(MainForm* w, const MatrixLayout& m, bool en)
+void fillNames(MainForm* w, const MatrixLayout& m, Language language)
 {
     Grid* g = w->matrixGrid;
     for (int k = 1; k <= m.nT; ++k) {
-        const QString name = Texts::exampleTechnicalName.text(en) + number(k);
+        const QString name = Texts::exampleTechnicalName.text(language) + number(k);
         w->headerLabels[technicalLabel(k)]->setCaption(name);
         g->setCellText(kHeaderCaptionRow, m.technicalColumn(k), name);
     }
@@ -100,12 +100,12 @@ void fillNames(MainForm* w, const MatrixLayout& m, bool en)
         companies.append({Texts::exampleCompetitorB, kCompetitorBLabel, m.competitorRatingColumn(2), m.evaluationRow(2)});
     companies.append({Texts::exampleOwnCompany, 24 - m.K, m.ownRatingColumn(), m.ownEvaluationRow()});
     for (const Company& c : companies) {
-        const QString name = c.name.text(en);
+        const QString name = c.name.text(language);
         w->headerLabels[c.label]->setCaption(name);
         g->setCellText(kHeaderCaptionRow, c.ratingColumn, name);
         g->setCellText(c.evaluationRow, kRequirementTextColumn, name);
     }
-    g->setCellText(m.designTargetRow(), kRequirementTextColumn, Texts::designTargets.text(en));
+    g->setCellText(m.designTargetRow(), kRequirementTextColumn, Texts::designTargets.text(language));
 }
 
 void fillTechnicalValues(MainForm* w, RandomSource& rnd, const MatrixLayout& m)
@@ -168,7 +168,7 @@ void generate(MainForm* w)
 {
     if (w->isBusy())
         return;
-    const bool en = languageState().isEnglish();
+    const Language language = languageState().current();
     const MatrixLayout m = currentLayout();
     OperationTimer::start();
     QPointer<StartPage> page = StartPage::instance();
@@ -177,7 +177,7 @@ void generate(MainForm* w)
     w->updateNoticeTimer->stop();
 
     BusyIndicator::begin();
-    w->toolbarButtons[3]->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Save)->setEnabled(false);
     w->autosaveIntervalBox->clear();
     AnalysisMarks::clearMarks();
     w->technicalCornerCaption->hide();
@@ -189,16 +189,16 @@ void generate(MainForm* w)
     modifiedState().set(false);
     WindowCaption::show();
     editHistoryState().history().clear();
-    w->toolbarButtons[4]->setEnabled(false);
-    w->toolbarButtons[5]->setEnabled(false);
-    w->descriptionBox->setPlainText(Texts::exampleDescription.text(en));
-    w->technicalCornerCaption->setCaption(Texts::technicalCornerDefault.text(en));
-    w->customerCornerCaption->setCaption(Texts::customerCornerDefault.text(en));
+    w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
+    w->descriptionBox->setPlainText(Texts::exampleDescription.text(language));
+    w->technicalCornerCaption->setCaption(Texts::technicalCornerDefault.text(language));
+    w->customerCornerCaption->setCaption(Texts::customerCornerDefault.text(language));
 
     RandomSource& rnd = randomSource();
     rnd.seed();
-    fillCustomerRows(w, rnd, m, en);
-    fillNames(w, m, en);
+    fillCustomerRows(w, rnd, m, language);
+    fillNames(w, m, language);
     fillTechnicalValues(w, rnd, m);
     fillRelationships(w, rnd, m);
     fillRoof(rnd, m);
@@ -207,8 +207,8 @@ void generate(MainForm* w)
     processEvents();
 
     BusyIndicator::end();
-    OperationTimer::report(Texts::opExample.text(false), Texts::opExample.text(true));
-    StatusText::set(2, QString());
+    OperationTimer::report(Texts::opExample);
+    StatusText::set(StatusPart::LastSave, QString());
     w->technicalCornerCaption->show();
     w->customerCornerCaption->show();
     // The start page comes back a second later, without holding up the window meanwhile.

@@ -28,22 +28,17 @@ constexpr const BilingualText& kQuitText = Texts::askQuit;
 constexpr const BilingualText& kManualSaveText = Texts::lastSaveManual;
 constexpr const BilingualText& kAutosaveText = Texts::lastSaveAutosave;
 
-bool isEnglish()
-{
-    return languageState().isEnglish();
-}
-
 void message(const BilingualText& text, int style, const QString& more = QString())
 {
-    const bool en = isEnglish();
-    dialogs().messageBox(text.text(en) + more, Texts::titleInfo.text(en), style, dialogOwner());
+    const Language language = languageState().current();
+    dialogs().messageBox(text.text(language) + more, Texts::titleInfo.text(language), style, dialogOwner());
 }
 
 // The Open and Save as dialogs start in the document folder when one is set.
 // The current directory is not restored: it follows the folder last shown.
 void enterDocumentFolder()
 {
-    const QString dir = readSetting(QStringLiteral("Dir"));
+    const QString dir = readSetting(Setting::DocumentFolder);
     if (!dir.isEmpty())
         QDir::setCurrent(dir);
 }
@@ -52,8 +47,8 @@ void enterDocumentFolder()
 void finishManualSave(const BilingualText& operation)
 {
     DocumentState::markSaved();
-    OperationTimer::report(operation.text(isEnglish()));
-    StatusText::set(2, lastSaveText(false));
+    OperationTimer::report(operation);
+    StatusText::set(StatusPart::LastSave, lastSaveText(false));
     showSavedNotice();
     StartPage::relistDocuments();
 }
@@ -69,8 +64,8 @@ bool quitProgram()
 {
     bool ended = false;
     if (!DocumentState::isModified()) {
-        const bool en = isEnglish();
-        if (dialogs().messageBox(kQuitText.text(en), Texts::titleWarning.text(en), MessageStyle::WarningOKCancel,
+        const Language language = languageState().current();
+        if (dialogs().messageBox(kQuitText.text(language), Texts::titleWarning.text(language), MessageStyle::WarningOKCancel,
                                  dialogOwner())
             == MessageAnswer::OK) {
             endProgram();
@@ -93,8 +88,8 @@ void askSaveChanges(const std::function<void()>& proceed)
         proceed();
         return;
     }
-    const bool en = isEnglish();
-    const int answer = dialogs().messageBox(Texts::askSaveChanges.text(en), Texts::titleWarning.text(en),
+    const Language language = languageState().current();
+    const int answer = dialogs().messageBox(Texts::askSaveChanges.text(language), Texts::titleWarning.text(language),
                                             MessageStyle::WarningYesNoCancel, dialogOwner());
     if (answer == MessageAnswer::Yes) {
         // A document that was not saved is not dropped.
@@ -184,8 +179,9 @@ bool openDocument(const QString& path)
     // The reader takes a missing file for an empty document; a listed file
     // that has gone is not one.
     if (!QFileInfo(path).isFile()) {
-        dialogs().messageBox(kVanishedText.text(isEnglish()) + path, Texts::titleInfo.text(isEnglish()),
-                             MessageStyle::Error, dialogOwner());
+        const Language language = languageState().current();
+        dialogs().messageBox(kVanishedText.text(language) + path, Texts::titleInfo.text(language), MessageStyle::Error,
+                             dialogOwner());
         return false;
     }
     OperationTimer::start();
@@ -204,7 +200,7 @@ bool openDocument(const QString& path)
         modifiedState().set(wasModified);
         WindowCaption::show();
         BusyIndicator::end();
-        dialogs().messageBox(why, Texts::titleInfo.text(isEnglish()), MessageStyle::Error, dialogOwner());
+        dialogs().messageBox(why, Texts::titleInfo.text(languageState().current()), MessageStyle::Error, dialogOwner());
         return false;
     }
     // The marks go only once the file is taken (building the sheet clears them
@@ -212,13 +208,13 @@ bool openDocument(const QString& path)
     AnalysisMarks::clearMarks();
     // Undo records name cells of the document that was replaced.
     editHistoryState().history().clear();
-    w->toolbarButtons[4]->setEnabled(false);
-    w->toolbarButtons[5]->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
     MatrixSheet::recalculateThreadProc();
     BusyIndicator::end();
-    OperationTimer::report(Texts::opOpenFile.text(isEnglish()));
-    StatusText::set(2, QString());
-    w->toolbarButtons[3]->setEnabled(false);
+    OperationTimer::report(Texts::opOpenFile);
+    StatusText::set(StatusPart::LastSave, QString());
+    w->toolbarButton(ToolbarButton::Save)->setEnabled(false);
     return true;
 }
 
@@ -234,7 +230,7 @@ bool onCloseRequest()
 
 QString lastSaveText(bool automatic)
 {
-    return (automatic ? kAutosaveText : kManualSaveText).text(isEnglish())
+    return (automatic ? kAutosaveText : kManualSaveText).text(languageState().current())
            + currentDateTime().time().toString(QStringLiteral("hh:mm:ss"));
 }
 

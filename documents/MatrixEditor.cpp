@@ -28,11 +28,6 @@
 namespace MatrixEditor {
 namespace {
 
-bool english()
-{
-    return languageState().isEnglish();
-}
-
 MainForm* mw()
 {
     return mainForm();
@@ -40,7 +35,7 @@ MainForm* mw()
 
 QString languageFace()
 {
-    return english() ? kEnglishFontFace : kChineseFontFace;
+    return fontFace(languageState().current());
 }
 
 // Timer work (autosave) waits while a command runs, also while it lets the
@@ -116,8 +111,8 @@ void beforeTest(bool markLinesAndTimer)
 
 void refuse(const BilingualText& why)
 {
-    const bool en = english();
-    dialogs().messageBox(why.text(en), Texts::titleInfo.text(en), MessageStyle::Error, dialogOwner());
+    const Language language = languageState().current();
+    dialogs().messageBox(why.text(language), Texts::titleInfo.text(language), MessageStyle::Error, dialogOwner());
 }
 
 // A command's acceptance test: the refusal to show, or nullptr when the
@@ -139,13 +134,13 @@ void finish(const BilingualText& operation)
 {
     MainForm* w = mw();
     editHistoryState().history().clear();
-    w->toolbarButtons[4]->setEnabled(false);
-    w->toolbarButtons[5]->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
     AnalysisMarks::clearMarks();
     MatrixSheet::recalculate();
     DocumentState::markModified();
     BusyIndicator::end();
-    OperationTimer::report(QString::fromUtf8(operation.zh), QString::fromUtf8(operation.en), true);
+    OperationTimer::report(operation, Texts::misspeltTimingPrefix);
 }
 
 enum class MarkLines { HiddenFirst, HiddenOnceAccepted };
@@ -351,8 +346,8 @@ void onDeleteColumnCommand()
 void onClearCorrelationsCommand()
 {
     MatrixSheet::hideMarkLines();
-    const bool en = english();
-    if (dialogs().messageBox(Texts::askClearCorrelations.text(en), Texts::titleWarning.text(en),
+    const Language language = languageState().current();
+    if (dialogs().messageBox(Texts::askClearCorrelations.text(language), Texts::titleWarning.text(language),
                              MessageStyle::WarningYesNo, dialogOwner())
         != MessageAnswer::Yes)
         return;

@@ -17,15 +17,10 @@
 
 namespace {
 
-bool isEnglish()
-{
-    return languageState().isEnglish();
-}
-
 void message(const BilingualText& text, int style, const QString& more = QString())
 {
-    const bool en = isEnglish();
-    dialogs().messageBox(text.text(en) + more, Texts::titleInfo.text(en), style, mainForm() ? mainForm()->mainWindow : nullptr);
+    const Language language = languageState().current();
+    dialogs().messageBox(text.text(language) + more, Texts::titleInfo.text(language), style, mainForm() ? mainForm()->mainWindow : nullptr);
 }
 
 }  // namespace
@@ -34,28 +29,28 @@ MemoWindow::MemoWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     followTheme(this);
-    const bool en = isEnglish();
+    const Language language = languageState().current();
     QFont face = font();
-    face.setFamily(en ? kEnglishFontFace : kChineseFontFace);
+    face.setFamily(fontFace(language));
     setFont(face);
     resize(400, 250);
     centreOnScreen(this);
-    setWindowTitle(Texts::memoCaption.text(en));
+    setWindowTitle(Texts::memoCaption.text(language));
     fileLabel = new QLabel(this);
     fileLabel->setGeometry(1, 5, 391, 16);
     memoBox = new QPlainTextEdit(this);
     memoBox->setGeometry(1, 25, 391, 172);
-    saveButton = new QPushButton(Texts::memoSave.text(en), this);
+    saveButton = new QPushButton(Texts::memoSave.text(language), this);
     saveButton->setGeometry(164, 200, 65, 20);
     connect(saveButton, &QPushButton::clicked, this, [this] { onSaveClicked(); });
 
     m_path = documentPaths().current();
     if (!m_path.isEmpty()) {
         memoBox->setPlainText(MemoDialog::readMemo(m_path));
-        fileLabel->setText(Texts::memoFilePrefix.text(en) + m_path);
+        fileLabel->setText(Texts::memoFilePrefix.text(language) + m_path);
     } else {
-        memoBox->setPlainText(Texts::memoUntitledHint.text(en));
-        fileLabel->setText(Texts::memoNoFile.text(en));
+        memoBox->setPlainText(Texts::memoUntitledHint.text(language));
+        fileLabel->setText(Texts::memoNoFile.text(language));
     }
     applyTheme();
 }
@@ -98,7 +93,7 @@ QString MemoDialog::readMemo(const QString& path)
 
 bool MemoDialog::writeMemo(const QString& path, const QString& memo, QString* error)
 {
-    const bool en = isEnglish();
+    const Language language = languageState().current();
     auto fail = [&](const QString& why) {
         if (error)
             *error = why;
@@ -106,24 +101,24 @@ bool MemoDialog::writeMemo(const QString& path, const QString& memo, QString* er
     };
     const QFileInfo info(path);
     if (!info.isFile())
-        return fail(Texts::memoFileMissing.text(en));
+        return fail(Texts::memoFileMissing.text(language));
     // The owner's write bit counts too: a file marked read-only stays as it is
     // even for a user whom the system would let write it.
     if (!info.isWritable() || !info.permission(QFileDevice::WriteOwner))
-        return fail(Texts::memoFileReadOnly.text(en));
+        return fail(Texts::memoFileReadOnly.text(language));
     // Only the memo is written: the rest of the file stays as it is, whatever
     // the open document holds.
     DocumentCodec::Document document;
     const DocumentCodec::Status loaded = DocumentCodec::load(path, &document.source);
     if (loaded == DocumentCodec::Status::TooLarge)
-        return fail(DocumentFile::tooLargeToSave(en));
+        return fail(DocumentFile::tooLargeToSave(language));
     if (loaded != DocumentCodec::Status::Read)
-        return fail(Texts::memoFileUnreadable.text(en));
+        return fail(Texts::memoFileUnreadable.text(language));
     document.memo = memo;
     QString why;
     switch (DocumentCodec::write(path, document, DocumentCodec::Content::Memo, &why)) {
     case DocumentCodec::WriteStatus::Written: break;
-    case DocumentCodec::WriteStatus::TooLarge: return fail(DocumentFile::tooLargeToSave(en));
+    case DocumentCodec::WriteStatus::TooLarge: return fail(DocumentFile::tooLargeToSave(language));
     case DocumentCodec::WriteStatus::Failed: return fail(why);
     }
     if (error)

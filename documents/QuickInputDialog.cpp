@@ -41,17 +41,17 @@ QuickInputWindow::QuickInputWindow(QWidget* owner) : QWidget(owner, ownedWindowF
     // An edit on the sheet, or another document, makes its names stale.
     connect(&sheetEvents(), &SheetEvents::cellEditEnded, this, [] { QuickInputDialog::destroyLaterIfOpen(); });
     connect(&sheetEvents(), &SheetEvents::documentForgotten, this, [] { QuickInputDialog::destroyIfOpen(); });
-    const bool en = languageState().isEnglish();
+    const Language language = languageState().current();
     const MatrixLayout m = currentLayout();
     QFont face = font();
-    face.setFamily(en ? kEnglishFontFace : kChineseFontFace);
+    face.setFamily(fontFace(language));
     setFont(face);
-    setWindowTitle(Texts::quickInputCaption.text(en));
-    customerGroup = new QGroupBox(Texts::quickInputCustomerGroup.text(en), this);
-    technicalGroup = new QGroupBox(Texts::quickInputTechnicalGroup.text(en), this);
+    setWindowTitle(Texts::quickInputCaption.text(language));
+    customerGroup = new QGroupBox(Texts::quickInputCustomerGroup.text(language), this);
+    technicalGroup = new QGroupBox(Texts::quickInputTechnicalGroup.text(language), this);
     customerGroup->setGeometry(3, 6, 238, fillGroup(customerGroup, customerNameBoxes, m.nC, 10));
     technicalGroup->setGeometry(252, 6, 238, fillGroup(technicalGroup, technicalNameBoxes, m.nT, 200));
-    enterButton = new QPushButton(Texts::quickInputEnter.text(en), this);
+    enterButton = new QPushButton(Texts::quickInputEnter.text(language), this);
     const QGroupBox* taller = m.nC < m.nT ? technicalGroup : customerGroup;
     enterButton->setGeometry(182, taller->y() + taller->height() + 2, 130, 20);
     resize(500, 3 * enterButton->height() + taller->height());
@@ -77,8 +77,8 @@ void QuickInputWindow::onEnterClicked()
         for (const QLineEdit* box : *boxes)
             filled += box->text().isEmpty() ? 0 : 1;
     if (filled != customerNameBoxes.size() + technicalNameBoxes.size()) {
-        const bool en = languageState().isEnglish();
-        dialogs().messageBox(Texts::quickInputIncomplete.text(en), Texts::titleInfo.text(en), MessageStyle::Error,
+        const Language language = languageState().current();
+        dialogs().messageBox(Texts::quickInputIncomplete.text(language), Texts::titleInfo.text(language), MessageStyle::Error,
                              this);
         return;
     }

@@ -1,5 +1,6 @@
 #include "documents/StartPage.h"
 #include "appearance/Preferences.h"
+#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"
@@ -50,11 +51,6 @@ constexpr int kFontPoints = 9;
 constexpr double kTolerance = 1e-7;
 
 namespace T = StartPageTexts;
-
-bool english()
-{
-    return languageState().isEnglish();
-}
 
 QString quoted(const QString& name)
 {
@@ -205,13 +201,13 @@ void StartPage::rewriteRowHeightCaption()
                                         double(kMaxCustomerCount));
     const int limit = rowHeightLimit(toNumber(p->roofHeightBox->text()), customers, 13);
     if (limit >= 0)
-        p->setRowHeightCaption(limit, english(), RowCaptionForm::Boxes);
+        p->setRowHeightCaption(limit, languageState().current(), RowCaptionForm::Boxes);
 }
 
 void StartPage::showCurrentHeights()
 {
     if (StartPage* p = instance())
-        p->setCurrentHeights(sheetState().roofHeight(), sheetState().rowHeight(), english());
+        p->setCurrentHeights(sheetState().roofHeight(), sheetState().rowHeight(), languageState().current());
 }
 
 void StartPage::showHeightCaptions()
@@ -347,7 +343,7 @@ void StartPage::onCreated(bool duringStartup)
         sheetState().setSingleCompetitor(0);
     }
     // 2: a Dir that is no readable folder falls back to the current directory.
-    const QString dir = readSetting(QStringLiteral("Dir"));
+    const QString dir = readSetting(Setting::DocumentFolder);
     const QFileInfo info(dir);
     setListFolder(!dir.isEmpty() && info.isDir() && info.isReadable() && info.isExecutable()
                       ? info.absoluteFilePath()
@@ -359,11 +355,14 @@ void StartPage::onCreated(bool duringStartup)
     rowHeightBox->setText(QStringLiteral("17"));
     // 4-6
     applyTheme();
-    startWithMainBox->setChecked(readSetting(QStringLiteral("Start")) == kTrueText);
-    const bool en = readSetting(QStringLiteral("Lan")) != QLatin1String("CN");
-    relabel(en);
-    setRowHeightCaption(sheetState().maxRowHeight(), en, RowCaptionForm::Created);
-    setCurrentHeights(sheetState().roofHeight(), sheetState().rowHeight(), en);
+    startWithMainBox->setChecked(readSetting(Setting::StartWithMain) == kTrueText);
+    // The page made takes the language config.ini holds, English unless it says "CN".
+    const Language language = readSetting(Setting::Language) == UiLanguage::storedText(Language::Chinese)
+                                  ? Language::Chinese
+                                  : Language::English;
+    relabel(language);
+    setRowHeightCaption(sheetState().maxRowHeight(), language, RowCaptionForm::Created);
+    setCurrentHeights(sheetState().roofHeight(), sheetState().rowHeight(), language);
     // 7
     shrinkButton->show();
     expandButton->hide();
@@ -371,9 +370,9 @@ void StartPage::onCreated(bool duringStartup)
     move(std::max(0, (screenWidth() - kPageWidth) / 2), std::max(0, (screenHeight() - kPageHeight) / 2));
 }
 
-void StartPage::relabel(bool en)
+void StartPage::relabel(Language language)
 {
-    const QString face = en ? kEnglishFontFace : kChineseFontFace;
+    const QString face = fontFace(language);
     QFont f = font();
     f.setFamily(face);
     f.setPointSize(kFontPoints);
@@ -385,7 +384,7 @@ void StartPage::relabel(bool en)
             child->setFont(f);
     // "Default Template (15*20)" would fill its button edge to edge: the
     // pair of buttons beside the list takes a point less in English.
-    if (en) {
+    if (language == Language::English) {
         QFont smaller = f;
         smaller.setPointSize(kFontPoints - 1);
         defaultTemplateButton->setFont(smaller);
@@ -394,32 +393,32 @@ void StartPage::relabel(bool en)
     const BilingualText* captions[6] = {nullptr, &T::technicalCount, &T::customerCount, &T::competitors,
                                         &T::title, &T::roofHeight};
     for (int n = 1; n <= 5; ++n)
-        countCaptions[n]->setCaption(captions[n]->text(en));
+        countCaptions[n]->setCaption(captions[n]->text(language));
     for (Label* l : {countCaptions[1], countCaptions[2], countCaptions[3], countCaptions[4], countCaptions[5],
                      rowHeightCaption, currentHeightsLabel}) {
         l->setFontFace(face);
         l->setFontSize(kFontPoints);
     }
-    generateButton->setText(T::generate.text(en));
-    openExistingButton->setText(T::openExisting.text(en));
-    defaultTemplateButton->setText(T::defaultTemplate.text(en));
-    customGroup->setTitle(T::customGroup.text(en));
-    documentsGroup->setTitle(T::documentsGroup.text(en));
-    startWithMainBox->setText(T::startWithMain.text(en));
-    shrinkButton->setToolTip(T::shrinkTip.text(en));
-    expandButton->setToolTip(T::expandTip.text(en));
-    fileMenuOpen->setText(T::menuOpen.text(en));
-    fileMenuDelete->setText(T::menuDelete.text(en));
-    fileMenuRename->setText(T::menuRename.text(en));
-    fileMenuSetDirectory->setText(T::menuSetDirectory.text(en));
+    generateButton->setText(T::generate.text(language));
+    openExistingButton->setText(T::openExisting.text(language));
+    defaultTemplateButton->setText(T::defaultTemplate.text(language));
+    customGroup->setTitle(T::customGroup.text(language));
+    documentsGroup->setTitle(T::documentsGroup.text(language));
+    startWithMainBox->setText(T::startWithMain.text(language));
+    shrinkButton->setToolTip(T::shrinkTip.text(language));
+    expandButton->setToolTip(T::expandTip.text(language));
+    fileMenuOpen->setText(T::menuOpen.text(language));
+    fileMenuDelete->setText(T::menuDelete.text(language));
+    fileMenuRename->setText(T::menuRename.text(language));
+    fileMenuSetDirectory->setText(T::menuSetDirectory.text(language));
 }
 
 void StartPage::applyLanguage()
 {
-    const bool en = english();
-    relabel(en);
-    setRowHeightCaption(sheetState().maxRowHeight(), en, RowCaptionForm::Switched);
-    setCurrentHeights(sheetState().roofHeight(), sheetState().rowHeight(), en);
+    const Language language = languageState().current();
+    relabel(language);
+    setRowHeightCaption(sheetState().maxRowHeight(), language, RowCaptionForm::Switched);
+    setCurrentHeights(sheetState().roofHeight(), sheetState().rowHeight(), language);
 }
 
 void StartPage::applyTheme()
@@ -439,15 +438,15 @@ void StartPage::applyTheme()
     static_cast<GlyphButton*>(expandButton)->setBackColor(themeColors().background);
 }
 
-void StartPage::setRowHeightCaption(int limit, bool en, RowCaptionForm form)
+void StartPage::setRowHeightCaption(int limit, Language language, RowCaptionForm form)
 {
     const auto& caption = T::rowHeightCaptions[static_cast<int>(form)];
-    rowHeightCaption->setCaption(caption.start.text(en) + QString::number(limit) + caption.end.text(en));
+    rowHeightCaption->setCaption(caption.start.text(language) + QString::number(limit) + caption.end.text(language));
 }
 
-void StartPage::setCurrentHeights(int roof, int row, bool en)
+void StartPage::setCurrentHeights(int roof, int row, Language language)
 {
-    currentHeightsLabel->setCaption(T::currentRoof.text(en) + QString::number(roof) + T::currentRow.text(en)
+    currentHeightsLabel->setCaption(T::currentRoof.text(language) + QString::number(roof) + T::currentRow.text(language)
                                     + QString::number(row));
 }
 
@@ -455,7 +454,7 @@ void StartPage::setCurrentHeights(int roof, int row, bool en)
 
 void StartPage::onStartWithMainClicked()
 {
-    Preferences::keep(QStringLiteral("Start"), startWithMainBox->isChecked() ? kTrueText : kFalseText);
+    Preferences::keep(Setting::StartWithMain, startWithMainBox->isChecked() ? kTrueText : kFalseText);
 }
 
 void StartPage::onCustomerCountChanged()
@@ -468,7 +467,7 @@ void StartPage::onCustomerCountChanged()
     if (w && (one || two) && countFits) {
         const int limit = rowHeightLimit(toNumber(roofHeightBox->text()), customers, one ? 12 : 13);
         if (limit >= 0) {
-            setRowHeightCaption(limit, english(), RowCaptionForm::Boxes);
+            setRowHeightCaption(limit, languageState().current(), RowCaptionForm::Boxes);
             sheetState().setMaxRowHeight(limit);
         }
     }
@@ -510,7 +509,7 @@ void StartPage::onRoofHeightSpin(int direction)
 
 void StartPage::message(const QString& text, int style)
 {
-    dialogs().messageBox(text, Texts::titleInfo.text(english()), style, this);
+    dialogs().messageBox(text, Texts::titleInfo.text(languageState().current()), style, this);
 }
 
 void StartPage::onGenerateClicked()
@@ -518,23 +517,24 @@ void StartPage::onGenerateClicked()
     MainForm* w = mainForm();
     if (!w)
         return;
-    const bool en = english();
+    const Language language = languageState().current();
     const bool single = oneCompetitorRadio->isChecked();
     // Every input is checked before anything is asked or built.
     int nT = 0, nC = 0, roof = 0, row = 0;
     auto refuse = [&](const QString& field) {
-        message(T::badInput.text(en) + field, MessageStyle::Error);
+        message(T::badInput.text(language) + field, MessageStyle::Error);
     };
     if (!wholeNumberIn(technicalCountBox->text(), kMinTechnicalCount, kMaxTechnicalCount, &nT))
-        return refuse(T::technicalCount.text(en));
+        return refuse(T::technicalCount.text(language));
     if (!wholeNumberIn(customerCountBox->text(), kMinCustomerCount, kMaxCustomerCount, &nC))
-        return refuse(T::customerCount.text(en));
+        return refuse(T::customerCount.text(language));
     if (!wholeNumberIn(roofHeightBox->text(), kMinRoofHeight, kMaxRoofHeight, &roof))
-        return refuse(T::roofHeight.text(en));
+        return refuse(T::roofHeight.text(language));
     const int limit = rowHeightLimit(roof, nC, single ? 12 : 13);
     if (!wholeNumberIn(rowHeightBox->text(), kMinRowHeight, limit, &row)) {
         const QString n = QString::number(limit);
-        return refuse(en ? "Row Height (15-" + n + ")" : QStringLiteral("表格行高（15-") + n + QStringLiteral("）"));
+        return refuse(language == Language::English ? "Row Height (15-" + n + ")"
+                                                    : QStringLiteral("表格行高（15-") + n + QStringLiteral("）"));
     }
     processEvents();
     FileCommands::askSaveChanges([&] { buildTemplate(nC, nT, single ? 1 : 0, roof, row, true); });
@@ -552,7 +552,7 @@ void StartPage::onDefaultTemplateClicked()
 void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool generated)
 {
     MainForm* w = mainForm();
-    const bool en = english();
+    const Language language = languageState().current();
     OperationTimer::start();
     BusyIndicator::begin();
     sheetState().setCustomerCount(nC);
@@ -560,26 +560,26 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
     sheetState().setSingleCompetitor(K);
     sheetState().setRowHeight(row);
     sheetState().setRoofHeight(roof);
-    setCurrentHeights(roof, row, en);
+    setCurrentHeights(roof, row, language);
     w->descriptionBox->resize(w->descriptionBox->width(), roof);
     MatrixSheet::buildLayout();
-    setRowHeightCaption(sheetState().maxRowHeight(), en, RowCaptionForm::Generated);
+    setRowHeightCaption(sheetState().maxRowHeight(), language, RowCaptionForm::Generated);
     processEvents();
     // A new untitled document without changes.
     documentPaths().setCurrent({});
     DocumentState::markSaved();
-    w->descriptionBox->setPlainText(T::descriptionTemplate.text(en));
+    w->descriptionBox->setPlainText(T::descriptionTemplate.text(language));
     w->technicalCornerCaption->hide();
     w->customerCornerCaption->hide();
-    w->technicalCornerCaption->setCaption(Texts::technicalCornerDefault.text(en));
-    w->customerCornerCaption->setCaption(Texts::customerCornerDefault.text(en));
+    w->technicalCornerCaption->setCaption(Texts::technicalCornerDefault.text(language));
+    w->customerCornerCaption->setCaption(Texts::customerCornerDefault.text(language));
     // Undo records name cells of the document that was replaced.
     editHistoryState().history().clear();
-    w->toolbarButtons[4]->setEnabled(false);
-    w->toolbarButtons[5]->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
+    w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
     BusyIndicator::end();
-    OperationTimer::report((generated ? T::opGenerate : T::opDefaultTemplate).text(en));
-    StatusText::set(2, QString());
+    OperationTimer::report(generated ? T::opGenerate : T::opDefaultTemplate);
+    StatusText::set(StatusPart::LastSave, QString());
     w->technicalCornerCaption->show();
     w->customerCornerCaption->show();
 }
@@ -627,7 +627,7 @@ bool StartPage::requireSelection()
 {
     if (!selectedName().isEmpty())
         return true;
-    message(T::selectFile.text(english()), MessageStyle::Warning);
+    message(T::selectFile.text(languageState().current()), MessageStyle::Warning);
     return false;
 }
 
@@ -654,15 +654,15 @@ void StartPage::onFileDeleteCommand()
 {
     if (!requireSelection())
         return;
-    const bool en = english();
+    const Language language = languageState().current();
     const QString name = selectedName();
-    const QString ask = T::deleteAsk.text(en) + quoted(name) + T::deleteAskEnd.text(en);
+    const QString ask = T::deleteAsk.text(language) + quoted(name) + T::deleteAskEnd.text(language);
     if (dialogs().messageBox(ask, QStringLiteral("Message:"), MessageStyle::Error | MessageStyle::OKCancel, this)
         != MessageAnswer::OK)
         return;
     QFile file(QDir(m_folder).filePath(name));
     if (!file.remove())
-        message(T::deleteFailed.text(en) + name + "\r\n" + file.errorString(), MessageStyle::Error);
+        message(T::deleteFailed.text(language) + name + "\r\n" + file.errorString(), MessageStyle::Error);
     setListPattern(kDocumentPattern);
 }
 
@@ -670,7 +670,7 @@ void StartPage::onFileRenameCommand()
 {
     if (!requireSelection())
         return;
-    const bool en = english();
+    const Language language = languageState().current();
     const QString name = selectedName();
     QString answer;
     if (!dialogs().inputBox(kRenameTitle, kRenameTitle, name, this, &answer))
@@ -679,7 +679,7 @@ void StartPage::onFileRenameCommand()
     if (answer.isEmpty())
         return;
     if (!isSafeFileName(answer)) {
-        message(T::badName.text(en) + answer, MessageStyle::Error);
+        message(T::badName.text(language) + answer, MessageStyle::Error);
         return;
     }
     if (!answer.endsWith(QLatin1String(".zmt")))
@@ -692,24 +692,24 @@ void StartPage::onFileRenameCommand()
         return other != name && other.compare(answer, Qt::CaseInsensitive) == 0;
     });
     if (clash) {
-        message(quoted(answer) + T::alreadyExists.text(en), MessageStyle::Error);
+        message(quoted(answer) + T::alreadyExists.text(language), MessageStyle::Error);
         return;
     }
     if (answer != name) {
         QFile file(dir.filePath(name));
         if (!file.rename(dir.filePath(answer)))
-            message(T::renameFailed.text(en) + name + "\r\n" + file.errorString(), MessageStyle::Error);
+            message(T::renameFailed.text(language) + name + "\r\n" + file.errorString(), MessageStyle::Error);
     }
     setListPattern(kDocumentPattern);
 }
 
 void StartPage::onSetDirectoryCommand()
 {
-    const QString folder = dialogs().browseFolder(T::chooseDirectory.text(english()), this);
+    const QString folder = dialogs().browseFolder(T::chooseDirectory.text(languageState().current()), this);
     if (folder.isEmpty())
         return;
     setListFolder(folder);
-    Preferences::keep(QStringLiteral("Dir"), folder);
+    Preferences::keep(Setting::DocumentFolder, folder);
 }
 
 void StartPage::onDocumentListRightButtonDown(const QPoint& globalPos)
@@ -719,7 +719,7 @@ void StartPage::onDocumentListRightButtonDown(const QPoint& globalPos)
 
 void StartPage::onDocumentListGotFocus()
 {
-    BalloonTip::of(documentList)->setText(T::listTip.text(english()));
+    BalloonTip::of(documentList)->setText(T::listTip.text(languageState().current()));
 }
 
 bool StartPage::eventFilter(QObject* watched, QEvent* e)

@@ -169,9 +169,9 @@ private:
     // Indexes StartPageTexts::rowHeightCaptions.
     enum class RowCaptionForm { Created, Generated, Boxes, Switched };
     void createControls();
-    void setRowHeightCaption(int limit, bool english, RowCaptionForm form);
-    void setCurrentHeights(int roof, int row, bool english);
-    void relabel(bool english);
+    void setRowHeightCaption(int limit, Language language, RowCaptionForm form);
+    void setCurrentHeights(int roof, int row, Language language);
+    void relabel(Language language);
     void listFolderAgain();
     void setOnTop(bool on);
     // The template commands' shared part; the heights and counts are checked.

@@ -6,20 +6,20 @@
 #include "form/ProgramInfo.h"
 
 namespace WindowCaption {
-QString titled(bool english, const QString& path)
+QString titled(Language language, const QString& path)
 {
-    return Texts::captionPrefix.text(english) + programInfo().version() + Texts::captionSeparator.text(english) + path;
+    return Texts::captionPrefix.text(language) + programInfo().version() + Texts::captionSeparator.text(language) + path;
 }
 
-QString untitled(bool english)
+QString untitled(Language language)
 {
-    return titled(english, Texts::untitledName.text(english));
+    return titled(language, Texts::untitledName.text(language));
 }
 
 QString current()
 {
-    const bool english = languageState().isEnglish();
-    return documentPaths().current().isEmpty() ? untitled(english) : titled(english, documentPaths().current());
+    const Language language = languageState().current();
+    return documentPaths().current().isEmpty() ? untitled(language) : titled(language, documentPaths().current());
 }
 
 QString withMarker()

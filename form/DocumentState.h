@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Language.h"
 #include <QString>
 
 inline const QString kModifiedMarker = QStringLiteral("*");
@@ -26,8 +27,8 @@ DocumentPaths& documentPaths();
 // The caption names the product, the version and the document; its modified
 // marker is drawn from ModifiedState.
 namespace WindowCaption {
-QString titled(bool english, const QString& path);
-QString untitled(bool english);
+QString titled(Language language, const QString& path);
+QString untitled(Language language);
 // The caption for the current document and language, without the marker.
 QString current();
 // With the marker of a modified document: the main window's title.

@@ -1,8 +1,7 @@
 #pragma once
+#include "core/Language.h"
 #include <QObject>
 #include <optional>
-
-enum class Language { Chinese, English };
 
 // The language of the user interface, written by the language command. The
 // Language menu's checks, the menu captions and the caption follow it, the
@@ -14,7 +13,6 @@ class LanguageState : public QObject {
     Q_OBJECT
 public:
     Language current() const { return m_language.value_or(Language::Chinese); }
-    bool isEnglish() const { return current() == Language::English; }
     void set(Language language);
 
 signals:

@@ -32,6 +32,8 @@ public:
     MainForm& operator=(const MainForm&) = delete;
 
     QAction* menu(MenuId id) const { return m_actions[int(id)]; }
+    QToolButton* toolbarButton(ToolbarButton b) const { return m_toolbarButtons[int(b)]; }
+    void setToolbarButton(ToolbarButton b, QToolButton* button) { m_toolbarButtons[int(b)] = button; }
     QMenu* popup(MenuId id) const { return m_menus[int(id)]; }
     // The command table builds the menus and hands over each item, a menu also as its pop-up.
     void setMenuItem(MenuId id, QAction* item, QMenu* menu = nullptr);
@@ -68,7 +70,6 @@ public:
     std::array<ShapeBox*, 2> gridFrameLines{};   // horizontal, vertical
     std::array<ShapeBox*, 2> toolbarStripLines{};  // under the strip, separator
     QWidget* toolbar = nullptr;
-    std::array<QToolButton*, 6> toolbarButtons{};  // 1 New, 2 Open, 3 Save, 4 Redo, 5 Undo
     std::array<Label*, 3> markModeIcons{};
     std::array<Label*, 3> markModeCaptions{};
     std::array<QCheckBox*, 3> markModeBoxes{};
@@ -80,6 +81,7 @@ public:
 private:
     std::array<QAction*, int(MenuId::Count)> m_actions{};
     std::array<QMenu*, int(MenuId::Count)> m_menus{};
+    std::array<QToolButton*, kToolbarButtonCount> m_toolbarButtons{};
     int m_busyDepth = 0;
 };
 

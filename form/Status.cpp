@@ -11,19 +11,19 @@
 #include <QTimer>
 
 namespace StatusText {
-void set(int part, const QString& text)
+void set(StatusPart part, const QString& text)
 {
     MainForm* w = mainForm();
-    if (!w || part < 0 || part > 3)
+    if (!w)
         return;
-    w->statusBar->setText(part, text);
-    w->statusMirrorLabels[part]->setCaption(text);
+    w->statusBar->setText(int(part), text);
+    w->statusMirrorLabels[int(part)]->setCaption(text);
 }
 
-QString get(int part)
+QString get(StatusPart part)
 {
     MainForm* w = mainForm();
-    return w ? w->statusBar->text(part) : QString();
+    return w ? w->statusBar->text(int(part)) : QString();
 }
 }  // namespace StatusText
 
@@ -33,23 +33,17 @@ void start()
     commandTiming().setOperationStartMs(uptimeMs());
 }
 
-QString timingText(const QString& operation, bool english, bool comsumption)
+QString timingText(const QString& operation, Language language, const BilingualText& prefix)
 {
     const QString seconds = toText(double(uptimeMs() - commandTiming().operationStartMs()) / 1000.0);
-    // Some commands write "Comsumption", a spelling users have seen.
-    const QString prefix = english && comsumption ? QStringLiteral("Time Comsumption (") : Texts::timingPrefix.text(english);
-    return prefix + operation + Texts::timingMiddle.text(english) + seconds + Texts::timingUnit.text(english);
+    return prefix.text(language) + operation + Texts::timingMiddle.text(language) + seconds
+           + Texts::timingUnit.text(language);
 }
 
-void report(const QString& operation)
+void report(const BilingualText& operation, const BilingualText& prefix)
 {
-    StatusText::set(1, timingText(operation, languageState().isEnglish()));
-}
-
-void report(const QString& zh, const QString& en, bool comsumption)
-{
-    const bool english = languageState().isEnglish();
-    StatusText::set(1, timingText(english ? en : zh, english, comsumption));
+    const Language language = languageState().current();
+    StatusText::set(StatusPart::Timing, timingText(operation.text(language), language, prefix));
 }
 }  // namespace OperationTimer
 
@@ -74,7 +68,7 @@ QString updateDateText(const QDate& date)
 
 void onTick()
 {
-    StatusText::set(3, clockText(currentDateTime()));
+    StatusText::set(StatusPart::Clock, clockText(currentDateTime()));
 }
 }  // namespace StatusClock
 
@@ -91,7 +85,7 @@ void begin()
         return;
     w->busyBar->show();
     w->busyBar->raise();
-    w->statusMirrorLabels[0]->setTextColor(themeColors().background);
+    w->statusMirrorLabels[int(StatusPart::Welcome)]->setTextColor(themeColors().background);
     w->loadingLabel->show();
     w->loadingLabel->raise();
     w->busyBar->resize(20, w->busyBar->height());
@@ -119,7 +113,7 @@ void end()
     w->busyTimer->stop();
     w->busyBar->hide();
     w->loadingLabel->hide();
-    w->statusMirrorLabels[0]->setTextColor(themeColors().text);
+    w->statusMirrorLabels[int(StatusPart::Welcome)]->setTextColor(themeColors().text);
     WindowInput::setBlocked(w->mainWindow, false);
     w->setBusy(false);
 }

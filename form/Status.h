@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Language.h"
+#include "core/UiTexts.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -23,17 +25,20 @@ private:
 
 CommandTiming& commandTiming();
 
+// The status bar's parts, left to right; each has a mirror label of its own.
+enum class StatusPart { Welcome, Timing, LastSave, Clock };
+
 // Writes a status-bar part and its mirror label together.
 namespace StatusText {
-void set(int part, const QString& text);
-QString get(int part);
+void set(StatusPart part, const QString& text);
+QString get(StatusPart part);
 }
 
 namespace OperationTimer {
 void start();
-QString timingText(const QString& operation, bool english, bool comsumption = false);
-void report(const QString& operation);
-void report(const QString& zh, const QString& en, bool comsumption = false);
+// prefix + operation + middle + seconds since start() + unit, in the language.
+QString timingText(const QString& operation, Language language, const BilingualText& prefix = Texts::timingPrefix);
+void report(const BilingualText& operation, const BilingualText& prefix = Texts::timingPrefix);
 }
 
 namespace StatusClock {

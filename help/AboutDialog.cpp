@@ -26,7 +26,7 @@ AboutWindow::AboutWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
     setAttribute(Qt::WA_DeleteOnClose);
     followTheme(this);
     setFixedSize(400, 250);
-    const bool en = languageState().isEnglish();
+    const Language language = languageState().current();
     logoPicture = new QLabel(this);
     logoPicture->setGeometry(8, 18, 110, 110);
     logoPicture->setPixmap(QPixmap(QStringLiteral(":/logo.png"))
@@ -48,13 +48,13 @@ AboutWindow::AboutWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
         dividerBars[i]->setFrameShadow(QFrame::Sunken);
         dividerBars[i]->setGeometry(i == 0 ? 7 : 244, 136, 145, 3);
     }
-    setWindowTitle(HelpTexts::aboutTitle.text(en));
-    scanReportButton->setText(HelpTexts::scanReportCaption.text(en));
-    scanReportButton->setToolTip(HelpTexts::scanReportHint.text(en));
-    productNameLabel->setCaption(HelpTexts::productName.text(en));
-    versionLabel->setCaption(programInfo().version() + " " + HelpTexts::edition.text(en));
-    developerLabel->setCaption(HelpTexts::developer.text(en));
-    const QString face = en ? kEnglishFontFace : kChineseFontFace;
+    setWindowTitle(HelpTexts::aboutTitle.text(language));
+    scanReportButton->setText(HelpTexts::scanReportCaption.text(language));
+    scanReportButton->setToolTip(HelpTexts::scanReportHint.text(language));
+    productNameLabel->setCaption(HelpTexts::productName.text(language));
+    versionLabel->setCaption(programInfo().version() + " " + HelpTexts::edition.text(language));
+    developerLabel->setCaption(HelpTexts::developer.text(language));
+    const QString face = fontFace(language);
     for (Label* l : {productNameLabel, versionLabel, developerLabel})
         l->setFontFace(face);
     QFont f = scanReportButton->font();

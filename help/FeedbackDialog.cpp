@@ -29,11 +29,6 @@ struct MailSession {
     QString error;
 };
 
-bool english()
-{
-    return languageState().isEnglish();
-}
-
 // Multi-line boxes give bare LF; the mail body has CR LF.
 QString crlf(QString text)
 {
@@ -46,15 +41,15 @@ FeedbackWindow::FeedbackWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags
     setAttribute(Qt::WA_DeleteOnClose);
     followTheme(this);
     setFixedSize(400, 250);
-    const bool en = english();
+    const Language language = languageState().current();
     QFont face = font();
-    face.setFamily(en ? kEnglishFontFace : kChineseFontFace);
+    face.setFamily(fontFace(language));
     setFont(face);
     const int tops[3] = {8, 46, 138};
     for (int i = 0; i < 3; ++i) {
         captions[i] = new Label(this);
         captions[i]->setGeometry(8, tops[i], 80, 18);
-        captions[i]->setCaption(HelpTexts::feedbackCaptions[i].text(en));
+        captions[i]->setCaption(HelpTexts::feedbackCaptions[i].text(language));
     }
     subjectBox = new QLineEdit(this);
     subjectBox->setGeometry(103, 8, 280, 18);
@@ -70,9 +65,9 @@ FeedbackWindow::FeedbackWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags
     statusLabel = new Label(this);
     statusLabel->setGeometry(50, 189, 200, 15);
     statusLabel->setTransparent(true);
-    sendButton = new QPushButton(HelpTexts::send.text(en), this);
+    sendButton = new QPushButton(HelpTexts::send.text(language), this);
     sendButton->setGeometry(318, 187, 60, 20);
-    setWindowTitle(HelpTexts::feedbackTitle.text(en));
+    setWindowTitle(HelpTexts::feedbackTitle.text(language));
     connect(sendButton, &QPushButton::clicked, this, [this] { onSendClicked(); });
     applyTheme();
 }
@@ -96,8 +91,8 @@ void FeedbackWindow::setStatus(const QString& text)
 
 void FeedbackWindow::fail()
 {
-    const bool en = english();
-    dialogs().messageBox(HelpTexts::sendFailed.text(en), Texts::titleInfo.text(en), MessageStyle::Error,
+    const Language language = languageState().current();
+    dialogs().messageBox(HelpTexts::sendFailed.text(language), Texts::titleInfo.text(language), MessageStyle::Error,
                          dialogOwner());
     progressBar->setValue(0);
     setStatus(QString());
@@ -108,10 +103,10 @@ void FeedbackWindow::onSendClicked()
     if (!sendButton->isEnabled())
         return;
     sendButton->setEnabled(false);
-    const bool en = english();
+    const Language language = languageState().current();
     progressBar->show();
     progressBar->setValue(0);
-    setStatus(HelpTexts::connectingSmtp.text(en));
+    setStatus(HelpTexts::connectingSmtp.text(language));
     auto mail = std::make_shared<MailSession>();
     mail->account = OnlineSettings::mailAccount();
     QPointer<FeedbackWindow> self(this);
@@ -147,14 +142,14 @@ void FeedbackWindow::onSendClicked()
     }
     int position = 0;
     progressBar->setValue(position);
-    setStatus(HelpTexts::sendingStart.text(en) + QString::number(position) + "%)");
+    setStatus(HelpTexts::sendingStart.text(language) + QString::number(position) + "%)");
     for (int i = 0; i < 10; ++i) {
         position += 10;
         progressBar->setValue(position);
-        setStatus(HelpTexts::sendingStart.text(en) + QString::number(position) + "%)");
+        setStatus(HelpTexts::sendingStart.text(language) + QString::number(position) + "%)");
         QThread::msleep(g_pauseMs);
     }
-    dialogs().messageBox(HelpTexts::sendSucceeded.text(en), Texts::titleInfo.text(en), MessageStyle::Info,
+    dialogs().messageBox(HelpTexts::sendSucceeded.text(language), Texts::titleInfo.text(language), MessageStyle::Info,
                          dialogOwner());
     sendButton->setEnabled(true);
 }

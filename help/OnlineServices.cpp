@@ -29,17 +29,12 @@ QString pageText(const QByteArray& page)
     return QString::fromUtf8(zero < 0 ? page : page.left(zero));
 }
 
-bool english()
-{
-    return languageState().isEnglish();
-}
-
 // The new-version question; OK opens the home page.
 void askNewVersion(const QString& v)
 {
-    const bool en = english();
-    const QString text = HelpTexts::newVersionStart.text(en) + v + HelpTexts::newVersionEnd.text(en);
-    const int answer = dialogs().messageBox(text, Texts::titleInfo.text(en),
+    const Language language = languageState().current();
+    const QString text = HelpTexts::newVersionStart.text(language) + v + HelpTexts::newVersionEnd.text(language);
+    const int answer = dialogs().messageBox(text, Texts::titleInfo.text(language),
                                             MessageStyle::Info | MessageStyle::OKCancel, dialogOwner());
     if (answer == MessageAnswer::OK)
         openUrl(OnlineSettings::homeUrl());
@@ -110,7 +105,7 @@ void takePasswordFromEnvironment()
 
 QString homeUrl()
 {
-    QString url = readSetting(kHomeUrl).trimmed();
+    QString url = readSetting(Setting::HomeUrl).trimmed();
     while (url.endsWith(u'/'))
         url.chop(1);
     return isWebUrl(url) ? url : QString();
@@ -118,27 +113,28 @@ QString homeUrl()
 
 QString downloadUrl()
 {
-    return readSetting(kDownloadUrl).trimmed();
+    return readSetting(Setting::DownloadUrl).trimmed();
 }
 
 QString recipient()
 {
-    return readSetting(kMailRecipient).trimmed();
+    return readSetting(Setting::MailRecipient).trimmed();
 }
 
 QString mailUser()
 {
-    return readSetting(kMailUser).trimmed();
+    return readSetting(Setting::MailUser).trimmed();
 }
 
 SmtpAccount mailAccount()
 {
     SmtpAccount a;
-    a.server = readSetting(kMailServer).trimmed();
-    const QString port = readSetting(kMailPort).trimmed();
-    a.port = port.isEmpty() ? 25 : port.toInt();
+    a.server = readSetting(Setting::MailServer).trimmed();
+    // Blanks only count as no port.
+    const QString port = readSetting(Setting::MailPort).trimmed();
+    a.port = (port.isEmpty() ? settingDefault(Setting::MailPort) : port).toInt();
     a.user = mailUser();
-    a.caFile = readSetting(kMailCaFile).trimmed();
+    a.caFile = readSetting(Setting::MailCaFile).trimmed();
     // A copy of its own: the mail session zeroes it after use.
     a.password = QString::fromLocal8Bit(g_environmentPassword);
     if (a.password.isEmpty())
@@ -193,19 +189,19 @@ void onCheckUpdateCommand()
     if (!fetchLatestVersionThreadProc())
         return;
     processEvents();
-    OperationTimer::report(HelpTexts::opCheckUpdate.text(false), HelpTexts::opCheckUpdate.text(true));
+    OperationTimer::report(HelpTexts::opCheckUpdate);
     processEvents();
-    const bool en = english();
+    const Language language = languageState().current();
     const QString v = onlineAnswers().latestVersion();
     if (!isValidVersion(v)) {
         const BilingualText& warning = onlineAnswers().lastFetchAnswered() ? HelpTexts::serverError : HelpTexts::cannotConnect;
-        dialogs().messageBox(warning.text(en), Texts::titleWarning.text(en), MessageStyle::Warning, dialogOwner());
+        dialogs().messageBox(warning.text(language), Texts::titleWarning.text(language), MessageStyle::Warning, dialogOwner());
         return;
     }
     if (v != programInfo().version())
         askNewVersion(v);
     else
-        dialogs().messageBox(HelpTexts::noNewVersion.text(en), Texts::titleInfo.text(en), MessageStyle::Info,
+        dialogs().messageBox(HelpTexts::noNewVersion.text(language), Texts::titleInfo.text(language), MessageStyle::Info,
                              dialogOwner());
 }
 
@@ -255,7 +251,7 @@ void run()
         httpGet(home + "/");
 }
 
-void runThreadProc()
+void start()
 {
     startNetworkJob(run);
 }

@@ -17,14 +17,6 @@ bool waitForRequest(const std::function<void()>& job);
 // taken out of the environment at start-up, or from the file kPasswordFile
 // beside config.ini, which must be readable by its owner only.
 namespace OnlineSettings {
-inline constexpr const char* kHomeUrl = "HomeUrl";
-inline constexpr const char* kDownloadUrl = "DownloadUrl";
-inline constexpr const char* kScanReportUrl = "ScanReportUrl";
-inline constexpr const char* kMailServer = "MailServer";
-inline constexpr const char* kMailPort = "MailPort";
-inline constexpr const char* kMailUser = "MailUser";
-inline constexpr const char* kMailRecipient = "MailRecipient";
-inline constexpr const char* kMailCaFile = "MailCaFile";
 inline constexpr const char* kPasswordEnv = "ZMT_SMTP_PASSWORD";
 inline constexpr const char* kPasswordFile = "smtp-password";
 
@@ -83,5 +75,5 @@ void onSecurityCertificateCommand();
 
 namespace HomePagePing {
 void run();
-void runThreadProc();  // starts run() on a worker and returns at once
+void start();  // run() on a worker; returns at once
 }

@@ -16,11 +16,11 @@ QuickStartWindow::QuickStartWindow(QWidget* owner) : QWidget(owner, ownedWindowF
     setAttribute(Qt::WA_DeleteOnClose);
     followTheme(this);
     setFixedSize(1000, 405);
-    const bool en = languageState().isEnglish();
+    const Language language = languageState().current();
     guidePicture = new QLabel(this);
     guidePicture->setGeometry(0, 0, 713, 375);
     guidePicture->setAlignment(Qt::AlignCenter);
-    pictureResource = QuickStartDialog::pictureResource(en);
+    pictureResource = QuickStartDialog::pictureResource(language);
     // The picture is larger than its box: shrunk to fit, its proportions kept.
     guidePicture->setPixmap(
         QPixmap(pictureResource).scaled(713, 375, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -28,10 +28,10 @@ QuickStartWindow::QuickStartWindow(QWidget* owner) : QWidget(owner, ownedWindowF
     guideText->setGeometry(715, 0, 275, 375);
     guideText->setReadOnly(true);
     QFont f = guideText->font();
-    f.setFamily(en ? kEnglishFontFace : kChineseFontFace);
+    f.setFamily(fontFace(language));
     guideText->setFont(f);
-    guideText->setPlainText(QuickStartDialog::stepsText(en).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    setWindowTitle(HelpTexts::howToUseTitle.text(en));
+    guideText->setPlainText(QuickStartDialog::stepsText(language).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    setWindowTitle(HelpTexts::howToUseTitle.text(language));
     applyTheme();
     QuickStartDialog::onCreated();
 }
@@ -49,22 +49,22 @@ void QuickStartDialog::onHowToUseCommand()
 
 void QuickStartDialog::onCreated() {}
 
-QString QuickStartDialog::stepsText(bool english)
+QString QuickStartDialog::stepsText(Language language)
 {
     QStringList lines;
-    lines << HelpTexts::guideIntro.text(english) << QString();
+    lines << HelpTexts::guideIntro.text(language) << QString();
     for (int i = 0; i < 9; ++i) {
-        lines << HelpTexts::guideSteps[i].text(english) << QString();
+        lines << HelpTexts::guideSteps[i].text(language) << QString();
         if (i == 8)
             lines << QString();
     }
-    lines << HelpTexts::guideRemarkTitle.text(english);
+    lines << HelpTexts::guideRemarkTitle.text(language);
     for (const BilingualText& r : HelpTexts::guideRemarks)
-        lines << r.text(english);
+        lines << r.text(language);
     return lines.join(QLatin1String("\r\n"));
 }
 
-QString QuickStartDialog::pictureResource(bool english)
+QString QuickStartDialog::pictureResource(Language language)
 {
-    return english ? QStringLiteral(":/guide-en.png") : QStringLiteral(":/guide-zh.png");
+    return byLanguage(language, QStringLiteral(":/guide-zh.png"), QStringLiteral(":/guide-en.png"));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Language.h"
 #include "form/SecondaryWindow.h"
 #include "form/ThemedWindow.h"
 #include <QString>
@@ -23,6 +24,6 @@ struct QuickStartDialog : SecondaryWindow<QuickStartWindow> {
     static void onHowToUseCommand();
     static void onCreated();
     // The steps text of a language, lines joined by CR LF.
-    static QString stepsText(bool english);
-    static QString pictureResource(bool english);
+    static QString stepsText(Language language);
+    static QString pictureResource(Language language);
 };

@@ -15,11 +15,6 @@ constexpr const BilingualText& kTitle = Texts::cornerCaptionTitle;
 constexpr const BilingualText& kTip = Texts::cornerCaptionTip;
 const QString kLineBreak = QStringLiteral("\r\n");
 
-bool english()
-{
-    return languageState().isEnglish();
-}
-
 CornerSide sideOf(MainForm* w, const Label* caption)
 {
     return caption == w->technicalCornerCaption ? CornerSide::Technical : CornerSide::Customer;
@@ -48,7 +43,7 @@ void install(MainForm* w)
 
 void onMouseMove(Label* caption)
 {
-    BalloonTip::of(caption)->setText(kTip.text(english()));
+    BalloonTip::of(caption)->setText(kTip.text(languageState().current()));
 }
 
 void onDoubleClick(MainForm* w, Label* caption)
@@ -57,7 +52,8 @@ void onDoubleClick(MainForm* w, Label* caption)
     QString initial = old;
     initial.replace(kLineBreak, QStringLiteral(" "));
     QString answer;
-    if (dialogs().inputBox(kPrompt.text(english()), kTitle.text(english()), initial, dialogOwner(), &answer)) {
+    const Language language = languageState().current();
+    if (dialogs().inputBox(kPrompt.text(language), kTitle.text(language), initial, dialogOwner(), &answer)) {
         caption->hide();
         const CornerSide side = sideOf(w, caption);
         QVector<QString> parts = cornerCaptionParts().parts(side);
@@ -65,7 +61,7 @@ void onDoubleClick(MainForm* w, Label* caption)
         cornerCaptionParts().setParts(side, parts);
         if (caption->caption() != old)
             DocumentState::markModified();
-        w->toolbarButtons[3]->setEnabled(true);
+        w->toolbarButton(ToolbarButton::Save)->setEnabled(true);
     }
     // Hiding and showing repaints the canvas under the transparent text.
     caption->show();

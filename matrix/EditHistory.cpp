@@ -51,8 +51,8 @@ void refreshHeaderCaptions(MainForm* w)
 
 void copyItemStatesToToolbar(MainForm* w)
 {
-    w->toolbarButtons[4]->setEnabled(w->menu(MenuId::Redo)->isEnabled());
-    w->toolbarButtons[5]->setEnabled(w->menu(MenuId::Undo)->isEnabled());
+    w->toolbarButton(ToolbarButton::Redo)->setEnabled(w->menu(MenuId::Redo)->isEnabled());
+    w->toolbarButton(ToolbarButton::Undo)->setEnabled(w->menu(MenuId::Undo)->isEnabled());
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "core/UiTexts.h"
 #include "form/AppearanceState.h"
 #include "form/DocumentState.h"
+#include "form/LanguageState.h"
 #include "form/MainForm.h"
 #include "form/SheetState.h"
 #include "form/Status.h"
@@ -63,7 +64,7 @@ void setColumnMarkLinesVisible(MainForm* w, bool on)
 void setHints(MainForm* w, int r, int c)
 {
     const MatrixLayout m = currentLayout();
-    const bool chinese = w->menu(MenuId::LanguageChinese)->isChecked();
+    const Language language = languageState().current();
     BalloonTip* tip = w->balloonTip;
     Grid* g = w->matrixGrid;
     const QRect cell(sheetState().columnUnit() * c, sheetState().rowHeight() * r, sheetState().columnUnit(), sheetState().rowHeight());
@@ -83,11 +84,11 @@ void setHints(MainForm* w, int r, int c)
     if (m.isEvaluationCell(r, c))
         tip->setText("1/2/3/4/5", cell);
     if (m.isCompetitorNameCell(r, c))
-        tip->setText(Texts::hintCompetitor.text(!chinese), nameCell);
+        tip->setText(Texts::hintCompetitor.text(language), nameCell);
     if (m.isOwnCompanyNameCell(r, c))
-        tip->setText(Texts::hintOwnCompany.text(!chinese), nameCell);
+        tip->setText(Texts::hintOwnCompany.text(language), nameCell);
     if (r == kHeaderCaptionRow && c == kRequirementTextColumn)
-        tip->setText(Texts::hintDoubleClick.text(!chinese));
+        tip->setText(Texts::hintDoubleClick.text(language));
     if (m.isSalesPointColumnCell(r, c))
         tip->setText("1.0/1.2/1.5", cell);
 }
@@ -118,15 +119,15 @@ void onEditFinished(MainForm* w)
     if (g->cellText(selection().row(), selection().column()) != selection().textBeforeEdit()) {
         OperationTimer::start();
         editHistoryState().history().recordIfChanged();
-        w->toolbarButtons[4]->setEnabled(w->menu(MenuId::Redo)->isEnabled());
-        w->toolbarButtons[5]->setEnabled(w->menu(MenuId::Undo)->isEnabled());
+        w->toolbarButton(ToolbarButton::Redo)->setEnabled(w->menu(MenuId::Redo)->isEnabled());
+        w->toolbarButton(ToolbarButton::Undo)->setEnabled(w->menu(MenuId::Undo)->isEnabled());
         BusyIndicator::begin();
         // Clearing the marks is window work only; the recalculation computes on a
         // worker and applies its effects here, so the two never overlap.
         AnalysisMarks::clearMarksThreadProc();
         recalculateThreadProc();
         DocumentState::markModified();
-        OperationTimer::report(Texts::opCalculation.text(false), Texts::opCalculation.text(true));
+        OperationTimer::report(Texts::opCalculation);
         BusyIndicator::end();
     }
     emit sheetEvents().cellEditEnded();

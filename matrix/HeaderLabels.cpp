@@ -25,11 +25,6 @@ namespace {
 constexpr const BilingualText& kEmptyNameHint = Texts::emptyNameHint;
 constexpr Colorref kEditableLabelBackground = 0xFFFFFF;
 
-bool english()
-{
-    return languageState().isEnglish();
-}
-
 }  // namespace
 
 void install(MainForm* w)
@@ -78,12 +73,13 @@ void onMouseMove(int n)
         if (!caption.isEmpty())
             tip->setText(caption);
     } else if (n <= kLastEditableLabel) {
-        tip->setText(caption.isEmpty() ? kEmptyNameHint.text(english()) : caption);
+        tip->setText(caption.isEmpty() ? kEmptyNameHint.text(languageState().current()) : caption);
     } else if (n <= kRelativeWeightLabel) {
         tip->setText(caption);
     } else {
         tip->setText(joinedEvaluationCaption(w->headerLabels[kEvaluationCaptionLabel1]->caption(),
-                                             w->headerLabels[kEvaluationCaptionLabel2]->caption(), english()));
+                                             w->headerLabels[kEvaluationCaptionLabel2]->caption(),
+                                             languageState().current()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/RecalcCore.h"
 #include "core/UiTexts.h"
 #include "form/AppearanceState.h"
+#include "form/LanguageState.h"
 #include "form/MainForm.h"
 #include "form/SheetState.h"
 #include "matrix/AnalysisMarks.h"
@@ -652,28 +653,6 @@ void mergeDirectionLegends(const MatrixLayout& m)
     g->mergeRange(kDirectionRow, m.negativeLegendColumn(), kDirectionRow, m.negativeLegendLastColumn());
 }
 
-// The font face and the fixed texts of the checked language.
-void writeLanguageTexts(const MatrixLayout& m)
-{
-    MainForm* w = mw();
-    Grid* g = w->matrixGrid;
-    const bool chinese = w->menu(MenuId::LanguageChinese)->isChecked();
-    const bool en = !chinese;
-    g->setRangeFontFace(0, 0, m.lastRow(), m.lastColumn(), chinese ? kChineseFontFace : kEnglishFontFace);
-    g->setCellText(kDirectionRow, kRequirementTextColumn, Texts::directionTitle.text(en));
-    g->setCellText(kDirectionRow, m.positiveSymbolColumn(), "+");
-    g->setCellText(kDirectionRow, m.positiveLegendColumn(), Texts::positiveLegend.text(en));
-    g->setCellText(kDirectionRow, m.negativeSymbolColumn(), "-");
-    g->setCellText(kDirectionRow, m.negativeLegendColumn(), Texts::negativeLegend.text(en));
-    g->setCellText(m.weightScaleRow(), m.legendColumn(), Texts::weightScale.text(en));
-    g->setCellText(m.designTargetRow(), kRequirementTextColumn, Texts::designTargets.text(en));
-    g->setCellText(m.satisfactionCaptionRow(), m.satisfactionCaptionColumn(), Texts::customerSatisfaction.text(en));
-    const BilingualText* legends[3] = {&Texts::strongRelationship, &Texts::moderateRelationship,
-                                       &Texts::weakRelationship};
-    for (int i = 1; i <= 3; ++i)
-        g->setCellText(m.relationshipLegendRow(i), m.legendColumn(), legends[i - 1]->text(en));
-}
-
 // Both charts get one empty category per slot; the technical chart is titled
 // after the evaluation caption labels.
 void resetCharts(const MatrixLayout& m)
@@ -689,9 +668,32 @@ void resetCharts(const MatrixLayout& m)
     }
     w->technicalChart->setTitle(joinedEvaluationCaption(w->headerLabels[kEvaluationCaptionLabel1]->caption(),
                                                         w->headerLabels[kEvaluationCaptionLabel2]->caption(),
-                                                        w->menu(MenuId::LanguageEnglish)->isChecked()));
+                                                        languageState().current()));
 }
 }  // namespace
+
+void writeLanguageTexts()
+{
+    const MatrixLayout m = currentLayout();
+    Grid* g = mw()->matrixGrid;
+    const Language language = languageState().current();
+    g->setRangeFontFace(0, 0, g->rowCount() - 1, g->columnCount() - 1, fontFace(language));
+    g->setCellText(kDirectionRow, kRequirementTextColumn, Texts::directionTitle.text(language));
+    g->setCellText(kDirectionRow, m.positiveSymbolColumn(), "+");
+    g->setCellText(kDirectionRow, m.positiveLegendColumn(), Texts::positiveLegend.text(language));
+    g->setCellText(kDirectionRow, m.negativeSymbolColumn(), "-");
+    g->setCellText(kDirectionRow, m.negativeLegendColumn(), Texts::negativeLegend.text(language));
+    const int scaleRow = m.weightScaleRow(), legend = m.legendColumn();
+    g->setCellText(scaleRow, legend, Texts::weightScale.text(language));
+    g->setRangeWordWrap(scaleRow, legend, scaleRow, legend, true);
+    g->setCellText(m.designTargetRow(), kRequirementTextColumn, Texts::designTargets.text(language));
+    g->setCellText(m.satisfactionCaptionRow(), m.satisfactionCaptionColumn(),
+                   Texts::customerSatisfaction.text(language));
+    const BilingualText* legends[3] = {&Texts::strongRelationship, &Texts::moderateRelationship,
+                                       &Texts::weakRelationship};
+    for (int i = 1; i <= 3; ++i)
+        g->setCellText(m.relationshipLegendRow(i), legend, legends[i - 1]->text(language));
+}
 
 void buildLayout()
 {
@@ -721,7 +723,7 @@ void buildLayout()
     placeEvaluationCaptionLabels();
     mergeDirectionLegends(m);
     emit sheetEvents().storedFontPresetDue();
-    writeLanguageTexts(m);
+    writeLanguageTexts();
     emit sheetEvents().fontSizeDue();
     const Colorref bg = themeColors().background;
     paintRegionBackgrounds(bg);

@@ -12,6 +12,11 @@ namespace MatrixSheet {
 enum class LayoutChange { Heights, TechnicalCount };
 
 void buildLayout();
+// The face of the current language on every cell, and the sheet's fixed texts
+// in it: the direction row, the weight scale, the design targets, the
+// satisfaction caption and the relationship legends. The layout build and the
+// language switch both write them here.
+void writeLanguageTexts();
 void hideMarkLines();
 // Frames grid column c with the four column mark lines.
 void showColumnMarkLines(int c);

@@ -34,7 +34,7 @@ RecalcInput takeSnapshot()
     for (int n = 1; n <= kHeaderLabelCount; ++n)
         in.labelCaptions[n] = w->headerLabels[n]->caption();
     in.companyNamesFromHeaders = selection().companyNamesFromHeaders();
-    in.english = languageState().isEnglish();
+    in.language = languageState().current();
     in.showCharts = w->menu(MenuId::ShowCharts)->isChecked();
     in.cellTextBeforeEdit = selection().textBeforeEdit();
     return in;

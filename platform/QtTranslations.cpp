@@ -19,11 +19,11 @@ QTranslator* chineseTranslator()
 bool g_installed = false;
 }  // namespace
 
-bool useQtTranslations(bool chinese)
+bool useQtTranslations(Language language)
 {
     if (!QCoreApplication::instance())
         return false;
-    if (!chinese) {
+    if (language == Language::English) {
         if (g_installed)
             QCoreApplication::removeTranslator(chineseTranslator());
         g_installed = false;

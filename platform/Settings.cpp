@@ -110,6 +110,22 @@ void setProgramDirectory(const QString& dir)
 
 QString configPath() { return programDirectory() + QStringLiteral("/config.ini"); }
 
+QString settingName(Setting key)
+{
+    return QString::fromLatin1(kSettingKeys[int(key)].name);
+}
+
+QString settingDefault(Setting key)
+{
+    return QString::fromUtf8(kSettingKeys[int(key)].fallback);
+}
+
+QString readSetting(Setting key)
+{
+    const QString value = readSetting(settingName(key));
+    return value.isEmpty() ? settingDefault(key) : value;
+}
+
 QString readSetting(const QString& key)
 {
     ConfigCache& c = config();
@@ -200,6 +216,16 @@ bool writeSetting(const QString& key, const QString& value, SettingWriteFailure*
     if (failure)
         *failure = *outcome;
     return outcome->reason == Reason::None;
+}
+
+bool writeSetting(Setting key, const QString& value, SettingWriteFailure* failure)
+{
+    return writeSetting(settingName(key), value, failure);
+}
+
+void writeSettingLater(Setting key, const QString& value, std::function<void(const SettingWriteFailure&)> done)
+{
+    writeSettingLater(settingName(key), value, std::move(done));
 }
 
 void writeSettingLater(const QString& key, const QString& value,

@@ -5,6 +5,7 @@
 // Usage: zmt-pictures [output folder]
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "documents/ExampleGenerator.h"
 #include "form/SheetState.h"
@@ -84,13 +85,13 @@ void drawCallout(QPainter& p, QPoint target, int number, QPoint offset)
     p.drawText(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QString::number(number));
 }
 
-QImage renderGuide(bool english, int width, int height)
+QImage renderGuide(Language language, int width, int height)
 {
     QTemporaryDir dir;
     setProgramDirectory(dir.path());
     setFixedScreenSize(width, height);
-    writeSetting("Lan", english ? "EN" : "CN");
-    writeSetting("Update", "19000101");
+    writeSetting(Setting::Language, UiLanguage::storedText(language));
+    writeSetting(Setting::UpdateCheckDay, "19000101");
     setDialogService(std::make_unique<ScriptedDialogs>());
     Program::initPlatform();
     Program::resetState();
@@ -167,8 +168,8 @@ int main(int argc, char** argv)
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ZMT_RESOURCES_DIR);
     QDir().mkpath(out);
     bool ok = renderLogo().save(out + "/logo.png");
-    ok = renderGuide(true, 1496, 757).save(out + "/guide-en.png") && ok;
-    ok = renderGuide(false, 1502, 757).save(out + "/guide-zh.png") && ok;
+    ok = renderGuide(Language::English, 1496, 757).save(out + "/guide-en.png") && ok;
+    ok = renderGuide(Language::Chinese, 1502, 757).save(out + "/guide-zh.png") && ok;
     std::printf("%s: %s\n", ok ? "written" : "FAILED", qPrintable(out));
     return ok ? 0 : 1;
 }

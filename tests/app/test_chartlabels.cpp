@@ -157,7 +157,8 @@ private slots:
         f.setSetting("Fonts", QString::number(preset));
         MainWindow* w = f.start();
         w->show();
-        const QString captions[2] = {Texts::label25.text(english), Texts::designTargets.text(english)};
+        const Language language = english ? Language::English : Language::Chinese;
+        const QString captions[2] = {Texts::customerTargetCaption.text(language), Texts::designTargets.text(language)};
         LineChart* charts[2] = {w->customerChart, w->technicalChart};
         for (int i = 0; i < 2; ++i) {
             const QRect inside = charts[i]->rect();
@@ -221,7 +222,8 @@ private slots:
         w->menu(MenuId::Compare)->trigger();
         ComparisonWindow* c = CompareWindow::window();
         c->show();
-        const QString targets[2] = {Texts::label25.text(english), Texts::designTargets.text(english)};
+        const Language language = english ? Language::English : Language::Chinese;
+        const QString targets[2] = {Texts::customerTargetCaption.text(language), Texts::designTargets.text(language)};
         BarChart* charts[2] = {c->customerCompareChart, c->technicalCompareChart};
         for (int i = 0; i < 2; ++i) {
             const DrawnAxes axes = drawnAxes(charts[i]);

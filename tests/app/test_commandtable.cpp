@@ -21,20 +21,20 @@ bool holdsCjk(const QString& text)
 
 QString zh(const Command& c)
 {
-    return c.caption.text(false);
+    return c.caption.text(Language::Chinese);
 }
 
 QString en(const Command& c)
 {
-    return c.caption.text(true);
+    return c.caption.text(Language::English);
 }
 
 // The first item whose caption is not the table's in the language, as "shown / expected".
-QString firstWrongCaption(MainWindow* w, bool english)
+QString firstWrongCaption(MainWindow* w, Language language)
 {
     for (const Command& c : CommandTable::commands())
-        if (w->menu(c.id)->text() != c.caption.text(english))
-            return w->menu(c.id)->text() + " / " + c.caption.text(english);
+        if (w->menu(c.id)->text() != c.caption.text(language))
+            return w->menu(c.id)->text() + " / " + c.caption.text(language);
     return {};
 }
 }  // namespace
@@ -96,11 +96,12 @@ private slots:
         MainWindowFixture f;
         f.setSetting("Lan", startEnglish ? "EN" : "CN");
         MainWindow* w = f.start();
-        QCOMPARE(firstWrongCaption(w, startEnglish), QString());
+        const Language start = startEnglish ? Language::English : Language::Chinese;
+        QCOMPARE(firstWrongCaption(w, start), QString());
         w->menu(startEnglish ? MenuId::LanguageChinese : MenuId::LanguageEnglish)->trigger();
-        QCOMPARE(firstWrongCaption(w, !startEnglish), QString());
+        QCOMPARE(firstWrongCaption(w, other(start)), QString());
         w->menu(startEnglish ? MenuId::LanguageEnglish : MenuId::LanguageChinese)->trigger();
-        QCOMPARE(firstWrongCaption(w, startEnglish), QString());
+        QCOMPARE(firstWrongCaption(w, start), QString());
     }
 };
 

@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(themeColors().markLineStyle, 3);
         QVERIFY(w->menu(MenuId::ThemeGrey)->isChecked());
         QVERIFY(w->menu(MenuId::ShowCharts)->isChecked());
-        QVERIFY(!w->toolbarButtons[3]->isEnabled());
+        QVERIFY(!w->toolbarButton(ToolbarButton::Save)->isEnabled());
         QVERIFY(!w->menu(MenuId::Undo)->isEnabled());
         QVERIFY(!w->menu(MenuId::Redo)->isEnabled());
         QVERIFY(w->matrixGrid->isEditable());
@@ -117,7 +117,7 @@ private slots:
         MainWindowFixture f;
         f.setSetting("Lan", lan);
         MainWindow* w = f.start();
-        QCOMPARE(languageState().isEnglish(), english);
+        QCOMPARE(languageState().current(), english ? Language::English : Language::Chinese);
         QCOMPARE(w->windowTitle(), english ? QStringLiteral("Matrix Planner (ZMT  v5.7) - Untitled.zmt")
                                            : QStringLiteral("矩阵规划（ZMT  v5.7）- 未命名.zmt"));
         if (english) {
@@ -483,11 +483,11 @@ private slots:
         w->descriptionBox->setFocus();
         QTest::keyClick(w->descriptionBox, Qt::Key_A);
         // Already modified: the next mark still enables the Save button again.
-        w->toolbarButtons[3]->setEnabled(false);
+        w->toolbarButton(ToolbarButton::Save)->setEnabled(false);
         QTest::keyClick(w->descriptionBox, Qt::Key_B);
         QVERIFY(w->windowTitle().endsWith(QStringLiteral("未命名.zmt*")));
         QVERIFY(!w->windowTitle().endsWith("**"));
-        QVERIFY(w->toolbarButtons[3]->isEnabled());
+        QVERIFY(w->toolbarButton(ToolbarButton::Save)->isEnabled());
 
         BusyIndicator::begin();
         QVERIFY(WindowInput::isBlocked(w));
@@ -516,17 +516,17 @@ private slots:
         int enabledChanges = 0, undoClicks = 0, dialogClicks = 0;
         EventCounter counter(QEvent::EnabledChange, &enabledChanges);
         qApp->installEventFilter(&counter);
-        connect(w->toolbarButtons[5], &QToolButton::clicked, this, [&] { ++undoClicks; });
+        connect(w->toolbarButton(ToolbarButton::Undo), &QToolButton::clicked, this, [&] { ++undoClicks; });
         QDialog dialog(w);
         auto* ok = new QPushButton("OK", &dialog);
         connect(ok, &QPushButton::clicked, this, [&] { ++dialogClicks; });
         dialog.show();
 
         BusyIndicator::begin();
-        QVERIFY(w->isEnabled() && g->isEnabled() && w->toolbarButtons[5]->isEnabled());
+        QVERIFY(w->isEnabled() && g->isEnabled() && w->toolbarButton(ToolbarButton::Undo)->isEnabled());
         f.clickCell(9, 0);
         QTest::keyClick(g, Qt::Key_A);
-        QTest::mouseClick(w->toolbarButtons[5], Qt::LeftButton);
+        QTest::mouseClick(w->toolbarButton(ToolbarButton::Undo), Qt::LeftButton);
         QTest::mouseClick(ok, Qt::LeftButton);
         QCOMPARE(g->currentRow(), 7);
         QVERIFY(!g->isEditing());
@@ -537,7 +537,7 @@ private slots:
 
         f.clickCell(9, 0);
         QCOMPARE(g->currentRow(), 9);
-        QTest::mouseClick(w->toolbarButtons[5], Qt::LeftButton);
+        QTest::mouseClick(w->toolbarButton(ToolbarButton::Undo), Qt::LeftButton);
         QCOMPARE(undoClicks, 1);
         qApp->removeEventFilter(&counter);
     }

@@ -34,8 +34,8 @@ QStringList visibleTexts(MainWindow* w)
     out << w->technicalCornerCaption->caption() << w->customerCornerCaption->caption()
         << w->correlationCornerCaption->caption() << w->autosaveCaption->caption() << w->loadingLabel->caption()
         << w->statusBar->text(0) << w->windowTitle() << w->descriptionBox->toPlainText();
-    for (int i = 1; i <= 5; ++i)
-        out << w->toolbarButtons[i]->toolTip();
+    for (int i = 0; i < kToolbarButtonCount; ++i)
+        out << w->toolbarButton(ToolbarButton(i))->toolTip();
     Grid* g = w->matrixGrid;
     for (int r = 0; r < g->rowCount(); ++r)
         for (int c = 0; c < g->columnCount(); ++c)
@@ -139,12 +139,12 @@ private slots:
                                           : QStringLiteral("矩阵规划（ZMT  v5.7）- ") + path;
         const QString first = startEnglish ? en : zh, second = startEnglish ? zh : en;
         QCOMPARE(w->windowTitle(), first + marker);
-        const bool saveEnabled = w->toolbarButtons[3]->isEnabled();
+        const bool saveEnabled = w->toolbarButton(ToolbarButton::Save)->isEnabled();
         switchTo(w, !startEnglish);
         QCOMPARE(w->windowTitle(), second + marker);
         switchTo(w, startEnglish);
         QCOMPARE(w->windowTitle(), first + marker);
-        QCOMPARE(w->toolbarButtons[3]->isEnabled(), saveEnabled);
+        QCOMPARE(w->toolbarButton(ToolbarButton::Save)->isEnabled(), saveEnabled);
         QCOMPARE(DocumentState::isModified(), modified);
     }
 
@@ -187,9 +187,9 @@ private slots:
         // A description the program wrote (a template's) is not the user's: an
         // untitled document shows the template of the language.
         documentPaths().setCurrent({});
-        w->descriptionBox->setPlainText(StartPageTexts::descriptionTemplate.text(false));
+        w->descriptionBox->setPlainText(StartPageTexts::descriptionTemplate.text(Language::Chinese));
         switchTo(w, true);
-        QCOMPARE(w->descriptionBox->toPlainText(), Texts::descriptionTemplate.text(true).replace("\r\n", "\n"));
+        QCOMPARE(w->descriptionBox->toPlainText(), Texts::descriptionTemplate.text(Language::English).replace("\r\n", "\n"));
     }
 
     void statusTextsFollowTheLanguage()
@@ -197,16 +197,16 @@ private slots:
         MainWindowFixture f;
         f.setSetting("Lan", "EN");
         MainWindow* w = f.start();
-        StatusText::set(2, QStringLiteral("Last time (Manual): 09:07:45"));
+        StatusText::set(StatusPart::LastSave, QStringLiteral("Last time (Manual): 09:07:45"));
         switchTo(w, false);
         QCOMPARE(w->statusBar->text(2), QStringLiteral("最近保存（手动）：09:07:45"));
         QCOMPARE(w->statusMirrorLabels[2]->caption(), QStringLiteral("最近保存（手动）：09:07:45"));
         QCOMPARE(w->statusBar->text(1), QString());
         QCOMPARE(w->statusBar->text(0), QStringLiteral("欢迎使用\"ZMT\"！"));
-        StatusText::set(2, QStringLiteral("最近保存（自动）：10:00:01"));
+        StatusText::set(StatusPart::LastSave, QStringLiteral("最近保存（自动）：10:00:01"));
         switchTo(w, true);
         QCOMPARE(w->statusBar->text(2), QStringLiteral("Last time (Autosave): 10:00:01"));
-        StatusText::set(2, QStringLiteral("something else"));
+        StatusText::set(StatusPart::LastSave, QStringLiteral("something else"));
         switchTo(w, false);
         QCOMPARE(w->statusBar->text(2), QStringLiteral("something else"));
     }

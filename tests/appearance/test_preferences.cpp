@@ -32,9 +32,9 @@ void choose(MainWindow* w, const QString& what)
         w->menu(MenuId::FontLarger)->trigger();
         QCOMPARE(appearanceState().fontSize(), 9);
     } else if (what == "language") {
-        const bool english = languageState().isEnglish();
-        w->menu(english ? MenuId::LanguageChinese : MenuId::LanguageEnglish)->trigger();
-        QCOMPARE(languageState().isEnglish(), !english);
+        const Language before = languageState().current();
+        w->menu(before == Language::English ? MenuId::LanguageChinese : MenuId::LanguageEnglish)->trigger();
+        QCOMPARE(languageState().current(), other(before));
     } else if (what == "theme dialog") {
         w->menu(MenuId::ThemeCustom)->trigger();
         ThemeDialog* d = ThemeDialog::instance();
@@ -70,17 +70,17 @@ private slots:
         QTest::addColumn<QString>("reason");
         // Commands that are no choice of the user's but write settings on the way.
         QTest::addColumn<QStringList>("commands");
-        QTest::newRow("a folder in its place, theme") << "folder" << "theme" << Texts::folderInTheWay.text(false)
+        QTest::newRow("a folder in its place, theme") << "folder" << "theme" << Texts::folderInTheWay.text(Language::Chinese)
                                                       << QStringList();
-        QTest::newRow("a FIFO in its place, language") << "fifo" << "language" << Texts::notAFileTarget.text(true)
+        QTest::newRow("a FIFO in its place, language") << "fifo" << "language" << Texts::notAFileTarget.text(Language::English)
                                                        << QStringList();
-        QTest::newRow("over the size bound, font") << "big" << "font" << Texts::settingsFileTooLarge.text(false)
+        QTest::newRow("over the size bound, font") << "big" << "font" << Texts::settingsFileTooLarge.text(Language::Chinese)
                                                    << QStringList();
         QTest::newRow("full disk, start page") << "full" << "start page" << "No space left on device" << QStringList();
         QTest::newRow("read-only, theme dialog") << "read-only" << "theme dialog" << "Read-only file system"
                                                  << QStringList();
         QTest::newRow("a folder in its place, after New and the default template")
-            << "folder" << "theme" << Texts::folderInTheWay.text(false) << QStringList{"new", "default template"};
+            << "folder" << "theme" << Texts::folderInTheWay.text(Language::Chinese) << QStringList{"new", "default template"};
     }
     void aChoiceThatCannotBeKeptSaysSoOnce()
     {
@@ -129,10 +129,10 @@ private slots:
 
         choose(w, first);
         QCOMPARE(f.dialogs->shown.size(), 1);
-        const bool en = languageState().isEnglish();
+        const Language language = languageState().current();
         const ScriptedDialogs::Shown& told = f.dialogs->shown[0];
-        QCOMPARE(told.text, Texts::preferenceNotKept.text(en) + "\r\n" + configPath() + "\r\n" + reason);
-        QCOMPARE(told.title, Texts::titleInfo.text(en));
+        QCOMPARE(told.text, Texts::preferenceNotKept.text(language) + "\r\n" + configPath() + "\r\n" + reason);
+        QCOMPARE(told.title, Texts::titleInfo.text(language));
         QCOMPARE(told.style, MessageStyle::Warning);
         QCOMPARE(told.owner, dialogOwner());
         if (first == "theme dialog")  // the message is not hidden behind it
@@ -192,8 +192,8 @@ private slots:
             QVERIFY(fileAtEnd.contains("Theme=1\r\n"));
         } else {
             QCOMPARE(toldAtEnd, 2);
-            QCOMPARE(f.dialogs->shown[1].text.left(Texts::preferenceNotKept.text(false).size()),
-                     Texts::preferenceNotKept.text(false));
+            QCOMPARE(f.dialogs->shown[1].text.left(Texts::preferenceNotKept.text(Language::Chinese).size()),
+                     Texts::preferenceNotKept.text(Language::Chinese));
         }
     }
 };

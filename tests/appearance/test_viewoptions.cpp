@@ -141,27 +141,27 @@ private slots:
         MainWindowFixture f;
         MainWindow* w = f.start();
         const char* zh[] = {"新建", "打开", "保存", "重复", "撤销"};
-        for (int i = 1; i <= 5; ++i)
-            QCOMPARE(w->toolbarButtons[i]->toolTip(), QString::fromUtf8(zh[i - 1]));
+        for (int i = 0; i < kToolbarButtonCount; ++i)
+            QCOMPARE(w->toolbarButton(ToolbarButton(i))->toolTip(), QString::fromUtf8(zh[i]));
         w->menu(MenuId::LanguageEnglish)->trigger();
-        QCOMPARE(w->toolbarButtons[4]->toolTip(), QStringLiteral("Redo"));
+        QCOMPARE(w->toolbarButton(ToolbarButton::Redo)->toolTip(), QStringLiteral("Redo"));
         // One edit, then Undo on the toolbar: Undo disabled, Redo enabled.
         f.typeInto(7, 0, "need");
-        QVERIFY(w->toolbarButtons[5]->isEnabled());
-        QTest::mouseClick(w->toolbarButtons[5], Qt::LeftButton);
+        QVERIFY(w->toolbarButton(ToolbarButton::Undo)->isEnabled());
+        QTest::mouseClick(w->toolbarButton(ToolbarButton::Undo), Qt::LeftButton);
         QCOMPARE(f.cell(7, 0), QString());
-        QVERIFY(!w->toolbarButtons[5]->isEnabled());
-        QVERIFY(w->toolbarButtons[4]->isEnabled());
-        QTest::mouseClick(w->toolbarButtons[4], Qt::LeftButton);
+        QVERIFY(!w->toolbarButton(ToolbarButton::Undo)->isEnabled());
+        QVERIFY(w->toolbarButton(ToolbarButton::Redo)->isEnabled());
+        QTest::mouseClick(w->toolbarButton(ToolbarButton::Redo), Qt::LeftButton);
         QCOMPARE(f.cell(7, 0), QStringLiteral("need"));
-        QVERIFY(w->toolbarButtons[5]->isEnabled());
-        QVERIFY(!w->toolbarButtons[4]->isEnabled());
+        QVERIFY(w->toolbarButton(ToolbarButton::Undo)->isEnabled());
+        QVERIFY(!w->toolbarButton(ToolbarButton::Redo)->isEnabled());
         // Save is enabled by the edit and disabled by a save.
-        QVERIFY(w->toolbarButtons[3]->isEnabled());
+        QVERIFY(w->toolbarButton(ToolbarButton::Save)->isEnabled());
         f.dialogs->fileAnswers.push_back(f.dir() + "/saved.zmt");
-        QTest::mouseClick(w->toolbarButtons[3], Qt::LeftButton);
+        QTest::mouseClick(w->toolbarButton(ToolbarButton::Save), Qt::LeftButton);
         QVERIFY(QFile::exists(f.dir() + "/saved.zmt"));
-        QVERIFY(!w->toolbarButtons[3]->isEnabled());
+        QVERIFY(!w->toolbarButton(ToolbarButton::Save)->isEnabled());
     }
 };
 

@@ -173,7 +173,7 @@ private slots:
         // One competitor, Chinese interface, names copied into the captions,
         // charts switched off.
         Sheet s(3, 3, 1);
-        s.in.english = false;
+        s.in.language = Language::Chinese;
         s.in.companyNamesFromHeaders = false;
         s.in.showCharts = false;
         s.in.labelCaptions[22] = "old A";
@@ -284,7 +284,7 @@ private slots:
         QFETCH(int, colored);
 
         Sheet s = twoCompetitorSheet();
-        s.in.english = english;
+        s.in.language = english ? Language::English : Language::Chinese;
         s.in.cellTextBeforeEdit = "before";
         const SheetCell bad = region == "relation"     ? s.relation(a, b)
                          : region == "importance" ? s.importance(a)

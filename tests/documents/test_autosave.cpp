@@ -136,11 +136,11 @@ private slots:
         const QString path = f.dir() + "/doc.zmt";
         documentPaths().setCurrent(path);
         DocumentState::markModified();
-        StatusText::set(1, "timing");
+        StatusText::set(StatusPart::Timing, "timing");
         tick(w);
         QVERIFY(QFile::exists(path));
         QCOMPARE(w->windowTitle(), QStringLiteral("矩阵规划（ZMT  v5.7）- ") + path);
-        QVERIFY(!w->toolbarButtons[3]->isEnabled());
+        QVERIFY(!w->toolbarButton(ToolbarButton::Save)->isEnabled());
         QCOMPARE(w->statusBar->text(2), QStringLiteral("最近保存（自动）：09:07:45"));
         QCOMPARE(w->statusMirrorLabels[2]->caption(), w->statusBar->text(2));
         QCOMPARE(w->statusBar->text(1), QStringLiteral("timing"));

@@ -188,15 +188,15 @@ private slots:
         QCOMPARE(documentPaths().current(), QString());
         QCOMPARE(documentPaths().loaded(), f.dir() + "/kept.zmt");
         QCOMPARE(w->windowTitle(), QStringLiteral("矩阵规划（ZMT  v5.7）- 未命名.zmt"));
-        QVERIFY(!w->toolbarButtons[3]->isEnabled());
+        QVERIFY(!w->toolbarButton(ToolbarButton::Save)->isEnabled());
         QCOMPARE(w->autosaveIntervalBox->text(), QString());
         QVERIFY(!w->autosaveTimer->isActive());
         QVERIFY(!w->updateNoticeTimer->isActive());
         // The history of the replaced document is gone.
         QVERIFY(!w->menu(MenuId::Undo)->isEnabled());
-        QVERIFY(!w->toolbarButtons[5]->isEnabled());
-        QCOMPARE(StatusText::get(1), QStringLiteral("耗时（示例）：0秒"));
-        QCOMPARE(StatusText::get(2), QString());
+        QVERIFY(!w->toolbarButton(ToolbarButton::Undo)->isEnabled());
+        QCOMPARE(StatusText::get(StatusPart::Timing), QStringLiteral("耗时（示例）：0秒"));
+        QCOMPARE(StatusText::get(StatusPart::LastSave), QString());
         QVERIFY(w->technicalCornerCaption->isVisible());
         QCOMPARE(w->customerCornerCaption->caption(), QStringLiteral("客户\r\n需求"));
         QCOMPARE(w->descriptionBox->toPlainText().left(6), QStringLiteral("项目名称：\n"));
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(f.cell(m.ownEvaluationRow(), 0), QStringLiteral("Your company"));
         QCOMPARE(f.cell(m.evaluationRow(1), 0), QStringLiteral("Competitor A"));
         QCOMPARE(w->headerLabels[3]->caption(), QStringLiteral("T. requirement 2"));
-        QCOMPARE(StatusText::get(1), QStringLiteral("Time Consumption (Example): 0 Sec."));
+        QCOMPARE(StatusText::get(StatusPart::Timing), QStringLiteral("Time Consumption (Example): 0 Sec."));
     }
 
     void theSaveQuestion()

@@ -105,7 +105,7 @@ private slots:
         QVERIFY(QFile::exists(path));
         QCOMPARE(documentPaths().current(), path);
         QCOMPARE(w->windowTitle(), (english ? "Matrix Planner (ZMT  v5.7) - " : "矩阵规划（ZMT  v5.7）- ") + path);
-        QVERIFY(!w->toolbarButtons[3]->isEnabled());
+        QVERIFY(!w->toolbarButton(ToolbarButton::Save)->isEnabled());
         QCOMPARE(w->statusBar->text(1), timing);
         QCOMPARE(w->statusBar->text(2), lastSave);
         QCOMPARE(w->statusMirrorLabels[2]->caption(), lastSave);
@@ -121,11 +121,11 @@ private slots:
         MainWindowFixture f;
         MainWindow* w = f.start();
         DocumentState::markModified();
-        w->toolbarButtons[3]->click();
+        w->toolbarButton(ToolbarButton::Save)->click();
         QCOMPARE(kinds(f.dialogs), QStringList{"save"});
         QVERIFY(documentPaths().current().isEmpty());
         QCOMPARE(w->windowTitle(), QStringLiteral("矩阵规划（ZMT  v5.7）- 未命名.zmt*"));
-        QVERIFY(w->toolbarButtons[3]->isEnabled());
+        QVERIFY(w->toolbarButton(ToolbarButton::Save)->isEnabled());
     }
 
     void failedSaveLeavesTheOldFile_data()
@@ -168,7 +168,7 @@ private slots:
         QVERIFY2(messages[0].endsWith(reason), qPrintable(messages[0]));
         QCOMPARE(f.dialogs->shown.last().style, MessageStyle::Error);
         QVERIFY(DocumentState::isModified());
-        QVERIFY(w->toolbarButtons[3]->isEnabled());
+        QVERIFY(w->toolbarButton(ToolbarButton::Save)->isEnabled());
         QCOMPARE(readAll(old), oldBytes);
         QFileInfo after(target);
         QVERIFY(fifo ? after.isFile() == false && after.exists() : after.isDir());
@@ -214,7 +214,7 @@ private slots:
             f.dialogs->fileAnswers.push_back(path);
             w->menu(MenuId::SaveAs)->trigger();
         } else if (how == "save") {
-            w->toolbarButtons[3]->click();
+            w->toolbarButton(ToolbarButton::Save)->click();
         } else {
             Autosave::onTick(w);
         }
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(readAll(path), oldBytes);
         QVERIFY(DocumentState::isModified());
         QCOMPARE(w->windowTitle(), caption);
-        QVERIFY(w->toolbarButtons[3]->isEnabled());
+        QVERIFY(w->toolbarButton(ToolbarButton::Save)->isEnabled());
         QCOMPARE(w->statusBar->text(2), lastSave);
         QCOMPARE(documentPaths().current(), path);
         // No temporary file is left beside it.
@@ -268,7 +268,7 @@ private slots:
             f.dialogs->fileAnswers.push_back(path);
             w->menu(MenuId::SaveAs)->trigger();
         } else if (how == "save") {
-            w->toolbarButtons[3]->click();
+            w->toolbarButton(ToolbarButton::Save)->click();
         } else {
             // As a failing autosave is: once, not at every tick.
             for (int i = 0; i < 3; ++i)
@@ -285,7 +285,7 @@ private slots:
                  (QStringList{"config.ini", "doc.zmt"}));
         QVERIFY(DocumentState::isModified());
         QCOMPARE(w->windowTitle(), caption);
-        QVERIFY(w->toolbarButtons[3]->isEnabled());
+        QVERIFY(w->toolbarButton(ToolbarButton::Save)->isEnabled());
         QCOMPARE(w->statusBar->text(2), lastSave);
         QCOMPARE(documentPaths().current(), path);
         QCOMPARE(w->matrixGrid->cellText(7, 0), grow ? QString() : QStringLiteral("x"));
@@ -342,11 +342,11 @@ private slots:
         const QString path = f.dir() + "/sample.zmt";
         QVERIFY(QFile::copy(kSample, path));
         editHistoryState().history().pushRecord(7, 0, 0, 0, QByteArray("x"), UndoKind::CellEdit);
-        w->toolbarButtons[3]->setEnabled(true);
-        StatusText::set(2, "earlier");
+        w->toolbarButton(ToolbarButton::Save)->setEnabled(true);
+        StatusText::set(StatusPart::LastSave, "earlier");
         QVERIFY(w->updateNoticeTimer->isActive());
         f.dialogs->fileAnswers.push_back(path);
-        w->toolbarButtons[2]->click();
+        w->toolbarButton(ToolbarButton::Open)->click();
 
         QCOMPARE(kinds(f.dialogs), QStringList{"open"});
         QCOMPARE(f.dialogs->shown[0].text, QStringLiteral("ZMT文件(*.zmt)|*.zmt"));
@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（打开文件）：0秒"));
         QCOMPARE(w->statusMirrorLabels[1]->caption(), w->statusBar->text(1));
         QVERIFY(w->statusBar->text(2).isEmpty());
-        QVERIFY(!w->toolbarButtons[3]->isEnabled());
+        QVERIFY(!w->toolbarButton(ToolbarButton::Save)->isEnabled());
         QVERIFY(!w->updateNoticeTimer->isActive());
         QCOMPARE(editHistoryState().history().undoCount(), 0);
         QVERIFY(!w->menu(MenuId::Undo)->isEnabled());

@@ -185,7 +185,7 @@ private slots:
         QVERIFY(g->isCellReadOnly(9, m.absoluteWeightColumn()));
         QCOMPARE(g->cellBackground(9, m.improvementRatioColumn()), themeColors().background);
         QCOMPARE(s.label(30)->y(), g->y() + sheetState().rowHeight() * (6 + 9) + 2);
-        QVERIFY(StatusText::get(1).startsWith("Time Comsumption (Insert 1 row): "));
+        QVERIFY(StatusText::get(StatusPart::Timing).startsWith("Time Comsumption (Insert 1 row): "));
         QVERIFY(s.modified());
         // The row-height limit follows the number of grid rows the window must hold.
         QCOMPARE(sheetState().maxRowHeight(), g->height() / (6 + 13));
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(g->cellBold(0, 9));
         QCOMPARE(g->columnWidth(9), sheetState().columnUnit());
         QVERIFY(g->isCellReadOnly(m.technicalAbsoluteWeightRow(), 9));
-        QVERIFY(StatusText::get(1).startsWith("Time Comsumption (Insert 1 column): "));
+        QVERIFY(StatusText::get(StatusPart::Timing).startsWith("Time Comsumption (Insert 1 column): "));
         s.run(MenuId::DeleteColumn, 9, 9);
         QCOMPARE(sheetState().technicalCount(), 6);
         QVERIFY(!s.label(8)->isVisible());
@@ -365,7 +365,7 @@ private slots:
         s.run(MenuId::InsertColumn, 8, 7);
         QCOMPARE(editHistoryState().history().undoCount(), 0);
         QVERIFY(!s.w->menu(MenuId::Undo)->isEnabled());
-        QVERIFY(!s.w->toolbarButtons[5]->isEnabled());
+        QVERIFY(!s.w->toolbarButton(ToolbarButton::Undo)->isEnabled());
         // The 9 moved one column right with its requirement; nothing can write it back.
         QCOMPARE(s.grid()->cellText(8, 8), QStringLiteral("9"));
         s.w->menu(MenuId::Undo)->trigger();
@@ -390,7 +390,7 @@ private slots:
         if (modifiedBefore)
             modifiedState().set(true);  // the Save button keeps its state
         const QString title = s.w->windowTitle();
-        const bool saveEnabled = s.w->toolbarButtons[3]->isEnabled();
+        const bool saveEnabled = s.w->toolbarButton(ToolbarButton::Save)->isEnabled();
         s.w->markLines[3]->show();
         auto overview = s.openOverview();
         s.f.dialogs->messageAnswers.push_back(answer);
@@ -403,7 +403,7 @@ private slots:
         const bool yes = answer == MessageAnswer::Yes;
         QCOMPARE(s.marks().isEmpty(), yes);
         QCOMPARE(s.w->windowTitle(), yes && !modifiedBefore ? title + "*" : title);
-        QCOMPARE(s.w->toolbarButtons[3]->isEnabled(), saveEnabled);
+        QCOMPARE(s.w->toolbarButton(ToolbarButton::Save)->isEnabled(), saveEnabled);
         QCOMPARE(overview.isNull(), yes);
     }
 

@@ -93,7 +93,7 @@ private slots:
         MainWindow* w = f.start();
         QVERIFY(!StartPage::instance());
         QCOMPARE(dialogOwner(), static_cast<QWidget*>(w));
-        w->toolbarButtons[1]->click();
+        w->toolbarButton(ToolbarButton::New)->click();
         StartPage* p = StartPage::instance();
         QVERIFY(p && p->isVisible());
         QCOMPARE(p->size(), QSize(400, 250));

@@ -55,7 +55,7 @@ private slots:
 
     void stepsTextLines()
     {
-        const QStringList en = QuickStartDialog::stepsText(true).split("\r\n");
+        const QStringList en = QuickStartDialog::stepsText(Language::English).split("\r\n");
         QCOMPARE(en.size(), 1 + 1 + 9 * 2 + 1 + 1 + 4);
         QCOMPARE(en[1], QString());
         QCOMPARE(en[2], QStringLiteral("Step 1. Input Customer Requirements"));
@@ -68,7 +68,7 @@ private slots:
                                         "your preferences"));
         QCOMPARE(en.last(), QStringLiteral("4. ZMT is an important decision support tool, it cannot replace the "
                                            "decision maker"));
-        const QStringList zh = QuickStartDialog::stepsText(false).split("\r\n");
+        const QStringList zh = QuickStartDialog::stepsText(Language::Chinese).split("\r\n");
         QCOMPARE(zh.size(), en.size());
         QCOMPARE(zh[16], QStringLiteral("步骤8. 针对技术需求，确定未来改进方向（数值：+/-）"));
         QCOMPARE(zh[21], QStringLiteral("特别说明："));

@@ -164,11 +164,11 @@ bool startMailPeer(LoopbackPeer& smtp, const QString& certDir, const QStringList
 void setMailSettings(MainWindowFixture& f, const QString& server, int port, const QString& caFile)
 {
     f.setSetting("Update", "202135");
-    f.setSetting(OnlineSettings::kMailServer, server);
-    f.setSetting(OnlineSettings::kMailPort, QString::number(port));
-    f.setSetting(OnlineSettings::kMailUser, kUser);
-    f.setSetting(OnlineSettings::kMailRecipient, kRecipient);
-    f.setSetting(OnlineSettings::kMailCaFile, caFile);
+    f.setSetting("MailServer", server);
+    f.setSetting("MailPort", QString::number(port));
+    f.setSetting("MailUser", kUser);
+    f.setSetting("MailRecipient", kRecipient);
+    f.setSetting("MailCaFile", caFile);
 }
 
 }  // namespace
@@ -227,7 +227,7 @@ private slots:
         OpenedUrls opened;
         MainWindowFixture f;
         f.setSetting("Lan", "EN");
-        f.setSetting(OnlineSettings::kHomeUrl, home + "/");
+        f.setSetting("HomeUrl", home + "/");
         MainWindow* w = f.start();
         f.dialogs->shown.clear();
         w->menu(MenuId::CheckUpdate)->trigger();
@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(f.dialogs->shown[0].style, style);
         QCOMPARE(f.dialogs->shown[0].title, style == MessageStyle::Warning ? "Warning:" : "Message:");
         QCOMPARE(f.dialogs->shown[0].owner, static_cast<QWidget*>(w));
-        QCOMPARE(StatusText::get(1), englishTiming());
+        QCOMPARE(StatusText::get(StatusPart::Timing), englishTiming());
         QCOMPARE(opened.urls, opensHome ? QStringList{home} : QStringList{});
         if (peer == "page" || peer == "missing")
             QVERIFY(server.requests().contains("/ver.html"));
@@ -248,13 +248,13 @@ private slots:
         server.setPage("ver.html", "zmtv5.7");
         OpenedUrls opened;
         MainWindowFixture f;
-        f.setSetting(OnlineSettings::kHomeUrl, server.url());
+        f.setSetting("HomeUrl", server.url());
         MainWindow* w = f.start();
         f.dialogs->shown.clear();
         w->menu(MenuId::CheckUpdate)->trigger();
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("没有发现新版本。")});
         QCOMPARE(f.dialogs->shown[0].title, QStringLiteral("信息："));
-        QCOMPARE(StatusText::get(1), QStringLiteral("耗时（检查更新）：0秒"));
+        QCOMPARE(StatusText::get(StatusPart::Timing), QStringLiteral("耗时（检查更新）：0秒"));
         QCOMPARE(onlineAnswers().latestVersion(), QStringLiteral("v5.7"));
 
         server.setPage("ver.html", "zmtv5.9");
@@ -265,7 +265,7 @@ private slots:
         QVERIFY(opened.urls.isEmpty());
 
         // No home address configured: like an unreachable server, and nothing is requested.
-        writeSetting(OnlineSettings::kHomeUrl, "");
+        writeSetting("HomeUrl", "");
         f.dialogs->shown.clear();
         w->menu(MenuId::CheckUpdate)->trigger();
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("无法连接到服务器！")});
@@ -297,7 +297,7 @@ private slots:
         MainWindowFixture f;
         f.setSetting("Lan", "EN");
         f.setSetting("Update", storedDate);
-        f.setSetting(OnlineSettings::kHomeUrl, server.url());
+        f.setSetting("HomeUrl", server.url());
         MainWindow* w = f.start();
         f.dialogs->shown.clear();
         QCOMPARE(f.setting("Update"), QStringLiteral("202135"));
@@ -326,7 +326,7 @@ private slots:
         server.setPage("ver.html", "zmtv5.7");
         MainWindowFixture f;
         f.setSetting("Lan", "EN");
-        f.setSetting(OnlineSettings::kHomeUrl, server.url());
+        f.setSetting("HomeUrl", server.url());
         MainWindow* w = f.start();
         QVERIFY(w->updateNoticeTimer->isActive());
         w->menu(MenuId::CheckUpdate)->trigger();
@@ -344,7 +344,7 @@ private slots:
         for (int run = 1; run <= 2; ++run) {
             MainWindowFixture f;
             f.setSetting("Update", "202135");  // no daily check
-            f.setSetting(OnlineSettings::kHomeUrl, server.url());
+            f.setSetting("HomeUrl", server.url());
             f.start();
             QTRY_COMPARE(server.requests().count("/"), run);
         }
@@ -362,7 +362,7 @@ private slots:
         {
             MainWindowFixture f;
             f.setSetting("Update", "202135");
-            f.setSetting(OnlineSettings::kHomeUrl, server.url());
+            f.setSetting("HomeUrl", server.url());
             QVERIFY(f.start());
             QTest::qWait(300);
         }
@@ -395,7 +395,7 @@ private slots:
         f.setSetting("Lan", "EN");
         setMailSettings(f, "localhost", silent.port, QString());
         f.setSetting("Update", kind == "daily" ? "202134" : "202135");
-        f.setSetting(OnlineSettings::kHomeUrl, silent.url());
+        f.setSetting("HomeUrl", silent.url());
         MainWindow* w = f.start();
         f.dialogs->shown.clear();
         FeedbackWindow* d = nullptr;
@@ -434,7 +434,7 @@ private slots:
         QCOMPARE(f.dialogs->messageTexts(), messages);
         QVERIFY(!exit.ended);
         if (kind == "check")
-            QCOMPARE(StatusText::get(1), englishTiming());
+            QCOMPARE(StatusText::get(StatusPart::Timing), englishTiming());
         if (kind == "mail")
             QVERIFY(d->sendButton->isEnabled());
     }
@@ -453,7 +453,7 @@ private slots:
         f.setSetting("Lan", "EN");
         setMailSettings(f, "localhost", silent.port, QString());
         f.setSetting("Update", "202134");
-        f.setSetting(OnlineSettings::kHomeUrl, http.url());
+        f.setSetting("HomeUrl", http.url());
         MainWindow* w = f.start();
         w->menu(MenuId::Feedback)->trigger();
         FeedbackWindow* d = FeedbackDialog::window();
@@ -486,7 +486,7 @@ private slots:
             MainWindowFixture f;
             f.setSetting("Lan", "EN");
             f.setSetting("Update", kind == "daily" ? "202134" : "202135");
-            f.setSetting(OnlineSettings::kHomeUrl, silent.url());
+            f.setSetting("HomeUrl", silent.url());
             MainWindow* w = f.start();
             f.dialogs->shown.clear();
             t.start();
@@ -501,7 +501,7 @@ private slots:
                 w->menu(MenuId::CheckUpdate)->trigger();
                 QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
                 QVERIFY(f.dialogs->messageTexts().isEmpty());
-                QCOMPARE(StatusText::get(1), QStringLiteral("Time Consumption (Booting): 0 Sec."));
+                QCOMPARE(StatusText::get(StatusPart::Timing), QStringLiteral("Time Consumption (Booting): 0 Sec."));
             }
             QVERIFY(exit.ended);
         }
@@ -528,7 +528,7 @@ private slots:
         {
             MainWindowFixture f;
             f.setSetting("Update", "202135");
-            f.setSetting(OnlineSettings::kHomeUrl, "http://zmt.example.test");
+            f.setSetting("HomeUrl", "http://zmt.example.test");
             MainWindow* w = f.start();
             w->menu(MenuId::HomePage)->trigger();
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out + "/env"), 10000);
@@ -588,9 +588,9 @@ private slots:
         QFETCH(bool, opened);
         OpenedUrls urls;
         MainWindowFixture f;
-        f.setSetting(OnlineSettings::kHomeUrl, address);
-        f.setSetting(OnlineSettings::kDownloadUrl, address);
-        f.setSetting(OnlineSettings::kScanReportUrl, address);
+        f.setSetting("HomeUrl", address);
+        f.setSetting("DownloadUrl", address);
+        f.setSetting("ScanReportUrl", address);
         f.setSetting("Update", "202135");
         MainWindow* w = f.start();
         for (MenuId id : {MenuId::HomePage, MenuId::LatestVersion, MenuId::SecurityCertificate})

@@ -49,7 +49,7 @@ private slots:
         f.typeInto(9, 9, "3");
         QVERIFY(!w->menu(MenuId::Redo)->isEnabled());
         QCOMPARE(editHistoryState().history().redoCount(), 0);
-        QVERIFY(!w->toolbarButtons[4]->isEnabled());
+        QVERIFY(!w->toolbarButton(ToolbarButton::Redo)->isEnabled());
     }
 
     void undoOfAHeaderCellRestoresTheLabelCaption()
@@ -72,12 +72,12 @@ private slots:
         MainWindowFixture f;
         MainWindow* w = f.start();
         f.typeInto(7, 7, "9");
-        w->toolbarButtons[5]->setEnabled(true);
-        QTest::mouseClick(w->toolbarButtons[5], Qt::LeftButton);
-        QTest::mouseClick(w->toolbarButtons[5], Qt::LeftButton);  // the stack is empty by now
+        w->toolbarButton(ToolbarButton::Undo)->setEnabled(true);
+        QTest::mouseClick(w->toolbarButton(ToolbarButton::Undo), Qt::LeftButton);
+        QTest::mouseClick(w->toolbarButton(ToolbarButton::Undo), Qt::LeftButton);  // the stack is empty by now
         QCOMPARE(f.cell(7, 7), QString());
-        QVERIFY(!w->toolbarButtons[5]->isEnabled());
-        QVERIFY(w->toolbarButtons[4]->isEnabled());
+        QVERIFY(!w->toolbarButton(ToolbarButton::Undo)->isEnabled());
+        QVERIFY(w->toolbarButton(ToolbarButton::Redo)->isEnabled());
     }
 
     void menuAndToolbarAgree()
@@ -91,8 +91,8 @@ private slots:
             f.typeInto(1, 7, "Speed");
             for (int i = 0; i < 2; ++i) {
                 if (viaToolbar) {
-                    w->toolbarButtons[5]->setEnabled(true);
-                    QTest::mouseClick(w->toolbarButtons[5], Qt::LeftButton);
+                    w->toolbarButton(ToolbarButton::Undo)->setEnabled(true);
+                    QTest::mouseClick(w->toolbarButton(ToolbarButton::Undo), Qt::LeftButton);
                 } else {
                     w->menu(MenuId::Undo)->trigger();
                 }

@@ -55,10 +55,10 @@ private slots:
         QCOMPARE(f.cell(22, kSheet.satisfactionIndexColumn(3)), QStringLiteral("0.800"));
         QCOMPARE(w->matrixGrid->cellBackground(7, 7), Colorref(kStrongRelationColor));
         QVERIFY(w->windowTitle().endsWith(QStringLiteral("未命名.zmt*")));
-        QVERIFY(w->toolbarButtons[3]->isEnabled());
+        QVERIFY(w->toolbarButton(ToolbarButton::Save)->isEnabled());
         QVERIFY(w->menu(MenuId::Undo)->isEnabled());
-        QVERIFY(w->toolbarButtons[5]->isEnabled());
-        QVERIFY(!w->toolbarButtons[4]->isEnabled());
+        QVERIFY(w->toolbarButton(ToolbarButton::Undo)->isEnabled());
+        QVERIFY(!w->toolbarButton(ToolbarButton::Redo)->isEnabled());
         QCOMPARE(editHistoryState().history().undoCount(), 4);
         QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（计算）：0秒"));
         QVERIFY(w->isEnabled());
@@ -78,7 +78,7 @@ private slots:
         f.typeInto(7, 7, "9");
         QCOMPARE(editHistoryState().history().undoCount(), 1);
         QVERIFY(!DocumentState::isModified());
-        QVERIFY(!w->toolbarButtons[3]->isEnabled());
+        QVERIFY(!w->toolbarButton(ToolbarButton::Save)->isEnabled());
     }
 
     void aRefusedEditRestoresTheCellAndStillRecords()

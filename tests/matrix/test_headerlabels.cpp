@@ -33,7 +33,7 @@ struct Session {
     Label* label(int n) const { return w->headerLabels[n]; }
     Grid* grid() const { return w->matrixGrid; }
     bool modified() const { return w->windowTitle().endsWith("*"); }
-    bool saveEnabled() const { return w->toolbarButtons[3]->isEnabled(); }
+    bool saveEnabled() const { return w->toolbarButton(ToolbarButton::Save)->isEnabled(); }
     void answer(bool ok, const QString& text = QString()) { dialogs->inputAnswers.push_back({ok, text}); }
     // The window system sends the first click's press and release before the double click.
     void doubleClick(Label* l)

@@ -36,6 +36,9 @@ private slots:
     void programDirectoryFallsBackToTheExecutable();
     void queuedWritesReadAtOnceAndLandInOrder();
     void aQueuedWriteThatFailsSaysWhyLater();
+    void aKeyReadsItsDefaultWhileItHoldsNothing_data();
+    void aKeyReadsItsDefaultWhileItHoldsNothing();
+    void everyKeyHasANameOfItsOwn();
 
 private:
     static QByteArray fileBytes(const QString& path)
@@ -285,6 +288,46 @@ void TestSettings::aQueuedWriteThatFailsSaysWhyLater()
     QCOMPARE(readSetting("Lan"), QString());
     QVERIFY(QFileInfo(configPath()).isDir());
     setProgramDirectory(QString());
+}
+
+void TestSettings::aKeyReadsItsDefaultWhileItHoldsNothing_data()
+{
+    QTest::addColumn<Setting>("key");
+    QTest::addColumn<QString>("stored");  // null: the key is not in the file
+    QTest::addColumn<QString>("read");
+    QTest::newRow("Theme missing") << Setting::Theme << QString() << "3";
+    QTest::newRow("Theme empty") << Setting::Theme << "" << "3";
+    QTest::newRow("Theme a blank, quoted") << Setting::Theme << " " << " ";
+    QTest::newRow("Theme stored") << Setting::Theme << "5" << "5";
+    QTest::newRow("Fonts missing") << Setting::FontSize << QString() << "2";
+    QTest::newRow("Fonts a size") << Setting::FontSize << "14" << "14";
+    QTest::newRow("MailPort empty") << Setting::MailPort << "" << "25";
+    QTest::newRow("Start missing") << Setting::StartWithMain << QString() << u"假"_qs;
+    QTest::newRow("Lan missing") << Setting::Language << QString() << "";
+    QTest::newRow("ThemeT missing") << Setting::ThemeMarkLineStyle << QString() << "";
+}
+
+void TestSettings::aKeyReadsItsDefaultWhileItHoldsNothing()
+{
+    QFETCH(Setting, key);
+    QFETCH(QString, stored);
+    QFETCH(QString, read);
+    QTemporaryDir dir;
+    setProgramDirectory(dir.path());
+    if (!stored.isNull())
+        QVERIFY(writeSetting(key, stored));
+    QCOMPARE(readSetting(key), read);
+    // The file itself holds only what was written.
+    QCOMPARE(readSetting(settingName(key)), stored.isNull() ? QString() : stored);
+}
+
+// Names match case-insensitively in the file: two keys of one name would be one value.
+void TestSettings::everyKeyHasANameOfItsOwn()
+{
+    QSet<QString> names;
+    for (int i = 0; i < int(Setting::Count); ++i)
+        names.insert(settingName(Setting(i)).toCaseFolded());
+    QCOMPARE(names.size(), int(Setting::Count));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

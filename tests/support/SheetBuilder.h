@@ -47,7 +47,7 @@ public:
         in.rowCount = nC + 13 - K;
         in.columnCount = nT + 15 - K;
         in.cells.resize(in.rowCount * in.columnCount);
-        in.english = true;
+        in.language = Language::English;
         for (int j = 1; j <= nC; ++j)
             set(salesPoint(j), "1.0");
     }
