@@ -30,12 +30,12 @@
 namespace UiLanguage {
 namespace {
 
-// The current document as its file holds it; the empty document while untitled.
+// The current document's texts as its file holds them; none while untitled.
 DocumentCodec::Document storedDocument()
 {
     if (documentPaths().current().isEmpty())
         return {};
-    return DocumentCodec::read(documentPaths().current()).document;
+    return DocumentCodec::readTexts(documentPaths().current());
 }
 
 // A corner caption as the file or the defaults gave it, not one the user has

@@ -2,7 +2,9 @@
 // directory; every dialog gets its default answer and is recorded. Prints
 // "time<TAB>NAME<TAB>MEDIAN_MS" lines, and "ratio<TAB>NAME<TAB>X" where a
 // reference is measured in the same run. A command is timed up to the end of
-// the last frame it makes the window paint.
+// the last frame it makes the window paint; "frames<TAB>NAME<TAB>N" is the
+// median count of the frames one run of it paints, which should be 1.
+#include "analysis/CompareWindow.h"
 #include "analysis/CorrelationRoof.h"
 #include "analysis/Snapshots.h"
 #include "app/MainWindow.h"
@@ -26,6 +28,7 @@
 #include "platform/FirstFrameReport.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
+#include "platform/LineChart.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
 #include "support/SheetBuilder.h"
@@ -115,21 +118,63 @@ void printPaints(int runs, const char* prefix = "")
         std::printf("paint\t%sall\t%.3f\n", prefix, total / 1e6 / runs);
 }
 
-// Runs the event loop until two turns in a row paint nothing; returns the
-// time from start (a benchApp()->clock reading) to the end of the last frame
-// painted, or to now when nothing was painted.
-double settle(qint64 start)
+// Where a command starts: the clock, and the frames painted so far.
+struct Mark {
+    qint64 ns;
+    int frames;
+};
+
+Mark now()
+{
+    return {benchApp()->clock.nsecsElapsed(), benchApp()->frames};
+}
+
+// One run of a command: the time to the end of its last painted frame, and
+// the frames it painted, those of its own event loop turns included.
+struct Settled {
+    double ms;
+    int frames;
+};
+
+// Runs the event loop until two turns in a row paint nothing; the time runs
+// from start to the end of the last frame painted, or to now when nothing was.
+Settled settle(Mark start)
 {
     BenchApplication* app = benchApp();
     const qint64 commandEnd = app->clock.nsecsElapsed();
-    const int framesBefore = app->frames;
     for (int quiet = 0; quiet < 2;) {
         const int n = app->frames;
         QApplication::processEvents();
         quiet = app->frames == n ? quiet + 1 : 0;
     }
-    const qint64 end = app->frames > framesBefore ? app->lastFrameEnd : commandEnd;
-    return (end - start) / 1e6;
+    const qint64 end = app->frames > start.frames ? app->lastFrameEnd : commandEnd;
+    return {(end - start.ns) / 1e6, app->frames - start.frames};
+}
+
+// Lets what the set-up left paint, outside any time.
+void settleUntimed()
+{
+    settle(now());
+}
+
+// The runs of one command.
+struct Runs {
+    std::vector<double> times, frames;
+    void add(const Settled& s)
+    {
+        times.push_back(s.ms);
+        frames.push_back(s.frames);
+    }
+    void add(const Runs& more)
+    {
+        times.insert(times.end(), more.times.begin(), more.times.end());
+        frames.insert(frames.end(), more.frames.begin(), more.frames.end());
+    }
+};
+
+void printFrames(const char* name, const Runs& runs)
+{
+    std::printf("frames\t%s\t%g\n", name, median(runs.frames));
 }
 
 void waitForFrame(QWidget* w)
@@ -257,14 +302,24 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The line charts beside the roof show, as they do when a user starts the
+// program: the commands measured fill or restyle them.
+bool chartsShown(const MainWindow* w)
+{
+    if (w->customerChart->isVisible() && w->technicalChart->isVisible())
+        return true;
+    std::fprintf(stderr, "zmt-bench: the charts beside the roof are hidden\n");
+    return false;
+}
+
 // An open up to its painted frame, from a settled window.
-double timeOpen(const QString& file)
+Settled timeOpen(const QString& file)
 {
     g_dialogs->fileAnswers.push_back(file);
-    const qint64 start = benchApp()->clock.nsecsElapsed();
+    const Mark start = now();
     collectPaints(true);
     FileCommands::openWithDialog();
-    const double t = settle(start);
+    const Settled t = settle(start);
     collectPaints(false);
     return t;
 }
@@ -280,18 +335,20 @@ double timeFullRepaint(MainWindow* w)
     return t.nsecsElapsed() / 1e6;
 }
 
-// A command's median beside the full repaint measured in the same run.
-int printBesideRepaint(const char* name, double command, double repaint)
+// A command's median and frames beside the full repaint measured in the same run.
+int printBesideRepaint(const char* name, const Runs& command, double repaint)
 {
-    std::printf("time\t%s\t%.3f\n", name, command);
+    const double c = median(command.times);
+    std::printf("time\t%s\t%.3f\n", name, c);
     std::printf("time\trepaint\t%.3f\n", repaint);
-    std::printf("ratio\t%s/repaint\t%.2f\n", name, repaint > 0 ? command / repaint : 0.0);
+    std::printf("ratio\t%s/repaint\t%.2f\n", name, repaint > 0 ? c / repaint : 0.0);
+    printFrames(name, command);
     return 0;
 }
 
 void runRepaintReference(MainWindow* w, int runs, std::vector<double>* out)
 {
-    settle(benchApp()->clock.nsecsElapsed());
+    settleUntimed();
     for (int i = 0; i < runs; ++i)
         out->push_back(timeFullRepaint(w));
 }
@@ -327,20 +384,19 @@ void dump(MainWindow* w, std::size_t firstMessage, std::size_t endMessage)
 }
 
 // Opens the file `runs` times, each over the empty sheet of the same counts.
-std::vector<double> timeOpens(const QString& file, int runs, std::size_t* firstMessage = nullptr,
-                              std::size_t* endMessage = nullptr)
+Runs timeOpens(const QString& file, int runs, std::size_t* firstMessage = nullptr, std::size_t* endMessage = nullptr)
 {
-    std::vector<double> times;
+    Runs opens;
     for (int i = 0; i < runs; ++i) {
         MatrixSheet::buildLayout();
-        settle(benchApp()->clock.nsecsElapsed());
+        settleUntimed();
         if (i == 0 && firstMessage)
             *firstMessage = g_dialogs->shown.size();
-        times.push_back(timeOpen(file));
+        opens.add(timeOpen(file));
         if (i == 0 && endMessage)
             *endMessage = g_dialogs->shown.size();
     }
-    return times;
+    return opens;
 }
 
 int runOpen(const QString& file, bool withDump, int runs)
@@ -348,11 +404,13 @@ int runOpen(const QString& file, bool withDump, int runs)
     Session session;
     std::vector<double> repaints, parses;
     std::size_t firstMessage = 0, endMessage = 0;
-    const std::vector<double> times = timeOpens(file, runs, &firstMessage, &endMessage);
+    const Runs opens = timeOpens(file, runs, &firstMessage, &endMessage);
     if (withDump) {
         dump(session.window, firstMessage, endMessage);
         return 0;
     }
+    if (!chartsShown(session.window))
+        return 1;
     // The references: a full repaint of the opened document and the parse of its file.
     runRepaintReference(session.window, runs, &repaints);
     for (int i = 0; i < runs; ++i) {
@@ -362,11 +420,12 @@ int runOpen(const QString& file, bool withDump, int runs)
         ini.load(file);
         parses.push_back(t.nsecsElapsed() / 1e6);
     }
-    const double o = median(times), r = median(repaints), p = median(parses);
+    const double o = median(opens.times), r = median(repaints), p = median(parses);
     std::printf("time\topen\t%.3f\n", o);
     std::printf("time\trepaint\t%.3f\n", r);
     std::printf("time\tparse\t%.3f\n", p);
     std::printf("ratio\topen\t%.2f\n", r + p > 0 ? o / (r + p) : 0.0);
+    printFrames("open", opens);
     printPaints(runs);
     return 0;
 }
@@ -458,11 +517,11 @@ int runOpenLargest(int runs)
     if (!writeLargestDocument(file))
         return 1;
     std::printf("size\tlargest-document\t%lld\n", QFileInfo(file).size());
-    const std::vector<double> first = timeOpens(file, 1);
-    std::printf("time\topen-largest-first\t%.3f\n", first.front());
+    const Runs first = timeOpens(file, 1);
+    std::printf("time\topen-largest-first\t%.3f\n", first.times.front());
     printPaints(1, "first-");
     g_paints.clear();
-    const std::vector<double> times = timeOpens(file, runs);
+    const Runs opens = timeOpens(file, runs);
     // The reference: the codec's read of the same file, which every open does first.
     std::vector<double> reads;
     for (int i = 0; i < runs; ++i) {
@@ -475,10 +534,11 @@ int runOpenLargest(int runs)
             return 1;
         }
     }
-    const double o = median(times), r = median(reads);
+    const double o = median(opens.times), r = median(reads);
     std::printf("time\topen-largest\t%.3f\n", o);
     std::printf("time\tread-largest\t%.3f\n", r);
     std::printf("ratio\topen-largest/read\t%.2f\n", r > 0 ? o / r : 0.0);
+    printFrames("open-largest", opens);
     printPaints(runs);
     return 0;
 }
@@ -558,10 +618,12 @@ int runEdit(int runs)
     Grid* g = session.window->matrixGrid;
     fillFullMatrix(g);
     MatrixSheet::recalculate();
-    settle(benchApp()->clock.nsecsElapsed());
+    settleUntimed();
+    if (!chartsShown(session.window))
+        return 1;
     const MatrixLayout m{15, 20, 0};
     const int row = m.customerRow(1), watched = m.absoluteWeightColumn();
-    std::vector<double> times;
+    Runs edits;
     QRegion changed;
     for (int i = 0; i < runs; ++i) {
         const std::vector<CellLook> lookBefore = i == 0 ? cellLooks(g) : std::vector<CellLook>();
@@ -569,7 +631,7 @@ int runEdit(int runs)
         // changes its absolute weight every time.
         const QString typed = i % 2 ? "2" : "4";
         const QString before = g->cellText(row, watched);
-        const qint64 start = benchApp()->clock.nsecsElapsed();
+        const Mark start = now();
         collectPaints(true);
         QElapsedTimer t;
         t.start();
@@ -589,7 +651,7 @@ int runEdit(int runs)
             }
             QApplication::processEvents();
         }
-        times.push_back(settle(start));
+        edits.add(settle(start));
         collectPaints(false);
         if (i == 0)
             changed = changedCells(g, lookBefore, cellLooks(g));
@@ -602,10 +664,11 @@ int runEdit(int runs)
         g->repaint(changed);
         references.push_back(t.nsecsElapsed() / 1e6);
     }
-    const double e = median(times), r = median(references);
+    const double e = median(edits.times), r = median(references);
     std::printf("time\tedit\t%.3f\n", e);
     std::printf("time\tchanged-cells\t%.3f\n", r);
     std::printf("ratio\tedit\t%.2f\n", r > 0 ? e / r : 0.0);
+    printFrames("edit", edits);
     printPaints(runs);
     return 0;
 }
@@ -713,7 +776,7 @@ int runTemplate(int runs)
     QApplication::processEvents();
     std::vector<double> templates, opens;
     for (int i = 0; i < runs; ++i) {
-        opens.push_back(timeOpen(file));
+        opens.push_back(timeOpen(file).ms);
         fillFullMatrix(session.window->matrixGrid);
         QElapsedTimer t;
         t.start();
@@ -741,19 +804,22 @@ int runWindowCommand(const char* name, int runs, const std::function<void(int)>&
     Session session;
     fillFullMatrix(session.window->matrixGrid);
     MatrixSheet::recalculate();
-    settle(benchApp()->clock.nsecsElapsed());
-    std::vector<double> times, repaints;
+    settleUntimed();
+    if (!chartsShown(session.window))
+        return 1;
+    Runs commands;
+    std::vector<double> repaints;
     for (int i = 0; i < runs; ++i) {
-        const qint64 start = benchApp()->clock.nsecsElapsed();
+        const Mark start = now();
         command(i);
-        times.push_back(settle(start));
+        commands.add(settle(start));
         if (undo) {
             undo(i);
-            settle(benchApp()->clock.nsecsElapsed());
+            settleUntimed();
         }
     }
     runRepaintReference(session.window, runs, &repaints);
-    return printBesideRepaint(name, median(times), median(repaints));
+    return printBesideRepaint(name, commands, median(repaints));
 }
 
 int runFontSize(int runs)
@@ -779,16 +845,17 @@ int runSnapshot(int runs)
     Session session;
     fillFullMatrix(session.window->matrixGrid);
     MatrixSheet::recalculate();
-    settle(benchApp()->clock.nsecsElapsed());
-    std::vector<double> times, written, repaints;
+    settleUntimed();
+    Runs snapshots;
+    std::vector<double> written, repaints;
     for (int i = 0; i < runs; ++i) {
         const qsizetype messages = g_dialogs->shown.size();
-        const qint64 start = benchApp()->clock.nsecsElapsed();
+        const Mark start = now();
         Snapshots::take(session.window, false);
-        times.push_back(settle(start));
+        snapshots.add(settle(start));
         while (g_dialogs->shown.size() == messages)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        written.push_back((benchApp()->clock.nsecsElapsed() - start) / 1e6);
+        written.push_back((benchApp()->clock.nsecsElapsed() - start.ns) / 1e6);
         if (!g_dialogs->shown.last().text.startsWith(QStringLiteral("截图成功"))) {
             std::fprintf(stderr, "zmt-bench: the snapshot was not written\n");
             return 1;
@@ -796,7 +863,7 @@ int runSnapshot(int runs)
     }
     runRepaintReference(session.window, runs, &repaints);
     std::printf("time\tsnapshot-on-disk\t%.3f\n", median(written));
-    return printBesideRepaint("snapshot", median(times), median(repaints));
+    return printBesideRepaint("snapshot", snapshots, median(repaints));
 }
 
 // A full 15 x 20 document whose technical requirements are named and a
@@ -816,10 +883,10 @@ void fillNamedRoof(MainWindow* w)
 }
 
 // One Edit menu command on the grid cell, up to its painted frame.
-double timeEditCommand(MainWindow* w, MenuId id, int row, int column)
+Settled timeEditCommand(MainWindow* w, MenuId id, int row, int column)
 {
     w->matrixGrid->setCurrentCell(row, column);
-    const qint64 start = benchApp()->clock.nsecsElapsed();
+    const Mark start = now();
     w->menu(id)->trigger();
     return settle(start);
 }
@@ -832,12 +899,15 @@ int runColumnCommand(bool insert, int runs)
     Session session;
     MainWindow* w = session.window;
     fillNamedRoof(w);
+    if (!chartsShown(w))
+        return 1;
     const int row = currentLayout().customerRow(3), column = currentLayout().technicalColumn(10);
     if (insert)
         timeEditCommand(w, MenuId::DeleteColumn, row, column);
-    std::vector<double> times, repaints;
+    Runs commands;
+    std::vector<double> repaints;
     for (int i = 0; i < runs; ++i) {
-        times.push_back(timeEditCommand(w, insert ? MenuId::InsertColumn : MenuId::DeleteColumn, row, column));
+        commands.add(timeEditCommand(w, insert ? MenuId::InsertColumn : MenuId::DeleteColumn, row, column));
         timeEditCommand(w, insert ? MenuId::DeleteColumn : MenuId::InsertColumn, row, column);
         repaints.push_back(timeFullRepaint(w));
     }
@@ -845,7 +915,7 @@ int runColumnCommand(bool insert, int runs)
         std::fprintf(stderr, "zmt-bench: the column commands did not run as expected\n");
         return 1;
     }
-    return printBesideRepaint(insert ? "insert-column" : "delete-column", median(times), median(repaints));
+    return printBesideRepaint(insert ? "insert-column" : "delete-column", commands, median(repaints));
 }
 
 // One left click on a roof cell, alternately in Positive and Negative mode so
@@ -856,19 +926,20 @@ int runMarkRoof(int runs)
     MainWindow* w = session.window;
     fillNamedRoof(w);
     RoofCell* cell = RoofCells::cell(roofCellIndex(sheetState().technicalCount(), 10, 5));
-    std::vector<double> times, repaints;
+    Runs clicks;
+    std::vector<double> repaints;
     for (int i = 0; i < runs; ++i) {
         QCheckBox* box = w->markModeBoxes[i % 2];
         box->setChecked(true);
         CorrelationRoof::onMarkModeBoxClicked(w, i % 2 + 1);
-        settle(benchApp()->clock.nsecsElapsed());
+        settleUntimed();
         QWidget* control = cell->control();
         const QPointF at = cell->pos() + QPointF(4, 4);
         QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
-        const qint64 start = benchApp()->clock.nsecsElapsed();
+        const Mark start = now();
         QApplication::sendEvent(control, &press);
-        times.push_back(settle(start));
+        clicks.add(settle(start));
         QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QApplication::sendEvent(control, &release);
@@ -879,7 +950,7 @@ int runMarkRoof(int runs)
             return 1;
         }
     }
-    return printBesideRepaint("mark-roof", median(times), median(repaints));
+    return printBesideRepaint("mark-roof", clicks, median(repaints));
 }
 
 // The full document saved to a file, so that the switch reads its texts back
@@ -900,47 +971,93 @@ bool saveFullDocument(Session& session)
 int runLanguage(int runs)
 {
     Session session;
-    if (!saveFullDocument(session))
+    if (!saveFullDocument(session) || !chartsShown(session.window))
         return 1;
-    settle(benchApp()->clock.nsecsElapsed());
-    std::vector<double> toEnglish, toChinese, all;
+    settleUntimed();
+    Runs toEnglish, toChinese, all;
     for (int i = 0; i < runs; ++i) {
-        qint64 start = benchApp()->clock.nsecsElapsed();
+        Mark start = now();
         UiLanguage::onLanguageEnglishCommand();
-        toEnglish.push_back(settle(start));
-        start = benchApp()->clock.nsecsElapsed();
+        toEnglish.add(settle(start));
+        start = now();
         UiLanguage::onLanguageChineseCommand();
-        toChinese.push_back(settle(start));
+        toChinese.add(settle(start));
     }
     if (languageState().current() != Language::Chinese) {
         std::fprintf(stderr, "zmt-bench: the language did not switch\n");
         return 1;
     }
-    all = toEnglish;
-    all.insert(all.end(), toChinese.begin(), toChinese.end());
+    all.add(toEnglish);
+    all.add(toChinese);
     std::vector<double> repaints;
     runRepaintReference(session.window, runs, &repaints);
-    std::printf("time\tlanguage-en\t%.3f\n", median(toEnglish));
-    std::printf("time\tlanguage-zh\t%.3f\n", median(toChinese));
-    return printBesideRepaint("language", median(all), median(repaints));
+    std::printf("time\tlanguage-en\t%.3f\n", median(toEnglish.times));
+    std::printf("time\tlanguage-zh\t%.3f\n", median(toChinese.times));
+    return printBesideRepaint("language", all, median(repaints));
 }
 
 // One preset theme applied to a full document (Blue and Grey in turn), to its painted frame.
 int runTheme(int runs)
 {
     Session session;
-    if (!saveFullDocument(session))
+    if (!saveFullDocument(session) || !chartsShown(session.window))
         return 1;
-    settle(benchApp()->clock.nsecsElapsed());
-    std::vector<double> times;
+    settleUntimed();
+    Runs themes;
     for (int i = 0; i < runs; ++i) {
-        const qint64 start = benchApp()->clock.nsecsElapsed();
+        const Mark start = now();
         ThemeManager::onThemePresetCommand(i % 2 ? ThemeId::Grey : ThemeId::Blue);
-        times.push_back(settle(start));
+        themes.add(settle(start));
     }
     std::vector<double> repaints;
     runRepaintReference(session.window, runs, &repaints);
-    return printBesideRepaint("theme", median(times), median(repaints));
+    return printBesideRepaint("theme", themes, median(repaints));
+}
+
+// Analyze > Compare on the full document, to the first painted frame of its
+// window; then that document read as the other file through the window's
+// button, and a click on Show label, each to its painted frame.
+int runCompare(int runs)
+{
+    Session session;
+    if (!saveFullDocument(session))
+        return 1;
+    const QString file = session.path(QStringLiteral("full.zmt"));
+    const qsizetype messages = g_dialogs->messageTexts().size();
+    settleUntimed();
+    Runs opened, compared, options;
+    for (int i = 0; i < runs; ++i) {
+        Mark start = now();
+        session.window->menu(MenuId::Compare)->trigger();
+        opened.add(settle(start));
+        ComparisonWindow* c = CompareWindow::window();
+        if (!c) {
+            std::fprintf(stderr, "zmt-bench: the comparison window did not open\n");
+            return 1;
+        }
+        g_dialogs->fileAnswers.push_back(file);
+        start = now();
+        c->openOtherButton->click();
+        compared.add(settle(start));
+        start = now();
+        c->optionBoxes[1]->click();
+        options.add(settle(start));
+        if (comparisonState().otherFigures().customerOwn != sheetResults().figures().customerOwn
+            || g_dialogs->messageTexts().size() != messages) {
+            std::fprintf(stderr, "zmt-bench: the comparison window did not read %s\n", qPrintable(file));
+            return 1;
+        }
+        c->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settleUntimed();
+    }
+    std::printf("time\tcompare\t%.3f\n", median(opened.times));
+    std::printf("time\tcompare-file\t%.3f\n", median(compared.times));
+    std::printf("time\tcompare-option\t%.3f\n", median(options.times));
+    printFrames("compare", opened);
+    printFrames("compare-file", compared);
+    printFrames("compare-option", options);
+    return 0;
 }
 
 int usage()
@@ -954,6 +1071,7 @@ int usage()
                  "       zmt-bench repaint [--runs N]\n"
                  "       zmt-bench language [--runs N]\n"
                  "       zmt-bench theme [--runs N]\n"
+                 "       zmt-bench compare [--runs N]\n"
                  "       zmt-bench font-size|row-height|snapshot [--runs N]\n"
                  "       zmt-bench recalculate [--runs N]\n"
                  "       zmt-bench template [--runs N]\n"
@@ -1024,6 +1142,8 @@ int main(int argc, char** argv)
         return runLanguage(runs);
     if (std::strcmp(command, "theme") == 0)
         return runTheme(runs);
+    if (std::strcmp(command, "compare") == 0)
+        return runCompare(runs);
     if (std::strcmp(command, "font-size") == 0)
         return runFontSize(runs);
     if (std::strcmp(command, "row-height") == 0)

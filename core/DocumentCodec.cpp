@@ -257,6 +257,17 @@ Document Document::ofSize(int customers, int technicals, int singleCompetitor)
     return d;
 }
 
+namespace {
+// What does not depend on the counts.
+void readTexts(const ini::IniFile& file, Document& d)
+{
+    d.technicalCorner = decodeLineBreaks(file.value(kTableSection, kTechnicalCornerKey));
+    d.customerCorner = decodeLineBreaks(file.value(kTableSection, kCustomerCornerKey));
+    d.description = decodeLineBreaks(file.value(kTitleSection, kContentKey));
+    d.memo = decodeLineBreaks(file.value(kMemoSection, kContentKey));
+}
+}  // namespace
+
 Status load(const QString& path, ini::IniFile* source)
 {
     *source = ini::IniFile();
@@ -270,6 +281,15 @@ Status load(const QString& path, ini::IniFile* source)
     if (!source->load(path, kMaxDocumentBytes))
         return QFileInfo(path).size() > kMaxDocumentBytes ? Status::TooLarge : Status::Unreadable;
     return Status::Read;
+}
+
+Document readTexts(const QString& path)
+{
+    ini::IniFile source;
+    load(path, &source);
+    Document d;
+    readTexts(source, d);
+    return d;
 }
 
 Reading read(const QString& path)
@@ -324,10 +344,7 @@ Reading parse(ini::IniFile source)
         for (int i = 1; i <= readCount(k.over, d); ++i)
             readValue(k, d, i, value(key(k.prefix, i)));
     }
-    d.technicalCorner = decodeLineBreaks(file.value(kTableSection, kTechnicalCornerKey));
-    d.customerCorner = decodeLineBreaks(file.value(kTableSection, kCustomerCornerKey));
-    d.description = decodeLineBreaks(file.value(kTitleSection, kContentKey));
-    d.memo = decodeLineBreaks(file.value(kMemoSection, kContentKey));
+    readTexts(file, d);
 
     if (counted) {
         for (int j = 1; j <= d.customerCount; ++j) {

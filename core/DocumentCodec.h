@@ -99,6 +99,10 @@ Status load(const QString& path, ini::IniFile* source);
 // sales point that reads as 0 as "1.0", a mode box as checked only by the
 // true text, a roof code by its last character alone.
 Reading read(const QString& path);
+// The texts of the file at path that do not depend on its counts (the corner
+// captions, the description, the memo) as read() gives them, without reading
+// the rest of it, which keeps its defaults.
+Document readTexts(const QString& path);
 Reading parse(const QByteArray& bytes);
 Reading parse(ini::IniFile source);
 

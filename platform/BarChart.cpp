@@ -1,5 +1,6 @@
 #include "platform/BarChart.h"
 #include "platform/ChartFont.h"
+#include "platform/ChartLayout.h"
 #include "platform/ColorConversion.h"
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -99,6 +100,10 @@ BarChart::BarChart(QWidget* parent) : QWidget(parent)
     m_view = new QChartView(m_chart, this);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFocusPolicy(Qt::NoFocus);
+    // Qt repaints a view from queued passes over its scene, each of which
+    // paints the whole window there and then: a command's changes would
+    // reach the screen over several frames. refresh() repaints it instead.
+    m_view->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
     scheduleRefresh();
 }
 
@@ -181,15 +186,40 @@ std::pair<double, double> BarChart::valueRange() const
 
 void BarChart::scheduleRefresh()
 {
-    if (m_pending)
+    m_dirty = true;
+    if (m_queued || m_refreshing)
         return;
-    m_pending = true;
-    QTimer::singleShot(0, this, [this] { refresh(); });
+    m_queued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_queued = false;
+        refresh();
+    });
 }
 
 void BarChart::refresh()
 {
-    m_pending = false;
+    if (!m_dirty || m_refreshing)
+        return;
+    m_refreshing = true;
+    // A layout can move the plot, which fits the labels again, which lays
+    // out again: all of it is done now, so that the drawing lands in the
+    // frame of the command that changed it.
+    for (int round = 0; round < kMaxLayoutRounds; ++round) {
+        m_dirty = false;
+        apply();
+        layOutNow(m_chart);
+        if (!m_dirty && isLaidOut(m_chart))
+            break;
+    }
+    m_refreshing = false;
+    m_view->viewport()->update();
+    if (m_dirty)
+        scheduleRefresh();
+}
+
+void BarChart::apply()
+{
+    m_view->setGeometry(rect());
     const QColor text = toQColor(m_text);
     m_chart->setTitle(m_title.toHtmlEscaped());
     m_chart->setTitleFont(chartFont(m_face, m_titleSize));
@@ -215,8 +245,9 @@ void BarChart::refresh()
             l += QChar(0x200B);
         cats << l;
     }
-    m_axisX->clear();
-    m_axisX->append(chartTexts(cats));
+    // In one step: a clear first is one more round of label work.
+    if (const QStringList shown = chartTexts(cats); shown != m_axisX->categories())
+        m_axisX->setCategories(shown);
 
     double low = 0, high = 100;
     for (int s = 0; s < kSeriesCount; ++s) {
@@ -257,5 +288,7 @@ void BarChart::refresh()
 
 void BarChart::resizeEvent(QResizeEvent*)
 {
-    m_view->setGeometry(rect());
+    // The view follows with the next refresh: resized now, its scene would
+    // be laid out and repainted on a turn of its own.
+    scheduleRefresh();
 }

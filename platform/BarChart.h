@@ -84,7 +84,10 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    // A label fitted again after a layout lays out again; it settles in two rounds.
+    static constexpr int kMaxLayoutRounds = 4;
     void scheduleRefresh();
+    void apply();
     template <class T>
     void update(T& field, const T& value)
     {
@@ -109,7 +112,7 @@ private:
     int m_titleSize = 9, m_axisSize = 8, m_labelSize = 8;
     Colorref m_back = 0xFFFFFF, m_text = 0;
     QStringList m_wholeLabels;
-    bool m_pending = false;
+    bool m_dirty = false, m_queued = false, m_refreshing = false;
     // The plot width the shown labels were fitted to.
     double m_fittedWidth = -1;
 };

@@ -1,5 +1,6 @@
 #include "platform/LineChart.h"
 #include "platform/ChartFont.h"
+#include "platform/ChartLayout.h"
 #include "platform/ColorConversion.h"
 #include <QBarCategoryAxis>
 #include <QChart>
@@ -21,6 +22,9 @@ LineChart::LineChart(QWidget* parent) : QWidget(parent)
     // A docked chart is small: the room around the background goes to the plot and its labels.
     m_chart->layout()->setContentsMargins(0, 0, 0, 0);
     m_chart->setBackgroundRoundness(0);
+    // The view fills the background: a new chart background would lay the
+    // whole chart out again.
+    m_chart->setBackgroundVisible(false);
     m_series = new QLineSeries();
     m_series->setPointsVisible(true);
     m_chart->addSeries(m_series);
@@ -48,9 +52,13 @@ LineChart::LineChart(QWidget* parent) : QWidget(parent)
     m_view = new QChartView(m_chart, this);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFrameShape(QFrame::NoFrame);
+    // Qt repaints a view from queued passes over its scene, each of which
+    // paints the whole window there and then: a command's changes would
+    // reach the screen over several frames. refresh() repaints it instead.
+    m_view->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
     m_view->viewport()->setMouseTracking(true);
     m_view->viewport()->installEventFilter(this);
-    scheduleRefresh(Title | Look | Fonts | Categories | Values);
+    scheduleRefresh(Title | Look | Fonts | Categories | Values | Geometry);
 }
 
 void LineChart::setBorderShown(bool on)
@@ -195,10 +203,14 @@ void LineChart::setAxisColor(Colorref c)
 
 void LineChart::scheduleRefresh(int parts)
 {
-    const bool pending = m_dirty != 0;
     m_dirty |= parts;
-    if (!pending)
-        QTimer::singleShot(0, this, [this] { refresh(); });
+    if (m_queued || m_refreshing)
+        return;
+    m_queued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_queued = false;
+        refresh();
+    });
 }
 
 double LineChart::categoryWidth() const
@@ -235,14 +247,58 @@ QStringList LineChart::shownCategories() const
 
 void LineChart::refresh()
 {
-    const int dirty = std::exchange(m_dirty, 0);
+    if (m_dirty == 0 || m_refreshing)
+        return;
+    m_refreshing = true;
+    const QRectF plot = m_chart->plotArea();
+    const QRect lineBefore = m_dirty == Values ? lineArea() : QRect();
+    int applied = 0;
+    // A layout can move the plot, which fits the labels again, which lays
+    // out again: all of it is done now, so that the drawing lands in the
+    // frame of the command that changed it.
+    for (int round = 0; round < kMaxLayoutRounds; ++round) {
+        applied |= m_dirty;
+        apply(std::exchange(m_dirty, 0));
+        layOutNow(m_chart);
+        if (m_dirty == 0 && isLaidOut(m_chart))
+            break;
+    }
+    m_refreshing = false;
+    // New values move only the line and its points.
+    if (applied == Values && m_chart->plotArea() == plot)
+        m_view->viewport()->update(lineBefore | lineArea());
+    else
+        m_view->viewport()->update();
+    if (m_dirty != 0)
+        scheduleRefresh(0);
+}
+
+QRect LineChart::lineArea() const
+{
+    const QList<QPointF> points = m_series->points();
+    if (points.isEmpty())
+        return {};
+    QPointF low = m_chart->mapToPosition(points.first(), m_series), high = low;
+    for (const QPointF& p : points) {
+        const QPointF at = m_chart->mapToPosition(p, m_series);
+        low = QPointF(std::min(low.x(), at.x()), std::min(low.y(), at.y()));
+        high = QPointF(std::max(high.x(), at.x()), std::max(high.y(), at.y()));
+    }
+    // The points' marks, the pen and the antialiased edge stand out of it.
+    const qreal m = m_series->markerSize() / 2 + m_series->pen().widthF() + 2;
+    return m_view->mapFromScene(QRectF(low, high).adjusted(-m, -m, m, m)).boundingRect();
+}
+
+void LineChart::apply(int dirty)
+{
+    if (dirty & Geometry)
+        m_view->setGeometry(rect());
     if (dirty & Title) {
         m_chart->setTitle(m_title.toHtmlEscaped());
         m_chart->setTitleFont(chartFont(m_face, m_titleSize));
         m_chart->setTitleBrush(toQColor(m_titleColor));
     }
     if (dirty & Look) {
-        m_chart->setBackgroundBrush(toQColor(m_back));
         m_view->setBackgroundBrush(toQColor(m_back));
         QPalette pal = m_view->palette();
         pal.setColor(QPalette::WindowText, toQColor(m_border));
@@ -262,8 +318,8 @@ void LineChart::refresh()
         const QStringList cats = axisCategories();
         if (cats != m_shownCategories) {
             m_shownCategories = cats;
-            m_axisX->clear();
-            m_axisX->append(chartTexts(cats));
+            // In one step: a clear first is one more round of label work.
+            m_axisX->setCategories(chartTexts(cats));
         }
     }
     if (dirty & Values) {
@@ -276,5 +332,7 @@ void LineChart::refresh()
 
 void LineChart::resizeEvent(QResizeEvent*)
 {
-    m_view->setGeometry(rect());
+    // The view follows with the next refresh: resized now, its scene would
+    // be laid out and repainted on a turn of its own.
+    scheduleRefresh(Geometry);
 }

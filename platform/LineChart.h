@@ -65,8 +65,13 @@ protected:
 
 private:
     // The parts of the drawing a setter changed; refresh() brings only these up to date.
-    enum Part { Title = 1, Look = 2, Fonts = 4, Categories = 8, Values = 16 };
+    enum Part { Title = 1, Look = 2, Fonts = 4, Categories = 8, Values = 16, Geometry = 32 };
+    // A label fitted again after a layout lays out again; it settles in two rounds.
+    static constexpr int kMaxLayoutRounds = 4;
     void scheduleRefresh(int parts);
+    void apply(int parts);
+    // Where the line and its points are drawn, in the view.
+    QRect lineArea() const;
     // The width of one category on the axis as last laid out.
     double categoryWidth() const;
     QStringList axisCategories() const;
@@ -84,6 +89,7 @@ private:
     QString m_face;
     Colorref m_back = 0xFFFFFF, m_border = 0x808080, m_titleColor = 0, m_axisColor = 0;
     int m_dirty = 0;
+    bool m_queued = false, m_refreshing = false;
     // The plot width the shown labels were fitted to.
     double m_fittedWidth = -1;
     bool m_borderShown = false;

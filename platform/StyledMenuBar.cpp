@@ -1,5 +1,8 @@
 #include "platform/StyledMenuBar.h"
 #include "platform/ColorConversion.h"
+#include <QActionEvent>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 using Set = std::array<Colorref, StyledMenuBar::kColorCount>;
@@ -64,6 +67,28 @@ void StyledMenuBar::setColors(const std::array<Colorref, kColorCount>& colors, C
     m_colors = colors;
     m_barBackground = barBackground;
     restyle();
+}
+
+void StyledMenuBar::actionEvent(QActionEvent* e)
+{
+    // Qt lays every item of the bar out again for each caption that
+    // changes: the captions a command changes are laid out once, on the
+    // next turn of the event loop, which comes before the frame.
+    if (e->type() != QEvent::ActionChanged || isNativeMenuBar()) {
+        QMenuBar::actionEvent(e);
+        return;
+    }
+    if (m_relayoutQueued)
+        return;
+    m_relayoutQueued = true;
+    QTimer::singleShot(0, this, [this, changed = QPointer<QAction>(e->action())] {
+        m_relayoutQueued = false;
+        QAction* action = changed && actions().contains(changed) ? changed.data() : actions().value(0);
+        if (action) {
+            QActionEvent event(QEvent::ActionChanged, action);
+            QMenuBar::actionEvent(&event);
+        }
+    });
 }
 
 void StyledMenuBar::restyle()

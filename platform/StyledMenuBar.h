@@ -25,9 +25,13 @@ public:
     // Several colours at once draw once.
     void setColors(const std::array<Colorref, kColorCount>& colors, Colorref barBackground);
 
+protected:
+    void actionEvent(QActionEvent* e) override;
+
 private:
     void restyle();
     int m_style = 0;
     std::array<Colorref, kColorCount> m_colors{};
     Colorref m_barBackground = 0xFFFFFF;
+    bool m_relayoutQueued = false;
 };

@@ -243,6 +243,30 @@ private slots:
         QCOMPARE(d.customers.back().salesPoint, QStringLiteral("1.0"));
     }
 
+    // The texts alone come as the whole reading gives them, whatever the
+    // counts, and none from a file that cannot be read.
+    void theTextsAloneComeAsReadGivesThem()
+    {
+        QTemporaryDir dir;
+        const QString full = dir.filePath("full.zmt"), badCounts = dir.filePath("bad.zmt"),
+                      big = dir.filePath("big.zmt");
+        const Document d = filled(5, 4, 1);
+        Document again = parse(encode(d, Content::Sheet)).document;
+        again.memo = d.memo;
+        QVERIFY(writeAll(full, encode(again, Content::Memo)));
+        QVERIFY(writeAll(badCounts, lines({"[ZMT6]", "Qtyt=2", "[Title]", "Content=about#hhfit", "[Memo]", "Content=memo"})));
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(kMaxDocumentBytes + 1));
+        file.close();
+        auto texts = [](const Document& t) {
+            return QStringList{t.technicalCorner, t.customerCorner, t.description, t.memo};
+        };
+        QCOMPARE(texts(readTexts(full)), texts(d));
+        for (const QString& path : {full, badCounts, big, dir.filePath("missing.zmt"), dir.path()})
+            QCOMPARE(texts(readTexts(path)), texts(read(path).document));
+        QCOMPARE(readTexts(badCounts).description, QStringLiteral("about\r\nit"));
+    }
+
     void filesThatCannotBeRead()
     {
         QTemporaryDir dir;
