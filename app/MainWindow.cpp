@@ -39,10 +39,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QIcon>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindowStateChangeEvent>
@@ -133,12 +133,15 @@ void MainWindow::createControls()
 
     toolbar = new QWidget(client);
     toolbar->setAutoFillBackground(true);
-    const QStyle::StandardPixmap icons[] = {QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton,
-                                            QStyle::SP_DialogSaveButton, QStyle::SP_ArrowForward,
-                                            QStyle::SP_ArrowBack};
+    // The program's own pictures, in ToolbarButton's order: the style's
+    // standard icons would search the desktop's icon theme first.
+    const char* const pictures[kToolbarButtonCount] = {"new", "open", "save", "redo", "undo"};
     for (int i = 0; i < kToolbarButtonCount; ++i) {
         auto* b = new QToolButton(toolbar);
-        b->setIcon(smallStandardIcon(icons[i], style()));
+        QIcon icon;
+        for (int size : {16, 32})
+            icon.addFile(QStringLiteral(":/toolbar-%1-%2.png").arg(QLatin1String(pictures[i])).arg(size), QSize(size, size));
+        b->setIcon(icon);
         b->setAutoRaise(true);
         b->setGeometry(i * 25 + 2, 1, 24, 24);
         setToolbarButton(ToolbarButton(i), b);

@@ -300,6 +300,29 @@ private slots:
         QCOMPARE(w->headerLabels[31]->x(), int(1 + 28.5 * unit - 1));
     }
 
+    // Each button shows the program's own copy of the picture the common
+    // style has for it, at both sizes, to the pixel.
+    void toolbarButtonsShowTheStylesPictures()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        const char* const pictures[kToolbarButtonCount] = {"file", "standardbutton-open", "standardbutton-save",
+                                                           "right", "left"};
+        for (int i = 0; i < kToolbarButtonCount; ++i) {
+            const QIcon icon = w->toolbarButton(ToolbarButton(i))->icon();
+            for (int size : {16, 32}) {
+                const QImage style(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
+                                       .arg(QLatin1String(pictures[i]))
+                                       .arg(size));
+                if (style.isNull())
+                    QSKIP("this Qt has no common-style pictures to compare with");
+                const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+                QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                         style.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            }
+        }
+    }
+
     void largestSheetHas190RoofCells()
     {
         MainWindowFixture f;
