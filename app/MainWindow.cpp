@@ -36,6 +36,7 @@
 #include "platform/StatusBar.h"
 #include "platform/StyledMenuBar.h"
 #include "platform/System.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
@@ -62,11 +63,20 @@ MainWindow* MainWindow::instance()
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
+    // The stored language's face before the first control: the controls lay
+    // out their texts as they are made, and Chinese laid out in the desktop's
+    // font would load that font and its fallback for Chinese first.
+    QFont face = font();
+    face.setFamily(fontFace(UiLanguage::storedLanguage()));
+    setFont(face);
     g_mainWindow = this;
     mainWindow = this;
     setMainForm(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     styledMenuBar = new StyledMenuBar(this);
+    // A style sheet puts back the font its widget had when first styled; an
+    // inherited one comes back as the desktop's, so the bar holds its own.
+    styledMenuBar->setFont(face);
     setMenuBar(styledMenuBar);
     CommandTable::buildMenus(this);
     createControls();
@@ -149,9 +159,12 @@ void MainWindow::createControls()
     toolbar->setGeometry(0, 0, 5 * 25 + 4, kToolbarHeight);
     autosaveCaption = new Label(client);
     autosaveCaption->setGeometry(toolbar->width() + 2, 5, 108, 16);
+    // The two boxes have always written in the desktop's font, not the language's face.
     autosaveIntervalBox = new QLineEdit(client);
+    autosaveIntervalBox->setFont(QApplication::font());
     autosaveIntervalBox->setGeometry(autosaveCaption->x() + autosaveCaption->width() + 1, 3, 30, 20);
     cellPositionBox = new QLineEdit(client);
+    cellPositionBox->setFont(QApplication::font());
     cellPositionBox->setReadOnly(true);
     cellPositionBox->setGeometry(autosaveIntervalBox->x() + autosaveIntervalBox->width() + 30, 3, 50, 20);
     for (int i = 0; i < 2; ++i)
@@ -211,7 +224,9 @@ void MainWindow::createControls()
     busyBar = new Label(client, 32);
     busyBar->setBackColor(0x00C000);
     busyBar->hide();
+    // It too has always written in the desktop's font.
     loadingLabel = new Label(client);
+    loadingLabel->setFont(QApplication::font());
     loadingLabel->setTransparent(true);
     loadingLabel->hide();
 

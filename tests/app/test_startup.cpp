@@ -16,11 +16,13 @@
 #include "platform/LineChart.h"
 #include "platform/Settings.h"
 #include "platform/StatusBar.h"
+#include "platform/StyledMenuBar.h"
 #include "platform/System.h"
 #include "platform/WindowInput.h"
 #include "support/FullFileSystem.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QDir>
@@ -128,6 +130,32 @@ private slots:
             QCOMPARE(w->technicalChart->title(), QStringLiteral("Technical evaluation"));
             QCOMPARE(w->matrixGrid->cellFontFace(7, 7), QStringLiteral("Arial"));
         }
+    }
+
+    // The window is made in the stored language's face, so nothing lays out
+    // its texts in the desktop's font first; the boxes that have always shown
+    // the desktop's font keep it, and a theme's style sheet leaves the bar's face.
+    void controlsAreMadeInTheStoredFace_data()
+    {
+        QTest::addColumn<QString>("lan");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("EN") << "EN" << "Arial";
+        QTest::newRow("CN") << "CN" << "宋体";
+        QTest::newRow("lower-case en") << "en" << "宋体";
+    }
+    void controlsAreMadeInTheStoredFace()
+    {
+        QFETCH(QString, lan);
+        QFETCH(QString, face);
+        MainWindowFixture f;
+        f.setSetting("Lan", lan);
+        MainWindow* w = f.start();
+        QCOMPARE(w->font().family(), face);
+        for (QWidget* own : std::initializer_list<QWidget*>{w->autosaveIntervalBox, w->cellPositionBox, w->loadingLabel})
+            QCOMPARE(own->font(), QApplication::font());
+        w->menu(MenuId::ThemeBlue)->trigger();
+        w->menu(MenuId::ThemeGrey)->trigger();
+        QCOMPARE(w->styledMenuBar->font().family(), face);
     }
 
     void themeAndFontSettings_data()
