@@ -37,13 +37,14 @@
 #include "platform/StatusBar.h"
 #include "platform/StyledMenuBar.h"
 #include "platform/System.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QIcon>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindowStateChangeEvent>
@@ -63,11 +64,20 @@ MainWindow* MainWindow::instance()
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
+    // The stored language's face before the first control: the controls lay
+    // out their texts as they are made, and Chinese laid out in the desktop's
+    // font would load that font and its fallback for Chinese first.
+    QFont face = font();
+    face.setFamily(fontFace(UiLanguage::storedLanguage()));
+    setFont(face);
     g_mainWindow = this;
     mainWindow = this;
     setMainForm(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     styledMenuBar = new StyledMenuBar(this);
+    // A style sheet puts back the font its widget had when first styled; an
+    // inherited one comes back as the desktop's, so the bar holds its own.
+    styledMenuBar->setFont(face);
     setMenuBar(styledMenuBar);
     CommandTable::buildMenus(this);
     createControls();
@@ -135,12 +145,15 @@ void MainWindow::createControls()
 
     toolbar = new QWidget(client);
     toolbar->setAutoFillBackground(true);
-    const QStyle::StandardPixmap icons[] = {QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton,
-                                            QStyle::SP_DialogSaveButton, QStyle::SP_ArrowForward,
-                                            QStyle::SP_ArrowBack};
+    // The program's own pictures, in ToolbarButton's order: the style's
+    // standard icons would search the desktop's icon theme first.
+    const char* const pictures[kToolbarButtonCount] = {"new", "open", "save", "redo", "undo"};
     for (int i = 0; i < kToolbarButtonCount; ++i) {
         auto* b = new QToolButton(toolbar);
-        b->setIcon(smallStandardIcon(icons[i], style()));
+        QIcon icon;
+        for (int size : {16, 32})
+            icon.addFile(QStringLiteral(":/toolbar-%1-%2.png").arg(QLatin1String(pictures[i])).arg(size), QSize(size, size));
+        b->setIcon(icon);
         b->setAutoRaise(true);
         b->setGeometry(i * 25 + 2, 1, 24, 24);
         setToolbarButton(ToolbarButton(i), b);
@@ -148,9 +161,12 @@ void MainWindow::createControls()
     toolbar->setGeometry(0, 0, 5 * 25 + 4, kToolbarHeight);
     autosaveCaption = new Label(client);
     autosaveCaption->setGeometry(toolbar->width() + 2, 5, 108, 16);
+    // The two boxes have always written in the desktop's font, not the language's face.
     autosaveIntervalBox = new QLineEdit(client);
+    autosaveIntervalBox->setFont(QApplication::font());
     autosaveIntervalBox->setGeometry(autosaveCaption->x() + autosaveCaption->width() + 1, 3, 30, 20);
     cellPositionBox = new QLineEdit(client);
+    cellPositionBox->setFont(QApplication::font());
     cellPositionBox->setReadOnly(true);
     cellPositionBox->setGeometry(autosaveIntervalBox->x() + autosaveIntervalBox->width() + 30, 3, 50, 20);
     for (int i = 0; i < 2; ++i)
@@ -210,7 +226,9 @@ void MainWindow::createControls()
     busyBar = new Label(client, 32);
     busyBar->setBackColor(0x00C000);
     busyBar->hide();
+    // It too has always written in the desktop's font.
     loadingLabel = new Label(client);
+    loadingLabel->setFont(QApplication::font());
     loadingLabel->setTransparent(true);
     loadingLabel->hide();
 

@@ -31,6 +31,10 @@ std::unique_ptr<ProgramState> g_state;
 void initPlatform()
 {
     initProgramResources();
+    // The menu bar belongs to the window, whose layout counts on it. Asking
+    // the desktop for a global menu instead waits for the session bus, on
+    // every start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // The program asks for the Windows faces; these are their Debian stand-ins.
     QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));

@@ -4,6 +4,9 @@
 // reference is measured in the same run. A command is timed up to the end of
 // the last frame it makes the window paint; "frames<TAB>NAME<TAB>N" is the
 // median count of the frames one run of it paints, which should be 1.
+// "startup --new-process" starts the program and the one-line reference as a
+// user would, on the user's platform, and also prints their peak memory as
+// "memory<TAB>NAME<TAB>MIB".
 #include "analysis/CompareWindow.h"
 #include "analysis/CorrelationRoof.h"
 #include "analysis/Snapshots.h"
@@ -45,7 +48,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QFile>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QMenuBar>
 #include <QRegion>
 #include <QTemporaryDir>
@@ -56,6 +59,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -224,27 +234,99 @@ int runStartup(int runs)
     return 0;
 }
 
-// One start of a program in a new process up to its first painted frame, which
-// the program reports through its first-frame hook.
-double timeNewProcess(const QString& program, const QString& workingDirectory)
+// The platform a user's own start of the program gets: the one the caller
+// names, else the X server of DISPLAY, else offscreen. Read before the
+// benchmark puts itself offscreen.
+QByteArray g_userPlatform;
+
+QByteArray userPlatform()
 {
-    QProcess p;
+    const QByteArray named = qgetenv("QT_QPA_PLATFORM");
+    if (!named.isEmpty())
+        return named;
+    return qEnvironmentVariableIsEmpty("DISPLAY") ? QByteArray("offscreen") : QByteArray("xcb");
+}
+
+struct NewProcessRun {
+    double firstFrameMs = -1;
+    long peakKb = -1;  // the child's largest resident set, from wait4
+};
+
+// One start of a program in a new process up to its first painted frame, which
+// the program reports through its first-frame hook. posix_spawn and wait4 in
+// place of QProcess: only wait4 tells the child's own peak memory.
+NewProcessRun runNewProcess(const QString& program, const QString& workingDirectory)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(FirstFrameReport::kVariable), QStringLiteral("1"));
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(workingDirectory);
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLocal8Bit(g_userPlatform));
+    std::vector<QByteArray> envText;
+    for (const QString& entry : env.toStringList())
+        envText.push_back(entry.toLocal8Bit());
+    std::vector<char*> envp;
+    for (QByteArray& e : envText)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    QByteArray path = QFile::encodeName(program);
+    char* argv[] = {path.data(), nullptr};
+
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addchdir_np(&actions, QFile::encodeName(workingDirectory).constData());
+    NewProcessRun run;
     const long long start = FirstFrameReport::monotonicNs();
-    p.start(program, QStringList());
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-        return -1;
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, path.constData(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (spawned != 0) {
+        ::close(out[0]);
+        return {};
     }
-    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+    // Read up to the frame's line, not to the end: a helper the program
+    // started (a session bus launcher) may keep the pipe open after it ends.
+    QByteArray output;
+    const long long deadline = start + 30'000'000'000LL;
+    auto reported = [&output] {
+        const qsizetype at = output.indexOf("frame\t");
+        return at >= 0 && output.indexOf('\n', at) >= 0;
+    };
+    bool failed = false;
+    while (!reported()) {
+        const long long left = (deadline - FirstFrameReport::monotonicNs()) / 1'000'000;
+        pollfd fd{out[0], POLLIN, 0};
+        char buffer[4096];
+        const ssize_t n = left > 0 && ::poll(&fd, 1, int(left)) > 0 ? ::read(out[0], buffer, sizeof buffer) : -1;
+        if (n <= 0) {
+            failed = true;
+            break;
+        }
+        output.append(buffer, n);
+    }
+    int status = 0;
+    rusage usage{};
+    pid_t done = 0;
+    while ((done = ::wait4(pid, &status, WNOHANG, &usage)) == 0 && FirstFrameReport::monotonicNs() < deadline)
+        ::usleep(1000);
+    // Closed once the program is gone, so that nothing it writes after the
+    // frame meets a closed pipe.
+    ::close(out[0]);
+    if (done != pid) {
+        ::kill(pid, SIGKILL);
+        ::wait4(pid, &status, 0, &usage);
+        return {};
+    }
+    if (failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    for (const QByteArray& line : output.split('\n'))
         if (line.startsWith("frame\t"))
-            return (line.mid(6).toLongLong() - start) / 1e6;
-    return -1;
+            run.firstFrameMs = (line.mid(6).toLongLong() - start) / 1e6;
+    run.peakKb = usage.ru_maxrss;
+    return run;
 }
 
 int runStartupNewProcess(int runs)
@@ -256,21 +338,28 @@ int runStartupNewProcess(int runs)
         std::fprintf(stderr, "zmt-bench: cannot copy %s\n", ZMT_EXECUTABLE);
         return 1;
     }
-    std::vector<double> app, base;
+    std::vector<double> app, base, appKb, baseKb;
     for (int i = 0; i < runs; ++i) {
-        const double a = timeNewProcess(zmt, dir.path());
-        const double b = timeNewProcess(QStringLiteral(CHINESE_LINE_EXECUTABLE), dir.path());
-        if (a < 0 || b < 0) {
+        const NewProcessRun a = runNewProcess(zmt, dir.path());
+        const NewProcessRun b = runNewProcess(QStringLiteral(CHINESE_LINE_EXECUTABLE), dir.path());
+        if (a.firstFrameMs < 0 || b.firstFrameMs < 0) {
             std::fprintf(stderr, "zmt-bench: a program did not report its first frame\n");
             return 1;
         }
-        app.push_back(a);
-        base.push_back(b);
+        app.push_back(a.firstFrameMs);
+        base.push_back(b.firstFrameMs);
+        appKb.push_back(double(a.peakKb));
+        baseKb.push_back(double(b.peakKb));
     }
     const double s = median(app), b = median(base);
+    const double sKb = median(appKb), bKb = median(baseKb);
+    std::printf("platform\tstartup\t%s\n", g_userPlatform.constData());
     std::printf("time\tstartup\t%.3f\n", s);
     std::printf("time\tchinese-line\t%.3f\n", b);
     std::printf("ratio\tstartup\t%.2f\n", b > 0 ? s / b : 0.0);
+    std::printf("memory\tstartup\t%.1f\n", sKb / 1024);
+    std::printf("memory\tchinese-line\t%.1f\n", bKb / 1024);
+    std::printf("ratio\tmemory\t%.2f\n", bKb > 0 ? sKb / bKb : 0.0);
     return 0;
 }
 
@@ -1084,6 +1173,7 @@ int usage()
 
 int main(int argc, char** argv)
 {
+    g_userPlatform = userPlatform();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     BenchApplication app(argc, argv);

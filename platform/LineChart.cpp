@@ -39,6 +39,13 @@ LineChart::LineChart(QWidget* parent) : QWidget(parent)
     // name is cut here to what its category holds.
     m_axisX->setTruncateLabels(false);
     m_axisY->setTruncateLabels(false);
+    // The axes take the chart's fonts before they join it; the chart would
+    // first lay out their titles in its theme's bold default face, a font
+    // nothing shows.
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(m_axisX), static_cast<QAbstractAxis*>(m_axisY)}) {
+        axis->setTitleFont(chartFont(m_face, m_axisSize));
+        axis->setLabelsFont(chartFont(m_face, m_labelSize));
+    }
     m_chart->addAxis(m_axisX, Qt::AlignBottom);
     m_chart->addAxis(m_axisY, Qt::AlignLeft);
     m_series->attachAxis(m_axisX);

@@ -239,29 +239,6 @@ QStyle* spinArrowStyle()
 }
 }  // namespace
 
-QIcon smallStandardIcon(QStyle::StandardPixmap which, const QStyle* style)
-{
-    // Qt's own pictures of the common style, when no icon theme replaces them.
-    const char* name = nullptr;
-    switch (which) {
-    case QStyle::SP_FileIcon: name = "file"; break;
-    case QStyle::SP_DialogOpenButton: name = "standardbutton-open"; break;
-    case QStyle::SP_DialogSaveButton: name = "standardbutton-save"; break;
-    case QStyle::SP_ArrowForward: name = QGuiApplication::isRightToLeft() ? "left" : "right"; break;
-    case QStyle::SP_ArrowBack: name = QGuiApplication::isRightToLeft() ? "right" : "left"; break;
-    default: break;
-    }
-    if (!name || !QIcon::themeName().isEmpty())
-        return style->standardIcon(which);
-    const QString base = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(QLatin1String(name));
-    if (!QFile::exists(base.arg(16)) || !QFile::exists(base.arg(32)))
-        return style->standardIcon(which);
-    QIcon icon;
-    icon.addFile(base.arg(16), QSize(16, 16));
-    icon.addFile(base.arg(32), QSize(32, 32));
-    return icon;
-}
-
 namespace {
 constexpr const char* kOwnStyleSheet = "zmtOwnStyleSheet";
 }  // namespace

@@ -1,6 +1,4 @@
 #pragma once
-#include <QIcon>
-#include <QStyle>
 #include <QDateTime>
 #include <QByteArray>
 #include <QString>
@@ -65,10 +63,6 @@ void applyVisualStyle(QWidget* root);
 // A control whose style sheet its window sets from the theme: the visual
 // style leaves it alone.
 void keepOwnStyleSheet(QWidget* control);
-
-// The style's standard icon at the small sizes a tool button shows. Reading
-// only those (not the large ones too) saves a noticeable part of start-up.
-QIcon smallStandardIcon(QStyle::StandardPixmap which, const QStyle* style);
 
 // Runs queued window work without letting user input in, so that no second
 // command can start in the middle of one.

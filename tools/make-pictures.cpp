@@ -2,6 +2,8 @@
 //   logo.png      the About box logo, drawn here
 //   guide-en.png  the main window with a fixed-seed 15 x 20 example and the
 //   guide-zh.png  nine numbered callouts of the quick-start guide
+//   toolbar-*.png the five toolbar pictures at 16 and 32 pixels, taken from
+//                 Qt's common style
 // Usage: zmt-pictures [output folder]
 #include "app/MainWindow.h"
 #include "app/Program.h"
@@ -18,6 +20,7 @@
 #include "platform/System.h"
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTemporaryDir>
@@ -159,6 +162,28 @@ QImage renderLogo()
     return image;
 }
 
+// The toolbar's pictures are the ones the common style has for a new file,
+// open, save, forward and back; the program reads its own copies, so that
+// start-up asks no icon theme for them.
+bool copyToolbarPictures(const QString& out)
+{
+    const std::pair<const char*, const char*> pictures[] = {
+        {"new", "file"}, {"open", "standardbutton-open"}, {"save", "standardbutton-save"},
+        {"redo", "right"}, {"undo", "left"}};
+    bool ok = true;
+    for (const auto& [name, styleName] : pictures) {
+        for (int size : {16, 32}) {
+            QFile from(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
+                           .arg(QLatin1String(styleName))
+                           .arg(size));
+            QFile to(QStringLiteral("%1/toolbar-%2-%3.png").arg(out, QLatin1String(name)).arg(size));
+            ok = from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                 && to.write(from.readAll()) == from.size() && ok;
+        }
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -170,6 +195,7 @@ int main(int argc, char** argv)
     bool ok = renderLogo().save(out + "/logo.png");
     ok = renderGuide(Language::English, 1496, 757).save(out + "/guide-en.png") && ok;
     ok = renderGuide(Language::Chinese, 1502, 757).save(out + "/guide-zh.png") && ok;
+    ok = copyToolbarPictures(out) && ok;
     std::printf("%s: %s\n", ok ? "written" : "FAILED", qPrintable(out));
     return ok ? 0 : 1;
 }

@@ -16,11 +16,13 @@
 #include "platform/LineChart.h"
 #include "platform/Settings.h"
 #include "platform/StatusBar.h"
+#include "platform/StyledMenuBar.h"
 #include "platform/System.h"
 #include "platform/WindowInput.h"
 #include "support/FullFileSystem.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QDir>
@@ -128,6 +130,32 @@ private slots:
             QCOMPARE(w->technicalChart->title(), QStringLiteral("Technical evaluation"));
             QCOMPARE(w->matrixGrid->cellFontFace(7, 7), QStringLiteral("Arial"));
         }
+    }
+
+    // The window is made in the stored language's face, so nothing lays out
+    // its texts in the desktop's font first; the boxes that have always shown
+    // the desktop's font keep it, and a theme's style sheet leaves the bar's face.
+    void controlsAreMadeInTheStoredFace_data()
+    {
+        QTest::addColumn<QString>("lan");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("EN") << "EN" << "Arial";
+        QTest::newRow("CN") << "CN" << "宋体";
+        QTest::newRow("lower-case en") << "en" << "宋体";
+    }
+    void controlsAreMadeInTheStoredFace()
+    {
+        QFETCH(QString, lan);
+        QFETCH(QString, face);
+        MainWindowFixture f;
+        f.setSetting("Lan", lan);
+        MainWindow* w = f.start();
+        QCOMPARE(w->font().family(), face);
+        for (QWidget* own : std::initializer_list<QWidget*>{w->autosaveIntervalBox, w->cellPositionBox, w->loadingLabel})
+            QCOMPARE(own->font(), QApplication::font());
+        w->menu(MenuId::ThemeBlue)->trigger();
+        w->menu(MenuId::ThemeGrey)->trigger();
+        QCOMPARE(w->styledMenuBar->font().family(), face);
     }
 
     void themeAndFontSettings_data()
@@ -298,6 +326,29 @@ private slots:
         QCOMPARE(w->headerLabels[30]->geometry(),
                  QRect(1 + 28 * unit, 160 + row * 24 + 2, int(unit / 2.0 - 1), 4 * row - 5));
         QCOMPARE(w->headerLabels[31]->x(), int(1 + 28.5 * unit - 1));
+    }
+
+    // Each button shows the program's own copy of the picture the common
+    // style has for it, at both sizes, to the pixel.
+    void toolbarButtonsShowTheStylesPictures()
+    {
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        const char* const pictures[kToolbarButtonCount] = {"file", "standardbutton-open", "standardbutton-save",
+                                                           "right", "left"};
+        for (int i = 0; i < kToolbarButtonCount; ++i) {
+            const QIcon icon = w->toolbarButton(ToolbarButton(i))->icon();
+            for (int size : {16, 32}) {
+                const QImage style(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
+                                       .arg(QLatin1String(pictures[i]))
+                                       .arg(size));
+                if (style.isNull())
+                    QSKIP("this Qt has no common-style pictures to compare with");
+                const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+                QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                         style.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            }
+        }
     }
 
     void largestSheetHas190RoofCells()
