@@ -131,9 +131,18 @@ bool readRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes, Fi
         ::close(fd);
         return false;
     }
-    // The file may grow after fstat: reading one byte past the limit tells
-    // without taking all of it into memory.
-    *bytes = maxBytes >= 0 ? file.read(maxBytes + 1) : file.readAll();
+    // Asks for the size fstat gave and one byte more, not for the limit:
+    // read(n) reserves n bytes, and the result keeps them. A file that grew
+    // after fstat is read on, one byte past the limit telling without taking
+    // all of it into memory.
+    if (maxBytes >= 0) {
+        const qint64 expected = qMin(qint64(st.st_size), maxBytes);
+        *bytes = file.read(expected + 1);
+        if (bytes->size() > expected && bytes->size() <= maxBytes)
+            bytes->append(file.read(maxBytes + 1 - bytes->size()));
+    } else {
+        *bytes = file.readAll();
+    }
     if (file.error() != QFileDevice::NoError || (maxBytes >= 0 && bytes->size() > maxBytes)) {
         bytes->clear();
         return false;
