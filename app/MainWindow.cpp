@@ -32,6 +32,7 @@
 #include "platform/Label.h"
 #include "platform/LineChart.h"
 #include "platform/PlainTextBox.h"
+#include "platform/ProgramStyle.h"
 #include "platform/Settings.h"
 #include "platform/ShapeBox.h"
 #include "platform/StatusBar.h"
@@ -150,10 +151,8 @@ void MainWindow::createControls()
     const char* const pictures[kToolbarButtonCount] = {"new", "open", "save", "redo", "undo"};
     for (int i = 0; i < kToolbarButtonCount; ++i) {
         auto* b = new QToolButton(toolbar);
-        QIcon icon;
-        for (int size : {16, 32})
-            icon.addFile(QStringLiteral(":/toolbar-%1-%2.png").arg(QLatin1String(pictures[i])).arg(size), QSize(size, size));
-        b->setIcon(icon);
+        const QString name = QStringLiteral(":/toolbar-%1-%2.png").arg(QLatin1String(pictures[i]));
+        b->setIcon(pngIcon({name.arg(16), name.arg(32)}));
         b->setAutoRaise(true);
         b->setGeometry(i * 25 + 2, 1, 24, 24);
         setToolbarButton(ToolbarButton(i), b);

@@ -7,6 +7,7 @@
 #include "platform/DiskWork.h"
 #include "platform/FirstFrameReport.h"
 #include "platform/Net.h"
+#include "platform/ProgramStyle.h"
 #include "platform/Settings.h"
 #include <QApplication>
 #include <QDir>
@@ -31,6 +32,7 @@ std::unique_ptr<ProgramState> g_state;
 void initPlatform()
 {
     initProgramResources();
+    installProgramStyle();
     // The menu bar belongs to the window, whose layout counts on it. Asking
     // the desktop for a global menu instead waits for the session bus, on
     // every start.
