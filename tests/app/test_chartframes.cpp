@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <optional>
 
@@ -139,6 +140,9 @@ private slots:
         QFETCH(bool, technical);
         MainWindowFixture f;
         MainWindow* w = f.start();
+        // The clock's tick paints a frame of its own, which on a loaded
+        // machine falls among the command's.
+        w->clockTimer->stop();
         fullDocument(f, f.dir() + "/full.zmt");
         const QList<QWidget*> charts{w->customerChart, w->technicalChart};
         {
