@@ -49,17 +49,24 @@ void runOn(MainWindow* w)
     ((w->features().*Feature).*Method)();
 }
 
+// A command function handed one of the feature objects.
+template <auto F, auto Feature>
+void runHanded(MainWindow* w)
+{
+    F(w->features().*Feature);
+}
+
 // The command of a preset.
 template <FontPreset P>
-void runFontPreset(MainWindow*)
+void runFontPreset(MainWindow* w)
 {
-    UiFont::onFontPresetCommand(P);
+    w->features().uiFont.onFontPresetCommand(P);
 }
 
 template <ThemeId T>
-void runThemePreset(MainWindow*)
+void runThemePreset(MainWindow* w)
 {
-    ThemeManager::onThemePresetCommand(T);
+    w->features().themeManager.onThemePresetCommand(T);
 }
 
 using M = MenuId;
@@ -90,29 +97,34 @@ constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
      run<MatrixEditor::onDeleteRowCommand>},
     {M::DeleteColumn, {"&M. 删除一列", "&M. Delete 1 column"}, M::Edit, 0, run<MatrixEditor::onDeleteColumnCommand>},
     {M::RoofHeight, {"&W. 屋顶高度", "&W. Roof height"}, M::Edit, Submenu, nullptr},
-    {M::RoofHeightUp, {"&A. + 10", "&A. + 10"}, M::RoofHeight, 0, run<LayoutHeights::onRoofHeightUpCommand>},
-    {M::RoofHeightDown, {"&B. - 10", "&B. - 10"}, M::RoofHeight, 0, run<LayoutHeights::onRoofHeightDownCommand>},
+    {M::RoofHeightUp, {"&A. + 10", "&A. + 10"}, M::RoofHeight, 0,
+     runOn<&Features::layoutHeights, &LayoutHeights::onRoofHeightUpCommand>},
+    {M::RoofHeightDown, {"&B. - 10", "&B. - 10"}, M::RoofHeight, 0,
+     runOn<&Features::layoutHeights, &LayoutHeights::onRoofHeightDownCommand>},
     {M::RoofHeightCustom, {"&D. 自定义...", "&D. Customized..."}, M::RoofHeight, 0,
-     run<LayoutHeights::onRoofHeightCustomCommand>},
+     runOn<&Features::layoutHeights, &LayoutHeights::onRoofHeightCustomCommand>},
     {M::RowHeight, {"&H. 表格行高", "&H. Row height"}, M::Edit, Submenu, nullptr},
-    {M::RowHeightUp, {"&A. + 1", "&A. + 1"}, M::RowHeight, 0, run<LayoutHeights::onRowHeightUpCommand>},
-    {M::RowHeightDown, {"&B. - 1", "&B. - 1"}, M::RowHeight, 0, run<LayoutHeights::onRowHeightDownCommand>},
+    {M::RowHeightUp, {"&A. + 1", "&A. + 1"}, M::RowHeight, 0,
+     runOn<&Features::layoutHeights, &LayoutHeights::onRowHeightUpCommand>},
+    {M::RowHeightDown, {"&B. - 1", "&B. - 1"}, M::RowHeight, 0,
+     runOn<&Features::layoutHeights, &LayoutHeights::onRowHeightDownCommand>},
     {M::RowHeightCustom, {"&D. 自定义...", "&D. Customized..."}, M::RowHeight, 0,
-     run<LayoutHeights::onRowHeightCustomCommand>},
+     runOn<&Features::layoutHeights, &LayoutHeights::onRowHeightCustomCommand>},
     {M::ClearCorrelations, {"&A. 清空相关性", "&A. Clear correlations"}, M::Edit, 0,
      run<MatrixEditor::onClearCorrelationsCommand>},
     {M::Memo, {"&N. 备忘", "&N. Memo"}, M::Edit, 0, run<MemoDialog::onMemoCommand>},
 
     {M::View, {"&V. 查看", "&V. View"}, kBar, Submenu, nullptr},
-    {M::ShowCharts, {"&C. 显示图表", "&C. Display chart"}, M::View, kToggle, run<ViewOptions::onShowChartsCommand>},
+    {M::ShowCharts, {"&C. 显示图表", "&C. Display chart"}, M::View, kToggle,
+     runOn<&Features::viewOptions, &ViewOptions::onShowChartsCommand>},
     {M::ShowDescription, {"&T. 显示项目说明", "&T. Display description"}, M::View, kToggle,
-     run<ViewOptions::onShowDescriptionCommand>},
+     runOn<&Features::viewOptions, &ViewOptions::onShowDescriptionCommand>},
     {M::ShowToolbar, {"&O. 显示工具条", "&O. Display toolbar"}, M::View, kToggle | CheckedAtBuild,
-     run<ViewOptions::onShowToolbarCommand>},
+     runOn<&Features::viewOptions, &ViewOptions::onShowToolbarCommand>},
     {M::MarkRow, {"&H. 标记整行", "&H. Mark entire row"}, M::View, kToggle | CheckedAtBuild,
-     run<ViewOptions::onMarkRowCommand>},
+     runOn<&Features::viewOptions, &ViewOptions::onMarkRowCommand>},
     {M::MarkColumn, {"&V. 标记整列", "&V. Mark entire column"}, M::View, kToggle | CheckedAtBuild,
-     run<ViewOptions::onMarkColumnCommand>},
+     runOn<&Features::viewOptions, &ViewOptions::onMarkColumnCommand>},
     {M::MarkCorrelation, {"&R. 标记相关性（右键）", "&R. Mark correlation (right-click)"}, M::View,
      kToggle | CheckedAtBuild, run<CorrelationRoof::onMarkCorrelationCommand>},
 
@@ -139,12 +151,14 @@ constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
     {M::FontMuchLarger, {"&M. 更大", "&M. Much larger"}, M::FontSize, Checkable, runFontPreset<FontPreset::MuchLarger>},
     {M::FontLargest, {"&H. 最大", "&H. Largest"}, M::FontSize, Checkable, runFontPreset<FontPreset::Largest>},
     // Customized keeps its check until the command decides.
-    {M::FontCustom, {"&C. 自定义", "&C. Customized"}, M::FontSize, kToggle, run<UiFont::onFontCustomCommand>},
+    {M::FontCustom, {"&C. 自定义", "&C. Customized"}, M::FontSize, kToggle,
+     runOn<&Features::uiFont, &UiFont::onFontCustomCommand>},
 
     {M::Language, {"&L. 语言", "&L. Language"}, kBar, Submenu, nullptr},
-    {M::LanguageChinese, {"&C. 中文", "&C. 中文"}, M::Language, Checkable, run<UiLanguage::onLanguageChineseCommand>},
+    {M::LanguageChinese, {"&C. 中文", "&C. 中文"}, M::Language, Checkable,
+     runOn<&Features::uiLanguage, &UiLanguage::onLanguageChineseCommand>},
     {M::LanguageEnglish, {"&E. English", "&E. English"}, M::Language, Checkable,
-     run<UiLanguage::onLanguageEnglishCommand>},
+     runOn<&Features::uiLanguage, &UiLanguage::onLanguageEnglishCommand>},
 
     {M::Theme, {"&T. 主题", "&T. Theme"}, kBar, Submenu, nullptr},
     {M::ThemeGrey, {"&G. 灰色", "&G. Grey"}, M::Theme, Checkable, runThemePreset<ThemeId::Grey>},
@@ -152,15 +166,18 @@ constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
     {M::ThemeGreen, {"&L. 绿色", "&L. Green"}, M::Theme, Checkable, runThemePreset<ThemeId::Green>},
     {M::ThemeYellow, {"&Y. 黄色", "&Y. Yellow"}, M::Theme, Checkable, runThemePreset<ThemeId::Yellow>},
     {M::ThemeRed, {"&R. 红色", "&R. Red"}, M::Theme, Checkable, runThemePreset<ThemeId::Red>},
-    {M::ThemeCustom, {"&C. 自定义", "&C. Customized"}, M::Theme, Checkable, run<ThemeDialog::onThemeCustomCommand>},
+    {M::ThemeCustom, {"&C. 自定义", "&C. Customized"}, M::Theme, Checkable,
+     runHanded<ThemeDialog::onThemeCustomCommand, &Features::themeManager>},
 
     {M::Help, {"&H. 帮助", "&H. Help"}, kBar, Submenu, nullptr},
     {M::HowToUse, {"&U. 快速入门", "&U. How to use"}, M::Help, 0, run<QuickStartDialog::onHowToUseCommand>},
     {M::Example, {"&E. 示例 (随机)", "&E. Example (random)"}, M::Help, 0, run<ExampleGenerator::onExampleCommand>},
     {M::HomePage, {"&W. 官网", "&W. HomePage"}, M::Help, 0, run<HelpLinks::onHomePageCommand>},
     {M::LatestVersion, {"&V. 下载最新版", "&V. Latest version"}, M::Help, 0, run<HelpLinks::onLatestVersionCommand>},
-    {M::CheckUpdate, {"&C. 检查更新", "&C. Check for update"}, M::Help, 0, run<UpdateChecker::onCheckUpdateCommand>},
-    {M::Feedback, {"&F. 问题反馈", "&F. Feedback"}, M::Help, 0, run<FeedbackDialog::onFeedbackCommand>},
+    {M::CheckUpdate, {"&C. 检查更新", "&C. Check for update"}, M::Help, 0,
+     runOn<&Features::updateChecker, &UpdateChecker::onCheckUpdateCommand>},
+    {M::Feedback, {"&F. 问题反馈", "&F. Feedback"}, M::Help, 0,
+     runHanded<FeedbackDialog::onFeedbackCommand, &Features::onlineServices>},
     {M::SecurityCertificate, {"&S. 安全认证", "&S. Security certificate"}, M::Help, 0,
      run<HelpLinks::onSecurityCertificateCommand>},
     {M::About, {"&A. 关于", "&A. About"}, M::Help, 0, run<AboutDialog::onAboutCommand>},

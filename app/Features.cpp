@@ -1,6 +1,13 @@
 #include "app/Features.h"
 #include "form/MainForm.h"
 
-Features::Features([[maybe_unused]] MainForm& form)
+Features::Features(MainForm& form)
+    : viewOptions(form),
+      layoutHeights(*form.roofCanvas),
+      uiFont(form),
+      themeManager(form),
+      uiLanguage(form, uiFont),
+      onlineServices(form),
+      updateChecker(onlineServices, *form.updateNoticeTimer)
 {
 }

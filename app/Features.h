@@ -1,4 +1,10 @@
 #pragma once
+#include "appearance/LayoutHeights.h"
+#include "appearance/ThemeManager.h"
+#include "appearance/UiFont.h"
+#include "appearance/UiLanguage.h"
+#include "appearance/ViewOptions.h"
+#include "help/OnlineServices.h"
 
 class MainForm;
 
@@ -17,8 +23,15 @@ public:
     // matrix
 
     // appearance
+    ViewOptions viewOptions;
+    LayoutHeights layoutHeights;
+    UiFont uiFont;
+    ThemeManager themeManager;
+    UiLanguage uiLanguage;
 
     // help
+    OnlineServices onlineServices;
+    UpdateChecker updateChecker;
 
     // analysis
 

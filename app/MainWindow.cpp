@@ -238,7 +238,7 @@ void MainWindow::createControls()
     busyTimer = new QTimer(this);
     connect(busyTimer, &QTimer::timeout, this, [this] { BusyIndicator::onTick(this); });
     updateNoticeTimer = new QTimer(this);
-    connect(updateNoticeTimer, &QTimer::timeout, this, [] { UpdateChecker::onAutoCheckTick(); });
+    connect(updateNoticeTimer, &QTimer::timeout, this, [this] { m_features->updateChecker.onAutoCheckTick(); });
     autosaveTimer = new QTimer(this);
 
     connect(matrixGrid, &Grid::focusLost, this, [] { MatrixSheet::hideMarkLines(); });
@@ -248,7 +248,6 @@ void MainWindow::createControls()
     Autosave::install(this);
     CurveCharts::install(this);
     CorrelationRoof::install(this);
-    UiFont::install(this);
 }
 
 namespace {
@@ -337,9 +336,9 @@ void placeFixedControls(MainWindow* w)
 }
 
 // Every fixed text, and the first caption, come from the language command.
-void applyStoredLanguage()
+void applyStoredLanguage(MainWindow* w)
 {
-    UiLanguage::switchTo(UiLanguage::storedLanguage());
+    w->features().uiLanguage.switchTo(UiLanguage::storedLanguage());
 }
 
 // Part widths, the grid's frame lines, the welcome and the start-up time.
@@ -356,11 +355,12 @@ void fillStatusBar(MainWindow* w)
 }
 
 // Theme and font size as config.ini holds them.
-void applyStoredAppearance()
+void applyStoredAppearance(MainWindow* w)
 {
-    ThemeManager::applyStoredTheme();
-    UiFont::applyStoredFontSize();
-    ThemeManager::applyTheme();
+    Features& f = w->features();
+    f.themeManager.applyStoredTheme();
+    f.uiFont.applyStoredFontSize();
+    f.themeManager.applyTheme();
 }
 
 // The first start of a day shows the update notice shortly after start-up.
@@ -400,9 +400,9 @@ void MainWindow::onCreated()
     fitToScreen(this);
     placeFixedControls(this);
     MatrixSheet::buildLayout();
-    applyStoredLanguage();
+    applyStoredLanguage(this);
     fillStatusBar(this);
-    applyStoredAppearance();
+    applyStoredAppearance(this);
     armDailyUpdateCheck(this);
     showStartPageIfAsked(this);
     matrixGrid->setEditable(true);

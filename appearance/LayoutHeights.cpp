@@ -9,7 +9,6 @@
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 
-namespace LayoutHeights {
 namespace {
 
 // Asks for a height; the answer's number when it lies in [minimum, maximum].
@@ -31,20 +30,19 @@ bool askHeight(const QString& rangeLine, const QString& currentLine, int minimum
 
 }  // namespace
 
-int stepDown(int height, int step, int minimum)
+int LayoutHeights::stepDown(int height, int step, int minimum)
 {
     return height - step >= minimum ? height - step : std::min(height, minimum);
 }
 
-int maxRowHeight()
+int LayoutHeights::maxRowHeight() const
 {
     // The sheet's own rule: the last row ends above the status bar.
     const int rows = std::max(1, currentLayout().gridRowCount());
-    return MatrixSheet::maxRowHeightFor(mainForm()->roofCanvas->height(), rows);
+    return MatrixSheet::maxRowHeightFor(m_roofCanvas.height(), rows);
 }
 
-namespace {
-void changeRoofHeight(int to)
+void LayoutHeights::changeRoofHeight(int to)
 {
     if (to == sheetState().roofHeight())
         return;
@@ -52,36 +50,35 @@ void changeRoofHeight(int to)
     applyHeights();
 }
 
-void changeRowHeight(int to)
+void LayoutHeights::changeRowHeight(int to)
 {
     if (to == sheetState().rowHeight())
         return;
     sheetState().setRowHeight(to);
     applyHeights();
 }
-}  // namespace
 
-void onRoofHeightUpCommand()
+void LayoutHeights::onRoofHeightUpCommand()
 {
     changeRoofHeight(sheetState().roofHeight() + kRoofHeightStep);
 }
 
-void onRoofHeightDownCommand()
+void LayoutHeights::onRoofHeightDownCommand()
 {
     changeRoofHeight(stepDown(sheetState().roofHeight(), kRoofHeightStep, kMinRoofHeight));
 }
 
-void onRowHeightUpCommand()
+void LayoutHeights::onRowHeightUpCommand()
 {
     changeRowHeight(sheetState().rowHeight() + kRowHeightStep);
 }
 
-void onRowHeightDownCommand()
+void LayoutHeights::onRowHeightDownCommand()
 {
     changeRowHeight(stepDown(sheetState().rowHeight(), kRowHeightStep, kMinRowHeight));
 }
 
-void onRoofHeightCustomCommand()
+void LayoutHeights::onRoofHeightCustomCommand()
 {
     sheetState().setMaxRowHeight(maxRowHeight());
     const Language language = languageState().current();
@@ -93,7 +90,7 @@ void onRoofHeightCustomCommand()
     changeRoofHeight(h);
 }
 
-void onRowHeightCustomCommand()
+void LayoutHeights::onRowHeightCustomCommand()
 {
     const int max = maxRowHeight();
     sheetState().setMaxRowHeight(max);
@@ -107,11 +104,7 @@ void onRowHeightCustomCommand()
     changeRowHeight(h);
 }
 
-void applyHeights()
+void LayoutHeights::applyHeights()
 {
-    if (!mainForm())
-        return;
     MatrixSheet::relayout(MatrixSheet::LayoutChange::Heights);
 }
-
-}  // namespace LayoutHeights

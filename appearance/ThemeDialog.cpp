@@ -12,7 +12,6 @@
 #include "platform/Label.h"
 #include "platform/Settings.h"
 #include "platform/ShapeBox.h"
-#include "platform/StyledMenuBar.h"
 #include "platform/System.h"
 #include "platform/WidgetColors.h"
 #include <QCloseEvent>
@@ -53,16 +52,16 @@ void ThemeDialog::destroyIfOpen()
     }
 }
 
-void ThemeDialog::onThemeCustomCommand()
+void ThemeDialog::onThemeCustomCommand(ThemeManager& themes)
 {
-    ThemeManager::radioCheckTheme(ThemeId::Custom);
+    themes.radioCheckTheme(ThemeId::Custom);
     if (ThemeDialog* open = instance()) {
         // Already open: brought to the front as it is.
         open->raise();
         open->activateWindow();
         return;
     }
-    auto* d = new ThemeDialog(dialogOwner());
+    auto* d = new ThemeDialog(dialogOwner(), themes);
     g_dialog = d;
     d->build();
     d->setOwnColors(themeColors().background, themeColors().text);
@@ -73,8 +72,7 @@ void ThemeDialog::onThemeCustomCommand()
     const QString b = readSetting(Setting::ThemeBackground), l = readSetting(Setting::ThemeLine), f = readSetting(Setting::ThemeText),
                   m = readSetting(Setting::ThemeMarkLine), t = readSetting(Setting::ThemeMarkLineStyle);
     if (!b.isEmpty() && !l.isEmpty() && !f.isEmpty() && !m.isEmpty() && !t.isEmpty()) {
-        if (auto* bar = mainForm() ? mainForm()->styledMenuBar : nullptr)
-            bar->setColorStyle(0);
+        themes.setMenuBarStyle(0);
         auto colour = [](const QString& s) {
             return Colorref(std::clamp(truncToInt(toNumber(s)), 0, 0xFFFFFF));
         };
@@ -92,7 +90,8 @@ void ThemeDialog::onThemeCustomCommand()
     d->show();
 }
 
-ThemeDialog::ThemeDialog(QWidget* owner) : QWidget(owner, ownedWindowFlags(Qt::WindowCloseButtonHint))
+ThemeDialog::ThemeDialog(QWidget* owner, ThemeManager& themes)
+    : QWidget(owner, ownedWindowFlags(Qt::WindowCloseButtonHint)), m_themes(themes)
 {
     setAttribute(Qt::WA_DeleteOnClose, true);
     setFixedSize(400, 250);
@@ -287,19 +286,19 @@ void ThemeDialog::onApplyClicked()
     Preferences::keep(Setting::ThemeMarkLine, QString::number(themeColors().markLine), stepBack);
     Preferences::keep(Setting::ThemeMarkLineStyle, QString::number(themeColors().markLineStyle), stepBack);
     setOwnColors(themeColors().background, themeColors().text);
-    ThemeManager::applyTheme();
+    m_themes.applyTheme();
 }
 
 void ThemeDialog::onCancelClicked()
 {
     setStayOnTop(false);
-    ThemeManager::restoreThemeCheck();
+    m_themes.restoreThemeCheck();
     destroyIfOpen();
 }
 
 void ThemeDialog::onCloseRequest()
 {
-    ThemeManager::restoreThemeCheck();
+    m_themes.restoreThemeCheck();
 }
 
 void ThemeDialog::closeEvent(QCloseEvent* e)

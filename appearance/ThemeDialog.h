@@ -10,14 +10,15 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class ThemeManager;
 
 // The window in which the custom theme is composed. Its own writes into the
 // boxes and pickers raise no change events: the handlers react to the user only.
 class ThemeDialog : public QWidget {
     Q_OBJECT
 public:
-    // Theme > Customized.
-    static void onThemeCustomCommand();
+    // Theme > Customized: the dialog for the manager's window.
+    static void onThemeCustomCommand(ThemeManager& themes);
     static ThemeDialog* instance();  // nullptr while closed
     static bool isOpen() { return instance() != nullptr; }
     static void destroyIfOpen();
@@ -53,7 +54,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    explicit ThemeDialog(QWidget* owner);
+    ThemeDialog(QWidget* owner, ThemeManager& themes);
     ~ThemeDialog() override;
     void build();
     void setCaptions();
@@ -62,4 +63,5 @@ private:
     void refuseConflict();
     void setStayOnTop(bool on);
     void onCloseRequest();
+    ThemeManager& m_themes;
 };

@@ -26,7 +26,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
-namespace ThemeManager {
 namespace {
 // The fixed-caption header labels that take the theme colours; the name labels stay white.
 constexpr int kThemedHeaderLabels[] = {kImportanceLabel,       kCustomerTargetLabel, kImprovementRatioLabel,
@@ -55,12 +54,6 @@ MenuId itemOf(ThemeId id)
     return MenuId::ThemeCustom;
 }
 
-void setMenuBarStyle(int style)
-{
-    if (MainForm* w = mainForm())
-        w->styledMenuBar->setColorStyle(style);
-}
-
 // A stored custom colour: the decimal text of a COLORREF, nothing else.
 bool storedColour(const QString& text, Colorref* colour)
 {
@@ -72,48 +65,56 @@ bool storedColour(const QString& text, Colorref* colour)
     return true;
 }
 
-void usePreset(const ThemePreset& p, int markLineStyle)
+}  // namespace
+
+ThemeManager::~ThemeManager()
+{
+    ThemeDialog::destroyIfOpen();
+}
+
+void ThemeManager::setMenuBarStyle(int style)
+{
+    m_form.styledMenuBar->setColorStyle(style);
+}
+
+void ThemeManager::usePreset(const ThemePreset& p, int markLineStyle)
 {
     setVisualStyle(p.visualStyle);
     setMenuBarStyle(p.menuBarStyle);
     appearanceState().setColors({p.background, p.line, p.text, p.markLine, markLineStyle});
 }
-}  // namespace
 
-int menuBarStyle()
+int ThemeManager::menuBarStyle() const
 {
-    MainForm* w = mainForm();
-    return w ? w->styledMenuBar->colorStyle() : 0;
+    return m_form.styledMenuBar->colorStyle();
 }
 
-void radioCheckTheme(ThemeId id)
+void ThemeManager::radioCheckTheme(ThemeId id)
 {
-    MainForm* w = mainForm();
-    if (!w)
-        return;
+    MainForm* w = &m_form;
     for (ThemeId i : kThemeIds)
         w->menu(itemOf(i))->setChecked(i == id);
 }
 
-std::optional<ThemeId> storedThemeId(const QString& text)
+std::optional<ThemeId> ThemeManager::storedThemeId(const QString& text)
 {
     if (text.size() == 1 && text[0] >= u'1' && text[0] <= u'6')
         return ThemeId(text[0].unicode() - '0');
     return std::nullopt;
 }
 
-QString storedText(ThemeId id)
+QString ThemeManager::storedText(ThemeId id)
 {
     return QString::number(int(id));
 }
 
-void restoreThemeCheck()
+void ThemeManager::restoreThemeCheck()
 {
     if (const std::optional<ThemeId> id = storedThemeId(readSetting(Setting::Theme)))
         radioCheckTheme(*id);
 }
 
-const ThemePreset* preset(ThemeId id)
+const ThemePreset* ThemeManager::preset(ThemeId id)
 {
     for (const ThemePreset& p : kThemePresets)
         if (p.id == id)
@@ -121,7 +122,7 @@ const ThemePreset* preset(ThemeId id)
     return nullptr;
 }
 
-void onThemePresetCommand(ThemeId id)
+void ThemeManager::onThemePresetCommand(ThemeId id)
 {
     const ThemePreset* p = preset(id);
     if (!p)
@@ -134,7 +135,7 @@ void onThemePresetCommand(ThemeId id)
     applyTheme();
 }
 
-void applyStoredTheme()
+void ThemeManager::applyStoredTheme()
 {
     const std::optional<ThemeId> id = storedThemeId(readSetting(Setting::Theme));
     if (id == ThemeId::Custom) {
@@ -156,7 +157,7 @@ void applyStoredTheme()
     if (!p) {
         // An unknown value checks no item; the window then shows the Grey colours.
         for (ThemeId i : kThemeIds)
-            mainForm()->menu(itemOf(i))->setChecked(false);
+            m_form.menu(itemOf(i))->setChecked(false);
         usePreset(*preset(ThemeId::Grey), 3);
         return;
     }
@@ -164,11 +165,9 @@ void applyStoredTheme()
     usePreset(*p, 3);
 }
 
-void applyTheme()
+void ThemeManager::applyTheme()
 {
-    MainForm* w = mainForm();
-    if (!w)
-        return;
+    MainForm* w = &m_form;
     const Colorref bg = themeColors().background, line = themeColors().line, text = themeColors().text, mark = themeColors().markLine;
     const MatrixLayout m = currentLayout();
     // Corner canvas, transparent labels, roof and its unmarked cells.
@@ -262,4 +261,3 @@ void applyTheme()
         w->headerLabels[n]->setTextColor(text);
     w->autosaveCaption->setTextColor(text);
 }
-}  // namespace ThemeManager

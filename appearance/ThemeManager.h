@@ -14,20 +14,35 @@ struct ThemePreset {
     int menuBarStyle;
 };
 
-namespace ThemeManager {
-const ThemePreset* preset(ThemeId id);  // nullptr for Custom
-// The theme a stored Theme value names: "1" to "6", nothing else.
-std::optional<ThemeId> storedThemeId(const QString& text);
-QString storedText(ThemeId id);
-void onThemePresetCommand(ThemeId id);
-// Start-up: themeColors() and the Theme items from the stored settings.
-void applyStoredTheme();
-// Pushes themeColors() into the main window and every open themed window but the theme dialog.
-void applyTheme();
-// The menu bar's colour style.
-int menuBarStyle();
-// Checks the Theme item of the id and unchecks the other five.
-void radioCheckTheme(ThemeId id);
-// Puts the check back on the stored theme: "1".."6" their item (empty reads as Grey's), else unchanged.
-void restoreThemeCheck();
-}
+class MainForm;
+
+// The Theme menu's colours on the main window and its open themed windows.
+class ThemeManager {
+public:
+    explicit ThemeManager(MainForm& form) : m_form(form) {}
+    // The theme dialog works on this manager's window and goes with it.
+    ~ThemeManager();
+    ThemeManager(const ThemeManager&) = delete;
+    ThemeManager& operator=(const ThemeManager&) = delete;
+
+    static const ThemePreset* preset(ThemeId id);  // nullptr for Custom
+    // The theme a stored Theme value names: "1" to "6", nothing else.
+    static std::optional<ThemeId> storedThemeId(const QString& text);
+    static QString storedText(ThemeId id);
+    void onThemePresetCommand(ThemeId id);
+    // Start-up: themeColors() and the Theme items from the stored settings.
+    void applyStoredTheme();
+    // Pushes themeColors() into the main window and every open themed window but the theme dialog.
+    void applyTheme();
+    // The menu bar's colour style.
+    int menuBarStyle() const;
+    void setMenuBarStyle(int style);
+    // Checks the Theme item of the id and unchecks the other five.
+    void radioCheckTheme(ThemeId id);
+    // Puts the check back on the stored theme: "1".."6" their item (empty reads as Grey's), else unchanged.
+    void restoreThemeCheck();
+
+private:
+    void usePreset(const ThemePreset& p, int markLineStyle);
+    MainForm& m_form;
+};

@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QPlainTextEdit>
 
-namespace UiFont {
 namespace {
 struct PresetItem {
     FontPreset preset;
@@ -31,33 +30,33 @@ constexpr PresetItem kPresets[] = {{FontPreset::Smaller, MenuId::FontSmaller, 7}
                                    {FontPreset::MuchLarger, MenuId::FontMuchLarger, 11},
                                    {FontPreset::Largest, MenuId::FontLargest, 13}};
 
-void showCustomChecked(MainForm* w)
+}  // namespace
+
+void UiFont::showCustomChecked()
 {
+    MainForm* w = &m_form;
     for (const PresetItem& p : kPresets) {
         w->menu(p.item)->setChecked(false);
         w->menu(p.item)->setEnabled(true);
     }
     w->menu(MenuId::FontCustom)->setChecked(true);
 }
-}
 
-int presetSize(FontPreset preset)
+int UiFont::presetSize(FontPreset preset)
 {
     return kPresets[int(preset) - 1].size;
 }
 
-std::optional<FontPreset> storedPreset(const QString& text)
+std::optional<FontPreset> UiFont::storedPreset(const QString& text)
 {
     if (text.size() == 1 && text[0] >= u'1' && text[0] <= u'5')
         return FontPreset(text[0].unicode() - '0');
     return std::nullopt;
 }
 
-void onFontPresetCommand(FontPreset preset)
+void UiFont::onFontPresetCommand(FontPreset preset)
 {
-    MainForm* w = mainForm();
-    if (!w)
-        return;
+    MainForm* w = &m_form;
     appearanceState().setFontSize(presetSize(preset));
     applyFontSize();
     for (const PresetItem& p : kPresets) {
@@ -68,7 +67,7 @@ void onFontPresetCommand(FontPreset preset)
     Preferences::keep(Setting::FontSize, QString::number(int(preset)));
 }
 
-QString settingFor(int size)
+QString UiFont::settingFor(int size)
 {
     for (const PresetItem& p : kPresets)
         if (p.size == size)
@@ -76,11 +75,8 @@ QString settingFor(int size)
     return QString::number(size);
 }
 
-void onFontCustomCommand()
+void UiFont::onFontCustomCommand()
 {
-    MainForm* w = mainForm();
-    if (!w)
-        return;
     const Language language = languageState().current();
     const QString prompt = Texts::fontSizePrompt.text(language) + QString::number(appearanceState().fontSize());
     QString answer;
@@ -93,13 +89,12 @@ void onFontCustomCommand()
     }
     appearanceState().setFontSize(truncToInt(v));
     applyFontSize();
-    showCustomChecked(w);
+    showCustomChecked();
     Preferences::keep(Setting::FontSize, settingFor(appearanceState().fontSize()));
 }
 
-void applyStoredFontSize()
+void UiFont::applyStoredFontSize()
 {
-    MainForm* w = mainForm();
     const QString fonts = readSetting(Setting::FontSize);
     if (const std::optional<FontPreset> preset = storedPreset(fonts)) {
         onFontPresetCommand(*preset);
@@ -107,20 +102,18 @@ void applyStoredFontSize()
         // Sizes that only a hand-edited setting can bring stay within what the menu offers.
         appearanceState().setFontSize(std::clamp(truncToInt(toNumber(fonts)), 6, kMaxCustomFontSize));
         applyFontSize();
-        showCustomChecked(w);
+        showCustomChecked();
     }
 }
 
-int scaledSize(double factor, int size)
+int UiFont::scaledSize(double factor, int size)
 {
     return truncToInt(roundNumber(factor * size, 0));
 }
 
-void applyFontSize()
+void UiFont::applyFontSize()
 {
-    MainForm* w = mainForm();
-    if (!w)
-        return;
+    MainForm* w = &m_form;
     const int s = appearanceState().fontSize();
     const Language language = languageState().current();
     const QString face = fontFace(language);
@@ -177,23 +170,16 @@ void applyFontSize()
     w->descriptionBox->setFont(df);
 }
 
-void applyStoredFontPreset()
+void UiFont::applyStoredFontPreset()
 {
     Preferences::Quiet quiet;
     if (const std::optional<FontPreset> preset = storedPreset(readSetting(Setting::FontSize)))
         onFontPresetCommand(*preset);
 }
 
-void install(MainForm* w)
+UiFont::UiFont(MainForm& form) : m_form(form)
 {
-    // Only the window that is the program's form answers.
-    QObject::connect(&sheetEvents(), &SheetEvents::storedFontPresetDue, w->mainWindow, [w] {
-        if (w == mainForm())
-            applyStoredFontPreset();
-    });
-    QObject::connect(&sheetEvents(), &SheetEvents::fontSizeDue, w->mainWindow, [w] {
-        if (w == mainForm())
-            applyFontSize();
-    });
+    QObject::connect(&sheetEvents(), &SheetEvents::storedFontPresetDue, form.mainWindow,
+                     [this] { applyStoredFontPreset(); });
+    QObject::connect(&sheetEvents(), &SheetEvents::fontSizeDue, form.mainWindow, [this] { applyFontSize(); });
 }
-}  // namespace UiFont

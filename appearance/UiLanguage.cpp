@@ -27,7 +27,6 @@
 #include <QTextDocument>
 #include <QToolButton>
 
-namespace UiLanguage {
 namespace {
 
 // The current document's texts as its file holds them; none while untitled.
@@ -56,29 +55,29 @@ void setFace(QWidget* w, const QString& face)
 
 }  // namespace
 
-QString storedText(Language language)
+QString UiLanguage::storedText(Language language)
 {
     return byLanguage(language, QStringLiteral("CN"), QStringLiteral("EN"));
 }
 
-Language storedLanguage()
+Language UiLanguage::storedLanguage()
 {
     return readSetting(Setting::Language) == storedText(Language::English) ? Language::English : Language::Chinese;
 }
 
-void onLanguageChineseCommand()
+void UiLanguage::onLanguageChineseCommand()
 {
     switchTo(Language::Chinese);
 }
 
-void onLanguageEnglishCommand()
+void UiLanguage::onLanguageEnglishCommand()
 {
     switchTo(Language::English);
 }
 
-void refillCharts()
+void UiLanguage::refillCharts()
 {
-    MainForm* w = mainForm();
+    MainForm* w = &m_form;
     const MatrixLayout m = currentLayout();
     Grid* g = w->matrixGrid;
     // One category per slot: A, [B], own product and target.
@@ -226,11 +225,9 @@ void relabelModeCaptions(MainForm* w, Language language, const QString& face)
 
 }  // namespace
 
-void switchTo(Language language)
+void UiLanguage::switchTo(Language language)
 {
-    MainForm* w = mainForm();
-    if (!w)
-        return;
+    MainForm* w = &m_form;
     const QString face = fontFace(language);
     const MatrixLayout m = currentLayout();
     Grid* g = w->matrixGrid;
@@ -263,6 +260,5 @@ void switchTo(Language language)
     refillCharts();
     w->customerChart->setFontFace(face);
     w->technicalChart->setFontFace(face);
-    UiFont::applyFontSize();
+    m_uiFont.applyFontSize();
 }
-}  // namespace UiLanguage

@@ -2,14 +2,25 @@
 #include "form/LanguageState.h"
 #include <QString>
 
-namespace UiLanguage {
-void switchTo(Language language);
-// How config.ini's Lan holds a language: "EN" or "CN".
-QString storedText(Language language);
-// The language start-up takes from Lan: English when it holds exactly "EN".
-Language storedLanguage();
-void onLanguageChineseCommand();
-void onLanguageEnglishCommand();
-// Writes the texts of the two line charts' categories and titles from the grid.
-void refillCharts();
-}
+class MainForm;
+class UiFont;
+
+// The Language menu: every fixed text of the main window in the chosen language.
+class UiLanguage {
+public:
+    UiLanguage(MainForm& form, UiFont& uiFont) : m_form(form), m_uiFont(uiFont) {}
+
+    void switchTo(Language language);
+    // How config.ini's Lan holds a language: "EN" or "CN".
+    static QString storedText(Language language);
+    // The language start-up takes from Lan: English when it holds exactly "EN".
+    static Language storedLanguage();
+    void onLanguageChineseCommand();
+    void onLanguageEnglishCommand();
+    // Writes the texts of the two line charts' categories and titles from the grid.
+    void refillCharts();
+
+private:
+    MainForm& m_form;
+    UiFont& m_uiFont;
+};

@@ -12,13 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-namespace ViewOptions {
 namespace {
-
-MainForm* mw()
-{
-    return mainForm();
-}
 
 void setCharts(MainForm* w, bool visible)
 {
@@ -55,9 +49,9 @@ void placeDescriptionOverCharts(MainForm* w)
 
 }  // namespace
 
-void onShowChartsCommand()
+void ViewOptions::onShowChartsCommand()
 {
-    MainForm* w = mw();
+    MainForm* w = &m_form;
     QAction* item = w->menu(MenuId::ShowCharts);
     if (item->isChecked()) {
         item->setChecked(false);
@@ -70,9 +64,9 @@ void onShowChartsCommand()
     setCharts(w, true);
 }
 
-void onShowDescriptionCommand()
+void ViewOptions::onShowDescriptionCommand()
 {
-    MainForm* w = mw();
+    MainForm* w = &m_form;
     QAction* item = w->menu(MenuId::ShowDescription);
     if (item->isChecked()) {
         item->setChecked(false);
@@ -88,9 +82,9 @@ void onShowDescriptionCommand()
     placeDescriptionOverCharts(w);
 }
 
-void onShowToolbarCommand()
+void ViewOptions::onShowToolbarCommand()
 {
-    MainForm* w = mw();
+    MainForm* w = &m_form;
     QAction* item = w->menu(MenuId::ShowToolbar);
     const bool on = !item->isChecked();
     item->setChecked(on);
@@ -102,10 +96,9 @@ void onShowToolbarCommand()
     w->autosaveIntervalBox->clear();
 }
 
-namespace {
-void toggleMarkLines(MenuId id, std::initializer_list<int> lines)
+void ViewOptions::toggleMarkLines(MenuId id, std::initializer_list<int> lines)
 {
-    MainForm* w = mw();
+    MainForm* w = &m_form;
     QAction* item = w->menu(id);
     if (!item->isChecked()) {
         item->setChecked(true);
@@ -115,15 +108,13 @@ void toggleMarkLines(MenuId id, std::initializer_list<int> lines)
     for (int i : lines)
         w->markLines[i]->hide();
 }
-}  // namespace
 
-void onMarkRowCommand()
+void ViewOptions::onMarkRowCommand()
 {
     toggleMarkLines(MenuId::MarkRow, {1, 2, 5, 6});
 }
 
-void onMarkColumnCommand()
+void ViewOptions::onMarkColumnCommand()
 {
     toggleMarkLines(MenuId::MarkColumn, {3, 4, 7, 8});
 }
-}  // namespace ViewOptions

@@ -10,6 +10,7 @@
 #include "analysis/CompareWindow.h"
 #include "analysis/CorrelationRoof.h"
 #include "analysis/Snapshots.h"
+#include "app/Features.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "appearance/ThemeManager.h"
@@ -1066,10 +1067,10 @@ int runLanguage(int runs)
     Runs toEnglish, toChinese, all;
     for (int i = 0; i < runs; ++i) {
         Mark start = now();
-        UiLanguage::onLanguageEnglishCommand();
+        session.window->features().uiLanguage.onLanguageEnglishCommand();
         toEnglish.add(settle(start));
         start = now();
-        UiLanguage::onLanguageChineseCommand();
+        session.window->features().uiLanguage.onLanguageChineseCommand();
         toChinese.add(settle(start));
     }
     if (languageState().current() != Language::Chinese) {
@@ -1095,7 +1096,7 @@ int runTheme(int runs)
     Runs themes;
     for (int i = 0; i < runs; ++i) {
         const Mark start = now();
-        ThemeManager::onThemePresetCommand(i % 2 ? ThemeId::Grey : ThemeId::Blue);
+        session.window->features().themeManager.onThemePresetCommand(i % 2 ? ThemeId::Grey : ThemeId::Blue);
         themes.add(settle(start));
     }
     std::vector<double> repaints;

@@ -110,7 +110,7 @@ void FeedbackWindow::onSendClicked()
     auto mail = std::make_shared<MailSession>();
     mail->account = OnlineSettings::mailAccount();
     QPointer<FeedbackWindow> self(this);
-    const bool connectEnded = OnlineServices::waitForRequest([mail] {
+    const bool connectEnded = m_services->waitForRequest([mail] {
         mail->connected = mail->client.connect(mail->account);
         // The session keeps the only copy, which disconnect zeroes in place.
         mail->account = SmtpAccount();
@@ -129,7 +129,7 @@ void FeedbackWindow::onSendClicked()
                          + userEmailBox->text();
     const QString sender = OnlineSettings::mailUser();
     const QString recipient = OnlineSettings::recipient();
-    const bool sendEnded = OnlineServices::waitForRequest([mail, subject, body, recipient, sender] {
+    const bool sendEnded = m_services->waitForRequest([mail, subject, body, recipient, sender] {
         mail->error = mail->client.sendMail(subject, body, recipient, sender);
         mail->client.disconnect();
     });
@@ -154,9 +154,9 @@ void FeedbackWindow::onSendClicked()
     sendButton->setEnabled(true);
 }
 
-void FeedbackDialog::onFeedbackCommand()
+void FeedbackDialog::onFeedbackCommand(OnlineServices& services)
 {
-    showOrRaise();
+    showOrRaise()->useServices(services);
 }
 
 void FeedbackDialog::setProgressPauseMs(int ms)

@@ -5,6 +5,7 @@
 #include <array>
 
 class Label;
+class OnlineServices;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
@@ -18,6 +19,8 @@ public:
     explicit FeedbackWindow(QWidget* owner);
     void applyTheme() override;
     void onSendClicked();
+    // The main window's side of the mail requests; its command hands it over.
+    void useServices(OnlineServices& services) { m_services = &services; }
 
     std::array<Label*, 3> captions{};
     QLineEdit* subjectBox = nullptr;
@@ -30,10 +33,11 @@ public:
 private:
     void setStatus(const QString& text);
     void fail();
+    OnlineServices* m_services = nullptr;
 };
 
 struct FeedbackDialog : SecondaryWindow<FeedbackWindow> {
-    static void onFeedbackCommand();
+    static void onFeedbackCommand(OnlineServices& services);
     // The pause between the ten progress steps; tests shorten it.
     static void setProgressPauseMs(int ms);
 };

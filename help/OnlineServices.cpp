@@ -51,45 +51,25 @@ void store(const UpdateChecker::FetchedVersion& fetched)
     onlineAnswers().setLastFetchAnswered(fetched.answered);
 }
 
-void dropDailyCheck()
-{
-    ++g_dailyCheck;
-    if (MainForm* w = mainForm())
-        w->updateNoticeTimer->stop();
-}
-
-// The daily answer can come at any time; its question waits until no
-// command is busy and no dialog is open.
-void askWhenIdle(int check, const QString& v)
-{
-    MainForm* w = mainForm();
-    if (!w || check != g_dailyCheck)
-        return;
-    if (w->isBusy() || QApplication::activeModalWidget()) {
-        QTimer::singleShot(kBusyRetryMs, w->mainWindow, [check, v] { askWhenIdle(check, v); });
-        return;
-    }
-    askNewVersion(v);
-}
 }  // namespace
 
-namespace OnlineServices {
-
-bool waitForRequest(const std::function<void()>& job)
+bool OnlineServices::waitForRequest(const std::function<void()>& job)
 {
     WindowInput::AllWindowsBlocked blocked;
-    MainForm* w = mainForm();
-    // The window may be gone when the wait ends, the form with it.
-    const QPointer<QMainWindow> window = w ? w->mainWindow : nullptr;
-    if (w)
-        w->setBusy(true);
+    // The window may be gone when the wait ends, the form and this object with it.
+    MainForm* w = &m_form;
+    const QPointer<QMainWindow> window = w->mainWindow;
+    w->setBusy(true);
     const bool finished = waitForNetworkJob(job);
     if (window)
         w->setBusy(false);
     return finished;
 }
 
-}  // namespace OnlineServices
+bool OnlineServices::isBusy() const
+{
+    return m_form.isBusy();
+}
 
 namespace OnlineSettings {
 
@@ -144,9 +124,27 @@ SmtpAccount mailAccount()
 
 }  // namespace OnlineSettings
 
-namespace UpdateChecker {
+void UpdateChecker::dropDailyCheck()
+{
+    ++g_dailyCheck;
+    m_noticeTimer.stop();
+}
 
-QString versionFromPage(const QByteArray& page)
+// The daily answer can come at any time; its question waits until no
+// command is busy and no dialog is open.
+void UpdateChecker::askWhenIdle(int check, const QString& v)
+{
+    if (check != g_dailyCheck)
+        return;
+    if (m_services.isBusy() || QApplication::activeModalWidget()) {
+        // The timer goes with the window, and the retry with it.
+        QTimer::singleShot(kBusyRetryMs, &m_noticeTimer, [this, check, v] { askWhenIdle(check, v); });
+        return;
+    }
+    askNewVersion(v);
+}
+
+QString UpdateChecker::versionFromPage(const QByteArray& page)
 {
     const QString text = pageText(page);
     const qsizetype p = text.indexOf(QStringLiteral("zmtv"));
@@ -154,7 +152,7 @@ QString versionFromPage(const QByteArray& page)
     return p < 0 ? QString() : text.mid(p + 3, 4);
 }
 
-bool isValidVersion(const QString& v)
+bool UpdateChecker::isValidVersion(const QString& v)
 {
     if (v.size() != 4 || v.at(0) != u'v')
         return false;
@@ -162,7 +160,7 @@ bool isValidVersion(const QString& v)
     return t == toText(float(toNumber(t)));
 }
 
-FetchedVersion fetchLatestVersion()
+UpdateChecker::FetchedVersion UpdateChecker::fetchLatestVersion()
 {
     const QString home = OnlineSettings::homeUrl();
     const HttpResult r = home.isEmpty() ? HttpResult() : httpGetResult(home + "/ver.html");
@@ -173,16 +171,16 @@ FetchedVersion fetchLatestVersion()
     return f;
 }
 
-bool fetchLatestVersionThreadProc()
+bool UpdateChecker::fetchLatestVersionThreadProc()
 {
     auto fetched = std::make_shared<FetchedVersion>();
-    if (!OnlineServices::waitForRequest([fetched] { *fetched = fetchLatestVersion(); }))
+    if (!m_services.waitForRequest([fetched] { *fetched = fetchLatestVersion(); }))
         return false;
     store(*fetched);
     return true;
 }
 
-void onCheckUpdateCommand()
+void UpdateChecker::onCheckUpdateCommand()
 {
     OperationTimer::start();
     dropDailyCheck();
@@ -205,23 +203,22 @@ void onCheckUpdateCommand()
                              dialogOwner());
 }
 
-void onAutoCheckTick()
+void UpdateChecker::onAutoCheckTick()
 {
     dropDailyCheck();
     const int check = g_dailyCheck;
     auto fetched = std::make_shared<FetchedVersion>();
     // Nothing waits: the window takes input while the page is fetched.
     startNetworkJob([fetched] { *fetched = fetchLatestVersion(); },
-                    [check, fetched] {
+                    [this, check, fetched, window = QPointer<QTimer>(&m_noticeTimer)] {
                         if (check != g_dailyCheck)
                             return;  // Check for update came in between
                         store(*fetched);
-                        if (isNewVersion(fetched->version))
+                        // Only a window that is still there asks.
+                        if (window && isNewVersion(fetched->version))
                             askWhenIdle(check, fetched->version);
                     });
 }
-
-}  // namespace UpdateChecker
 
 namespace HelpLinks {
 

@@ -2,15 +2,25 @@
 #include <QString>
 #include <functional>
 
+class MainForm;
+class QTimer;
 struct SmtpAccount;
 
-namespace OnlineServices {
-// A command's network request. The event loop keeps running (painting, the
-// clock) while the user's input to every window is refused and the busy flag
-// holds timers off, so that no second command starts meanwhile. False when
-// the program began to end first: the caller then does nothing more.
-bool waitForRequest(const std::function<void()>& job);
-}
+// The main window's side of the network requests: its busy flag.
+class OnlineServices {
+public:
+    explicit OnlineServices(MainForm& form) : m_form(form) {}
+
+    // A command's network request. The event loop keeps running (painting, the
+    // clock) while the user's input to every window is refused and the busy flag
+    // holds timers off, so that no second command starts meanwhile. False when
+    // the program began to end first: the caller then does nothing more.
+    bool waitForRequest(const std::function<void()>& job);
+    bool isBusy() const;
+
+private:
+    MainForm& m_form;
+};
 
 // The addresses and the mail account, read from config.ini where they are
 // used. The password is never in config.ini: it comes from ZMT_SMTP_PASSWORD,
@@ -47,25 +57,35 @@ private:
 };
 OnlineAnswers& onlineAnswers();
 
-namespace UpdateChecker {
-struct FetchedVersion {
-    QString version;        // for onlineAnswers().latestVersion()
-    bool answered = false;  // the page came back (any text)
-};
-// Worker side: fetches the version page; touches nothing shared.
-FetchedVersion fetchLatestVersion();
-// Runs the fetch on a worker, waits as a command does and stores what it
-// found. False when the program began to end first.
-bool fetchLatestVersionThreadProc();
-// "v" + three characters that survive the round trip through a 4-byte float.
-bool isValidVersion(const QString& v);
-// The version text of a page: the four characters from the marker's "v",
-// "" when the marker is missing.
-QString versionFromPage(const QByteArray& page);
+// Help > Check for update, and the daily check that the notice timer starts.
+class UpdateChecker {
+public:
+    UpdateChecker(OnlineServices& services, QTimer& noticeTimer) : m_services(services), m_noticeTimer(noticeTimer) {}
 
-void onCheckUpdateCommand();
-void onAutoCheckTick();
-}
+    struct FetchedVersion {
+        QString version;        // for onlineAnswers().latestVersion()
+        bool answered = false;  // the page came back (any text)
+    };
+    // Worker side: fetches the version page; touches nothing shared.
+    static FetchedVersion fetchLatestVersion();
+    // Runs the fetch on a worker, waits as a command does and stores what it
+    // found. False when the program began to end first.
+    bool fetchLatestVersionThreadProc();
+    // "v" + three characters that survive the round trip through a 4-byte float.
+    static bool isValidVersion(const QString& v);
+    // The version text of a page: the four characters from the marker's "v",
+    // "" when the marker is missing.
+    static QString versionFromPage(const QByteArray& page);
+
+    void onCheckUpdateCommand();
+    void onAutoCheckTick();
+
+private:
+    void dropDailyCheck();
+    void askWhenIdle(int check, const QString& v);
+    OnlineServices& m_services;
+    QTimer& m_noticeTimer;
+};
 
 namespace HelpLinks {
 void onHomePageCommand();

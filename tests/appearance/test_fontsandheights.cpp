@@ -1,3 +1,4 @@
+#include "app/Features.h"
 #include "app/MainWindow.h"
 #include "appearance/LayoutHeights.h"
 #include "core/NumberText.h"
@@ -424,7 +425,7 @@ private slots:
     {
         Session s("EN");
         MainWindow* w = s.w;
-        const int max = LayoutHeights::maxRowHeight();
+        const int max = w->features().layoutHeights.maxRowHeight();
         QCOMPARE(max, (w->matrixGrid->geometry().bottom() + 1 - 160) / 28);
         const struct {
             MenuId item;
@@ -498,7 +499,7 @@ private slots:
                 w->menu(MenuId::InsertRow)->trigger();
                 QCOMPARE(sheetState().customerCount(), 15);
             }
-            const int max = LayoutHeights::maxRowHeight();
+            const int max = w->features().layoutHeights.maxRowHeight();
             s.answer(QString::number(max));
             w->menu(MenuId::RowHeightCustom)->trigger();
             QCOMPARE(sheetState().rowHeight(), max);

@@ -1,3 +1,4 @@
+#include "app/Features.h"
 #include "app/MainWindow.h"
 #include "appearance/ThemeDialog.h"
 #include "appearance/ThemeManager.h"
@@ -134,7 +135,7 @@ private slots:
         QCOMPARE(themeColors().markLine, markLine);
         QCOMPARE(themeColors().markLineStyle, 2);  // a preset keeps the line style
         QCOMPARE(visualStyle, ::visualStyle());
-        QCOMPARE(ThemeManager::menuBarStyle(), menuBarStyle);
+        QCOMPARE(w->features().themeManager.menuBarStyle(), menuBarStyle);
         QCOMPARE(f.setting("Theme"), QString::number(id));
         QCOMPARE(checkedThemeItem(w), id == 6 ? 6 : id);
         QVERIFY(w->menu(item)->isChecked());
@@ -334,7 +335,7 @@ private slots:
         QCOMPARE(w->markLines[1]->lineStyle(), 1);
         QCOMPARE(probe->background, rgbColor(200, 210, 220));
         QCOMPARE(d->rgbLabels[0][0]->backColor(), rgbColor(200, 210, 220));  // the dialog recolours itself
-        QCOMPARE(ThemeManager::menuBarStyle(), 2);  // Apply leaves the menu-bar style
+        QCOMPARE(w->features().themeManager.menuBarStyle(), 2);  // Apply leaves the menu-bar style
 
         // Restarting restores the custom theme.
         ThemeDialog::destroyIfOpen();
@@ -345,7 +346,7 @@ private slots:
         QCOMPARE(themeColors().markLineStyle, 1);
         QCOMPARE(checkedThemeItem(w), 6);
         QCOMPARE(::visualStyle(), 3);
-        QCOMPARE(ThemeManager::menuBarStyle(), 0);
+        QCOMPARE(w->features().themeManager.menuBarStyle(), 0);
         // Opening again shows what is stored.
         d = openDialog(w);
         QCOMPARE(boxTexts(d, ThemeDialog::Background), QStringList({"200", "210", "220"}));

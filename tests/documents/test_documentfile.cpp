@@ -1,4 +1,5 @@
 #include "analysis/ModeCursors.h"
+#include "app/Features.h"
 #include "app/MainWindow.h"
 #include "appearance/ThemeManager.h"
 #include "core/Ini.h"
@@ -264,7 +265,7 @@ private slots:
         ThemeColors colors = themeColors();
         colors.background = kNegativeCorrelationColor;
         appearanceState().setColors(colors);
-        ThemeManager::applyTheme();
+        f.window->features().themeManager.applyTheme();
         QCOMPARE(roofColour(3), Colorref(kNegativeCorrelationColor));
         QCOMPARE(roofColour(1), Colorref(kPositiveCorrelationColor));
         const QString path = f.dir() + "/roof.zmt";
