@@ -5,6 +5,7 @@
 #include "appearance/UiLanguage.h"
 #include "appearance/ViewOptions.h"
 #include "help/OnlineServices.h"
+#include "documents/MatrixEditor.h"
 
 class MainForm;
 
@@ -36,4 +37,5 @@ public:
     // analysis
 
     // documents
+    MatrixEditor matrixEditor;
 };
