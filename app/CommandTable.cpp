@@ -69,6 +69,12 @@ void runThemePreset(MainWindow* w)
     w->features().themeManager.onThemePresetCommand(T);
 }
 
+// Help > Example asks the file commands' save question first.
+void runExample(MainWindow* w)
+{
+    ExampleGenerator::onExampleCommand(w, w->features().fileCommands);
+}
+
 using M = MenuId;
 constexpr MenuId kBar = MenuId::Count;
 constexpr unsigned kToggle = Checkable | HandlerChecks;
@@ -76,11 +82,14 @@ constexpr unsigned kToggle = Checkable | HandlerChecks;
 // clang-format off
 constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
     {M::File, {"&F. 文件", "&F. File"}, kBar, Submenu, nullptr},
-    {M::New, {"&N. 新建", "&N. New"}, M::File, 0, run<FileCommands::onNewCommand>, ToolbarButton::New},
-    {M::Open, {"&O. 打开", "&O. Open"}, M::File, 0, run<FileCommands::onOpenCommand>, ToolbarButton::Open},
-    {M::Save, {"&S. 保存", "&S. Save"}, M::File, 0, run<FileCommands::onSaveCommand>, ToolbarButton::Save},
-    {M::SaveAs, {"&A. 另存为", "&A. Save as"}, M::File, 0, run<FileCommands::onSaveAsCommand>},
-    {M::Exit, {"&X. 退出", "&X. Exit"}, M::File, 0, run<FileCommands::onExitCommand>},
+    {M::New, {"&N. 新建", "&N. New"}, M::File, 0,
+     runOn<&Features::fileCommands, &FileCommands::onNewCommand>, ToolbarButton::New},
+    {M::Open, {"&O. 打开", "&O. Open"}, M::File, 0,
+     runOn<&Features::fileCommands, &FileCommands::onOpenCommand>, ToolbarButton::Open},
+    {M::Save, {"&S. 保存", "&S. Save"}, M::File, 0,
+     runOn<&Features::fileCommands, &FileCommands::onSaveCommand>, ToolbarButton::Save},
+    {M::SaveAs, {"&A. 另存为", "&A. Save as"}, M::File, 0, runOn<&Features::fileCommands, &FileCommands::onSaveAsCommand>},
+    {M::Exit, {"&X. 退出", "&X. Exit"}, M::File, 0, runOn<&Features::fileCommands, &FileCommands::onExitCommand>},
 
     {M::Edit, {"&E. 编辑", "&E. Edit"}, kBar, Submenu, nullptr},
     {M::QuickInput, {"&Q. 快速输入", "&Q. Quick input"}, M::Edit, 0, run<QuickInputDialog::onQuickInputCommand>},
@@ -176,7 +185,7 @@ constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
 
     {M::Help, {"&H. 帮助", "&H. Help"}, kBar, Submenu, nullptr},
     {M::HowToUse, {"&U. 快速入门", "&U. How to use"}, M::Help, 0, run<QuickStartDialog::onHowToUseCommand>},
-    {M::Example, {"&E. 示例 (随机)", "&E. Example (random)"}, M::Help, 0, run<ExampleGenerator::onExampleCommand>},
+    {M::Example, {"&E. 示例 (随机)", "&E. Example (random)"}, M::Help, 0, runExample},
     {M::HomePage, {"&W. 官网", "&W. HomePage"}, M::Help, 0, run<HelpLinks::onHomePageCommand>},
     {M::LatestVersion, {"&V. 下载最新版", "&V. Latest version"}, M::Help, 0, run<HelpLinks::onLatestVersionCommand>},
     {M::CheckUpdate, {"&C. 检查更新", "&C. Check for update"}, M::Help, 0,

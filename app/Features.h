@@ -4,8 +4,11 @@
 #include "appearance/UiFont.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/ViewOptions.h"
-#include "help/OnlineServices.h"
+#include "documents/DocumentFile.h"
+#include "documents/FileCommands.h"
 #include "documents/MatrixEditor.h"
+#include "documents/StartPage.h"
+#include "help/OnlineServices.h"
 
 class MainForm;
 
@@ -37,5 +40,8 @@ public:
     // analysis
 
     // documents
+    DocumentFile documentFile;
+    StartPageCommands startPage;
+    FileCommands fileCommands;
     MatrixEditor matrixEditor;
 };
