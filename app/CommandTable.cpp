@@ -92,7 +92,8 @@ constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
     {M::Exit, {"&X. 退出", "&X. Exit"}, M::File, 0, runOn<&Features::fileCommands, &FileCommands::onExitCommand>},
 
     {M::Edit, {"&E. 编辑", "&E. Edit"}, kBar, Submenu, nullptr},
-    {M::QuickInput, {"&Q. 快速输入", "&Q. Quick input"}, M::Edit, 0, run<QuickInputDialog::onQuickInputCommand>},
+    {M::QuickInput, {"&Q. 快速输入", "&Q. Quick input"}, M::Edit, 0,
+     runOn<&Features::quickInputDialog, &QuickInputDialog::onQuickInputCommand>},
     // The toolbar's Undo and Redo also copy the items' enabled states to the buttons.
     {M::Undo, {"&U. 撤销", "&U. Undo"}, M::Edit, 0, run<EditHistory::onUndoCommand>,
      ToolbarButton::Undo, run<EditHistory::onToolbarUndo>},
@@ -126,7 +127,7 @@ constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
      runOn<&Features::layoutHeights, &LayoutHeights::onRowHeightCustomCommand>},
     {M::ClearCorrelations, {"&A. 清空相关性", "&A. Clear correlations"}, M::Edit, 0,
      runOn<&Features::matrixEditor, &MatrixEditor::onClearCorrelationsCommand>},
-    {M::Memo, {"&N. 备忘", "&N. Memo"}, M::Edit, 0, run<MemoDialog::onMemoCommand>},
+    {M::Memo, {"&N. 备忘", "&N. Memo"}, M::Edit, 0, runOn<&Features::memoDialog, &MemoDialog::onMemoCommand>},
 
     {M::View, {"&V. 查看", "&V. View"}, kBar, Submenu, nullptr},
     {M::ShowCharts, {"&C. 显示图表", "&C. Display chart"}, M::View, kToggle,

@@ -17,7 +17,9 @@ Features::Features(MainForm& form)
                    *form.toolbarButton(ToolbarButton::Redo), *form.toolbarButton(ToolbarButton::Save)),
       matrixEditor(form, *form.client, *form.matrixGrid, form.headerLabels, *form.roofCanvas, *form.menu(MenuId::Undo),
                    *form.menu(MenuId::Redo), *form.toolbarButton(ToolbarButton::Undo),
-                   *form.toolbarButton(ToolbarButton::Redo))
+                   *form.toolbarButton(ToolbarButton::Redo)),
+      quickInputDialog(*form.matrixGrid, form.headerLabels),
+      memoDialog(*form.mainWindow)
 {
     startPage.setFileCommands(fileCommands);
 }

@@ -7,6 +7,8 @@
 #include "documents/DocumentFile.h"
 #include "documents/FileCommands.h"
 #include "documents/MatrixEditor.h"
+#include "documents/MemoDialog.h"
+#include "documents/QuickInputDialog.h"
 #include "documents/StartPage.h"
 #include "help/OnlineServices.h"
 
@@ -44,4 +46,6 @@ public:
     StartPageCommands startPage;
     FileCommands fileCommands;
     MatrixEditor matrixEditor;
+    QuickInputDialog quickInputDialog;
+    MemoDialog memoDialog;
 };
