@@ -69,6 +69,12 @@ void runThemePreset(MainWindow* w)
     w->features().themeManager.onThemePresetCommand(T);
 }
 
+// Help > Example asks the file commands' save question first.
+void runExample(MainWindow* w)
+{
+    ExampleGenerator::onExampleCommand(w, w->features().fileCommands);
+}
+
 using M = MenuId;
 constexpr MenuId kBar = MenuId::Count;
 constexpr unsigned kToggle = Checkable | HandlerChecks;
@@ -76,26 +82,35 @@ constexpr unsigned kToggle = Checkable | HandlerChecks;
 // clang-format off
 constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
     {M::File, {"&F. 文件", "&F. File"}, kBar, Submenu, nullptr},
-    {M::New, {"&N. 新建", "&N. New"}, M::File, 0, run<FileCommands::onNewCommand>, ToolbarButton::New},
-    {M::Open, {"&O. 打开", "&O. Open"}, M::File, 0, run<FileCommands::onOpenCommand>, ToolbarButton::Open},
-    {M::Save, {"&S. 保存", "&S. Save"}, M::File, 0, run<FileCommands::onSaveCommand>, ToolbarButton::Save},
-    {M::SaveAs, {"&A. 另存为", "&A. Save as"}, M::File, 0, run<FileCommands::onSaveAsCommand>},
-    {M::Exit, {"&X. 退出", "&X. Exit"}, M::File, 0, run<FileCommands::onExitCommand>},
+    {M::New, {"&N. 新建", "&N. New"}, M::File, 0,
+     runOn<&Features::fileCommands, &FileCommands::onNewCommand>, ToolbarButton::New},
+    {M::Open, {"&O. 打开", "&O. Open"}, M::File, 0,
+     runOn<&Features::fileCommands, &FileCommands::onOpenCommand>, ToolbarButton::Open},
+    {M::Save, {"&S. 保存", "&S. Save"}, M::File, 0,
+     runOn<&Features::fileCommands, &FileCommands::onSaveCommand>, ToolbarButton::Save},
+    {M::SaveAs, {"&A. 另存为", "&A. Save as"}, M::File, 0, runOn<&Features::fileCommands, &FileCommands::onSaveAsCommand>},
+    {M::Exit, {"&X. 退出", "&X. Exit"}, M::File, 0, runOn<&Features::fileCommands, &FileCommands::onExitCommand>},
 
     {M::Edit, {"&E. 编辑", "&E. Edit"}, kBar, Submenu, nullptr},
-    {M::QuickInput, {"&Q. 快速输入", "&Q. Quick input"}, M::Edit, 0, run<QuickInputDialog::onQuickInputCommand>},
+    {M::QuickInput, {"&Q. 快速输入", "&Q. Quick input"}, M::Edit, 0,
+     runOn<&Features::quickInputDialog, &QuickInputDialog::onQuickInputCommand>},
     // The toolbar's Undo and Redo also copy the items' enabled states to the buttons.
     {M::Undo, {"&U. 撤销", "&U. Undo"}, M::Edit, 0, run<EditHistory::onUndoCommand>,
      ToolbarButton::Undo, run<EditHistory::onToolbarUndo>},
     {M::Redo, {"&R. 重做", "&R. Redo"}, M::Edit, 0, run<EditHistory::onRedoCommand>,
      ToolbarButton::Redo, run<EditHistory::onToolbarRedo>},
-    {M::InsertRow, {"&I. 插入一行", "&I. Insert 1 row"}, M::Edit, 0, run<MatrixEditor::onInsertRowCommand>},
-    {M::InsertColumn, {"&Y. 插入一列", "&Y. Insert 1 column"}, M::Edit, 0, run<MatrixEditor::onInsertColumnCommand>},
-    {M::ClearRow, {"&D. 清空一行", "&D. Clear 1 row"}, M::Edit, SeparatorBefore, run<MatrixEditor::onClearRowCommand>},
-    {M::ClearColumn, {"&C. 清空一列", "&C. Clear 1 column"}, M::Edit, 0, run<MatrixEditor::onClearColumnCommand>},
+    {M::InsertRow, {"&I. 插入一行", "&I. Insert 1 row"}, M::Edit, 0,
+     runOn<&Features::matrixEditor, &MatrixEditor::onInsertRowCommand>},
+    {M::InsertColumn, {"&Y. 插入一列", "&Y. Insert 1 column"}, M::Edit, 0,
+     runOn<&Features::matrixEditor, &MatrixEditor::onInsertColumnCommand>},
+    {M::ClearRow, {"&D. 清空一行", "&D. Clear 1 row"}, M::Edit, SeparatorBefore,
+     runOn<&Features::matrixEditor, &MatrixEditor::onClearRowCommand>},
+    {M::ClearColumn, {"&C. 清空一列", "&C. Clear 1 column"}, M::Edit, 0,
+     runOn<&Features::matrixEditor, &MatrixEditor::onClearColumnCommand>},
     {M::DeleteRow, {"&P. 删除一行", "&P. Delete 1 row"}, M::Edit, SeparatorBefore,
-     run<MatrixEditor::onDeleteRowCommand>},
-    {M::DeleteColumn, {"&M. 删除一列", "&M. Delete 1 column"}, M::Edit, 0, run<MatrixEditor::onDeleteColumnCommand>},
+     runOn<&Features::matrixEditor, &MatrixEditor::onDeleteRowCommand>},
+    {M::DeleteColumn, {"&M. 删除一列", "&M. Delete 1 column"}, M::Edit, 0,
+     runOn<&Features::matrixEditor, &MatrixEditor::onDeleteColumnCommand>},
     {M::RoofHeight, {"&W. 屋顶高度", "&W. Roof height"}, M::Edit, Submenu, nullptr},
     {M::RoofHeightUp, {"&A. + 10", "&A. + 10"}, M::RoofHeight, 0,
      runOn<&Features::layoutHeights, &LayoutHeights::onRoofHeightUpCommand>},
@@ -111,8 +126,8 @@ constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
     {M::RowHeightCustom, {"&D. 自定义...", "&D. Customized..."}, M::RowHeight, 0,
      runOn<&Features::layoutHeights, &LayoutHeights::onRowHeightCustomCommand>},
     {M::ClearCorrelations, {"&A. 清空相关性", "&A. Clear correlations"}, M::Edit, 0,
-     run<MatrixEditor::onClearCorrelationsCommand>},
-    {M::Memo, {"&N. 备忘", "&N. Memo"}, M::Edit, 0, run<MemoDialog::onMemoCommand>},
+     runOn<&Features::matrixEditor, &MatrixEditor::onClearCorrelationsCommand>},
+    {M::Memo, {"&N. 备忘", "&N. Memo"}, M::Edit, 0, runOn<&Features::memoDialog, &MemoDialog::onMemoCommand>},
 
     {M::View, {"&V. 查看", "&V. View"}, kBar, Submenu, nullptr},
     {M::ShowCharts, {"&C. 显示图表", "&C. Display chart"}, M::View, kToggle,
@@ -171,7 +186,7 @@ constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
 
     {M::Help, {"&H. 帮助", "&H. Help"}, kBar, Submenu, nullptr},
     {M::HowToUse, {"&U. 快速入门", "&U. How to use"}, M::Help, 0, run<QuickStartDialog::onHowToUseCommand>},
-    {M::Example, {"&E. 示例 (随机)", "&E. Example (random)"}, M::Help, 0, run<ExampleGenerator::onExampleCommand>},
+    {M::Example, {"&E. 示例 (随机)", "&E. Example (random)"}, M::Help, 0, runExample},
     {M::HomePage, {"&W. 官网", "&W. HomePage"}, M::Help, 0, run<HelpLinks::onHomePageCommand>},
     {M::LatestVersion, {"&V. 下载最新版", "&V. Latest version"}, M::Help, 0, run<HelpLinks::onLatestVersionCommand>},
     {M::CheckUpdate, {"&C. 检查更新", "&C. Check for update"}, M::Help, 0,

@@ -4,6 +4,12 @@
 #include "appearance/UiFont.h"
 #include "appearance/UiLanguage.h"
 #include "appearance/ViewOptions.h"
+#include "documents/DocumentFile.h"
+#include "documents/FileCommands.h"
+#include "documents/MatrixEditor.h"
+#include "documents/MemoDialog.h"
+#include "documents/QuickInputDialog.h"
+#include "documents/StartPage.h"
 #include "help/OnlineServices.h"
 
 class MainForm;
@@ -36,4 +42,10 @@ public:
     // analysis
 
     // documents
+    DocumentFile documentFile;
+    StartPageCommands startPage;
+    FileCommands fileCommands;
+    MatrixEditor matrixEditor;
+    QuickInputDialog quickInputDialog;
+    MemoDialog memoDialog;
 };

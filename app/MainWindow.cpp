@@ -83,6 +83,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     CommandTable::buildMenus(this);
     createControls();
     m_features = std::make_unique<Features>(*this);
+    Autosave::install(this, m_features->documentFile);
     CommandTable::connectCommands(this);
     followProgramState();
 }
@@ -245,7 +246,6 @@ void MainWindow::createControls()
     MatrixSheet::installGridHandlers(this);
     HeaderLabels::install(this);
     CornerCaptions::install(this);
-    Autosave::install(this);
     CurveCharts::install(this);
     CorrelationRoof::install(this);
 }
@@ -254,7 +254,7 @@ namespace {
 
 // The counts of the default template (unless the start page will set them),
 // the roof height, the version and the program's switches.
-void setStartValues()
+void setStartValues(MainWindow* w)
 {
     BusyIndicator::setTimerPeriod(30);
     if (readSetting(Setting::StartWithMain) != kTrueText) {
@@ -263,7 +263,7 @@ void setStartValues()
         sheetState().setSingleCompetitor(0);
     } else {
         // Shown at the end of start-up; making it sets the same counts.
-        StartPage::create(true);
+        w->features().startPage.create(true);
     }
     sheetState().setRoofHeight(kDefaultRoofHeight);
     OperationTimer::start();
@@ -379,7 +379,7 @@ void showStartPageIfAsked(MainWindow* w)
 {
     if (readSetting(Setting::StartWithMain) != kTrueText)
         return;
-    if (StartPage* page = StartPage::create(true)) {
+    if (StartPage* page = w->features().startPage.create(true)) {
         // It was made before the theme was read; its height limit needs
         // the client area placed, which a hidden window has not done yet.
         page->applyTheme();
@@ -395,7 +395,7 @@ void MainWindow::onCreated()
 {
     // Start-up stores what it applies; only the user's own choices tell of a failure.
     Preferences::Quiet quiet;
-    setStartValues();
+    setStartValues(this);
     prepareGridAndMenus(this);
     fitToScreen(this);
     placeFixedControls(this);
@@ -430,7 +430,7 @@ void MainWindow::onDescriptionTyped()
 
 bool MainWindow::onCloseRequest()
 {
-    return FileCommands::onCloseRequest();
+    return m_features->fileCommands.onCloseRequest();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e)

@@ -70,6 +70,12 @@
 
 namespace {
 
+// The feature objects of the open main window.
+Features& features()
+{
+    return MainWindow::instance()->features();
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -408,7 +414,7 @@ Settled timeOpen(const QString& file)
     g_dialogs->fileAnswers.push_back(file);
     const Mark start = now();
     collectPaints(true);
-    FileCommands::openWithDialog();
+    features().fileCommands.openWithDialog();
     const Settled t = settle(start);
     collectPaints(false);
     return t;
@@ -643,7 +649,7 @@ int runSave(const QString& file, int runs)
         g_dialogs->fileAnswers.push_back(target);
         QElapsedTimer t;
         t.start();
-        const bool saved = FileCommands::onSaveAsCommand();
+        const bool saved = features().fileCommands.onSaveAsCommand();
         times.push_back(t.nsecsElapsed() / 1e6);
         if (!saved) {
             std::fprintf(stderr, "zmt-bench: %s was not written\n", qPrintable(target));
@@ -794,7 +800,7 @@ int runIniParse(int runs)
             g->setCellText(MatrixLayout{15, 20, 0}.customerRow(j), 0, QStringLiteral("顾客需求第%1项").arg(j));
         path = session.path(QStringLiteral("full.zmt"));
         g_dialogs->fileAnswers.push_back(path);
-        if (!FileCommands::onSaveAsCommand())
+        if (!features().fileCommands.onSaveAsCommand())
             return 1;
         // The session's folder goes with it.
         const QString kept = QDir::temp().filePath(QStringLiteral("zmt-bench-full.zmt"));
@@ -857,11 +863,11 @@ int runTemplate(int runs)
     MatrixSheet::recalculate();
     const QString file = session.path(QStringLiteral("full.zmt"));
     g_dialogs->fileAnswers.push_back(file);
-    if (!FileCommands::onSaveAsCommand()) {
+    if (!features().fileCommands.onSaveAsCommand()) {
         std::fprintf(stderr, "zmt-bench: %s was not written\n", qPrintable(file));
         return 1;
     }
-    StartPage* page = StartPage::create();
+    StartPage* page = features().startPage.create();
     page->show();
     QApplication::processEvents();
     std::vector<double> templates, opens;
@@ -1051,7 +1057,7 @@ bool saveFullDocument(Session& session)
     MatrixSheet::recalculate();
     const QString file = session.path(QStringLiteral("full.zmt"));
     g_dialogs->fileAnswers.push_back(file);
-    if (FileCommands::onSaveAsCommand())
+    if (features().fileCommands.onSaveAsCommand())
         return true;
     std::fprintf(stderr, "zmt-bench: %s was not written\n", qPrintable(file));
     return false;

@@ -40,11 +40,11 @@ void showIntervalError()
     dialogs().messageBox(kIntervalError.text(language), Texts::titleInfo.text(language), MessageStyle::Error, dialogOwner());
 }
 
-bool write(const QString& path)
+bool write(DocumentFile& file, const QString& path)
 {
     documentPaths().setSaveTarget(path);
     QString why;
-    if (DocumentFile::write(&why)) {
+    if (file.write(&why)) {
         g_failureReported = false;
         return true;
     }
@@ -108,7 +108,7 @@ protected:
 
 }  // namespace
 
-void install(MainForm* w)
+void install(MainForm* w, DocumentFile& file)
 {
     g_failureReported = false;
     g_inTick = false;
@@ -119,7 +119,7 @@ void install(MainForm* w)
     box->installEventFilter(new IntervalBoxEvents(box));
     QObject::connect(box, &QLineEdit::textChanged, w->mainWindow, [w] { onIntervalChanged(w); });
     QObject::connect(w->autosaveCaption, &Label::mouseMoved, w->mainWindow, [w] { onMouseMove(w->autosaveCaption); });
-    QObject::connect(w->autosaveTimer, &QTimer::timeout, w->mainWindow, [w] { onTick(w); });
+    QObject::connect(w->autosaveTimer, &QTimer::timeout, w->mainWindow, [w, &file] { onTick(w, file); });
 }
 
 void onIntervalChanged(MainForm* w)
@@ -146,18 +146,18 @@ void onIntervalGotFocus(QLineEdit* box)
     box->clear();
 }
 
-void onTick(MainForm* w)
+void onTick(MainForm* w, DocumentFile& file)
 {
     // Never in the middle of another command that works on the document: a
     // tick that falls into one waits until it has finished.
     if (w->isBusy()) {
         if (!g_tickWaiting) {
             g_tickWaiting = true;
-            QTimer::singleShot(kBusyRetryMs, w->mainWindow, [w] {
+            QTimer::singleShot(kBusyRetryMs, w->mainWindow, [w, &file] {
                 g_tickWaiting = false;
                 // Unless autosave was switched off meanwhile.
                 if (w->autosaveTimer->isActive())
-                    onTick(w);
+                    onTick(w, file);
             });
         }
         return;
@@ -166,7 +166,7 @@ void onTick(MainForm* w)
         return;
     g_inTick = true;
     if (!documentPaths().current().isEmpty()) {
-        if (write(documentPaths().current()))
+        if (write(file, documentPaths().current()))
             finish();
     } else {
         QString path;
@@ -177,7 +177,7 @@ void onTick(MainForm* w)
         }
         if (!path.isEmpty()) {
             documentPaths().setCurrent(path);
-            if (write(path)) {
+            if (write(file, path)) {
                 finish();
                 FileCommands::showSavedNotice();
             } else {

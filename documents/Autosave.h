@@ -1,5 +1,6 @@
 #pragma once
 
+class DocumentFile;
 class MainForm;
 class QLineEdit;
 class QWidget;
@@ -8,10 +9,11 @@ class QWidget;
 // is off), its spinner and hover tips, and the timer's tick.
 namespace Autosave {
 
-// Connects the timer, the interval box and its caption, and adds the spinner.
-void install(MainForm* w);
+// Connects the timer, the interval box and its caption, and adds the spinner;
+// the tick writes through file.
+void install(MainForm* w, DocumentFile& file);
 
-void onTick(MainForm* w);
+void onTick(MainForm* w, DocumentFile& file);
 void onIntervalChanged(MainForm* w);
 void onIntervalGotFocus(QLineEdit* box);
 // The mouse moved over the interval box or its caption.

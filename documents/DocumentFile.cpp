@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
-namespace DocumentFile {
 namespace {
 
 constexpr const BilingualText& kRefusedText = Texts::documentRefused;
@@ -31,11 +30,13 @@ constexpr const BilingualText& kNotAFileTarget = Texts::notAFileTarget;
 // reader and the writer let pending window work run between their groups.
 class BusyScope {
 public:
-    explicit BusyScope(MainForm* w) : m_window(w) { m_window->setBusy(true); }
-    ~BusyScope() { m_window->setBusy(false); }
+    explicit BusyScope(MainForm& busyFlag) : m_busyFlag(busyFlag) { m_busyFlag.setBusy(true); }
+    ~BusyScope() { m_busyFlag.setBusy(false); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
 
 private:
-    MainForm* m_window;
+    MainForm& m_busyFlag;
 };
 
 bool fail(QString* error, const QString& why)
@@ -51,25 +52,35 @@ QString descriptionText(const QPlainTextEdit* box)
     return box->toPlainText().replace(u'\n', QLatin1String("\r\n"));
 }
 
+}  // namespace
+
+DocumentFile::DocumentFile(MainForm& busyFlag, Grid& grid, const std::array<Label*, 32>& headerLabels,
+                           Label& technicalCornerCaption, Label& customerCornerCaption,
+                           const std::array<QCheckBox*, 3>& markModeBoxes, QPlainTextEdit& descriptionBox)
+    : m_busyFlag(busyFlag), m_grid(grid), m_headerLabels(headerLabels), m_technicalCornerCaption(technicalCornerCaption),
+      m_customerCornerCaption(customerCornerCaption), m_markModeBoxes(markModeBoxes), m_descriptionBox(descriptionBox)
+{
+}
+
 // The open document as the sheet, the labels and the boxes hold it.
-void collect(MainForm* w, DocumentCodec::Document& d)
+void DocumentFile::collect(DocumentCodec::Document& d) const
 {
     const MatrixLayout m{d.customerCount, d.technicalCount, d.singleCompetitor};
     const int rowA = m.companyNameRow(1), rowB = m.companyNameRow(2);
     const bool two = m.K == 0;
-    Grid* g = w->matrixGrid;
+    const Grid* g = &m_grid;
     auto cell = [&](int r, int c) { return g->cellText(r, c); };
 
     for (int i = 0; i < 3; ++i)
-        d.markModes[size_t(i)] = w->markModeBoxes[i]->isChecked();
+        d.markModes[size_t(i)] = m_markModeBoxes[size_t(i)]->isChecked();
     d.headerCornerCell = cell(1, 0);
-    d.technicalCorner = w->technicalCornerCaption->caption();
-    d.customerCorner = w->customerCornerCaption->caption();
+    d.technicalCorner = m_technicalCornerCaption.caption();
+    d.customerCorner = m_customerCornerCaption.caption();
     d.rowHeight = sheetState().rowHeight();
     d.roofHeight = sheetState().roofHeight();
     // Every name label, also those beyond the technical count.
     for (int k = 1; k <= kMaxTechnicalCount; ++k)
-        d.technicalNames[size_t(k - 1)] = w->headerLabels[technicalLabel(k)]->caption();
+        d.technicalNames[size_t(k - 1)] = headerLabel(technicalLabel(k))->caption();
     for (int j = 1; j <= m.nC; ++j) {
         const int r = m.customerRow(j);
         DocumentCodec::CustomerRequirement& c = d.customers[j - 1];
@@ -84,10 +95,10 @@ void collect(MainForm* w, DocumentCodec::Document& d)
         for (int k = 1; k <= m.nT; ++k)
             c.relationships[k - 1] = cell(r, m.technicalColumn(k));
     }
-    d.companyA = w->headerLabels[kCompetitorALabel]->caption();
+    d.companyA = headerLabel(kCompetitorALabel)->caption();
     if (two)
-        d.companyB = w->headerLabels[kCompetitorBLabel]->caption();
-    d.ownCompany = w->headerLabels[m.lastCompanyLabel()]->caption();
+        d.companyB = headerLabel(kCompetitorBLabel)->caption();
+    d.ownCompany = headerLabel(m.lastCompanyLabel())->caption();
     d.evaluationNameA = cell(rowA, kRequirementTextColumn);
     if (two)
         d.evaluationNameB = cell(rowB, kRequirementTextColumn);
@@ -104,17 +115,12 @@ void collect(MainForm* w, DocumentCodec::Document& d)
     }
     for (int i = 1; i <= d.roof.size(); ++i)
         d.roof[i - 1] = RoofCells::state(i);
-    d.description = descriptionText(w->descriptionBox);
+    d.description = descriptionText(&m_descriptionBox);
 }
 
-}  // namespace
-
-bool write(QString* error)
+bool DocumentFile::write(QString* error)
 {
     using DocumentCodec::Status;
-    MainForm* w = mainForm();
-    if (!w)
-        return fail(error, QStringLiteral("no main window"));
     const QString path = documentPaths().saveTarget();
     if (path.isEmpty())
         return fail(error, QStringLiteral("no file name"));
@@ -133,8 +139,8 @@ bool write(QString* error)
     case Status::NotAFile:
     case Status::BadCounts: return fail(error, kNotAFileTarget.text(language));
     }
-    BusyScope busy(w);
-    collect(w, d);
+    BusyScope busy(m_busyFlag);
+    collect(d);
     QString why;
     switch (DocumentCodec::write(path, d, DocumentCodec::Content::Sheet, &why)) {
     case DocumentCodec::WriteStatus::Written: break;
@@ -146,12 +152,9 @@ bool write(QString* error)
     return true;
 }
 
-bool read(QString* error)
+bool DocumentFile::read(QString* error)
 {
     using DocumentCodec::Status;
-    MainForm* w = mainForm();
-    if (!w)
-        return fail(error, QString());
     const Language language = languageState().current();
     const QString path = documentPaths().loaded();
     // A missing file reads as the defaults; one that is there must be
@@ -175,9 +178,9 @@ bool read(QString* error)
     const int maxRow = std::max(kMinRowHeight, MatrixSheet::maxRowHeightFor(roof, m.gridRowCount()));
     const int row = std::clamp(d.rowHeight, kMinRowHeight, maxRow);
 
-    BusyScope busy(w);
+    BusyScope busy(m_busyFlag);
     // The cells the new document leaves as they were are not repainted.
-    const Grid::Changes changes(w->matrixGrid);
+    const Grid::Changes changes(&m_grid);
     sheetState().setTechnicalCount(nT);
     sheetState().setCustomerCount(nC);
     sheetState().setSingleCompetitor(K);
@@ -185,7 +188,7 @@ bool read(QString* error)
     sheetState().setRoofHeight(roof);
     StartPage::showCurrentHeights();
     MatrixSheet::buildLayout();
-    Grid* g = w->matrixGrid;
+    Grid* g = &m_grid;
 
     // Corner captions: an empty one takes the default of the language.
     auto corner = [&](Label* l, const QString& text, const BilingualText& fallback) {
@@ -193,8 +196,8 @@ bool read(QString* error)
         l->setCaption(text.isEmpty() ? fallback.text(language) : text);
         l->show();
     };
-    corner(w->technicalCornerCaption, d.technicalCorner, Texts::technicalCornerDefault);
-    corner(w->customerCornerCaption, d.customerCorner, Texts::customerCornerDefault);
+    corner(&m_technicalCornerCaption, d.technicalCorner, Texts::technicalCornerDefault);
+    corner(&m_customerCornerCaption, d.customerCorner, Texts::customerCornerDefault);
 
     // Mode boxes; the Clear pointers follow the roof colours below.
     const int cells = roofCellCount(nT);
@@ -205,7 +208,7 @@ bool read(QString* error)
     };
     for (int i = 0; i < 3; ++i) {
         const bool on = d.markModes[size_t(i)];
-        w->markModeBoxes[i]->setChecked(on);
+        m_markModeBoxes[size_t(i)]->setChecked(on);
         if (on && i == 0)
             setPointers(ModeCursors::positive());
         if (on && i == 1)
@@ -214,7 +217,7 @@ bool read(QString* error)
 
     // Directions and technical names, mirrored in the header row.
     for (int k = 1; k <= nT; ++k) {
-        Label* name = w->headerLabels[technicalLabel(k)];
+        Label* name = headerLabel(technicalLabel(k));
         g->setCellText(kDirectionRow, m.technicalColumn(k), d.technicals[k - 1].direction);
         name->setCaption(d.technicalNames[size_t(k - 1)]);
         g->setCellText(kHeaderCaptionRow, m.technicalColumn(k), name->caption());
@@ -237,13 +240,13 @@ bool read(QString* error)
     }
 
     // Company names on the labels, the header row and the evaluation rows.
-    w->headerLabels[kCompetitorALabel]->setCaption(d.companyA);
+    headerLabel(kCompetitorALabel)->setCaption(d.companyA);
     if (K == 0)
-        w->headerLabels[kCompetitorBLabel]->setCaption(d.companyB);
-    w->headerLabels[m.lastCompanyLabel()]->setCaption(d.ownCompany);
+        headerLabel(kCompetitorBLabel)->setCaption(d.companyB);
+    headerLabel(m.lastCompanyLabel())->setCaption(d.ownCompany);
     for (int e = 1; e <= m.companyCount(); ++e) {
         const int n = m.companyLabel(e);
-        g->setCellText(kHeaderCaptionRow, m.headerLabelColumn(n), w->headerLabels[n]->caption());
+        g->setCellText(kHeaderCaptionRow, m.headerLabelColumn(n), headerLabel(n)->caption());
     }
     const int rowA = m.companyNameRow(1), rowB = m.companyNameRow(2);
     g->setCellText(rowA, kRequirementTextColumn, d.evaluationNameA);
@@ -276,18 +279,16 @@ bool read(QString* error)
         }
     }
 
-    w->descriptionBox->setPlainText(d.description);
+    m_descriptionBox.setPlainText(d.description);
     return true;
 }
 
-QString tooLargeToSave(Language language)
+QString DocumentFile::tooLargeToSave(Language language)
 {
     return Texts::documentWouldBeTooLarge.text(language).arg(DocumentCodec::kMaxDocumentBytes >> 20);
 }
 
-QString tooLargeToOpen(Language language)
+QString DocumentFile::tooLargeToOpen(Language language)
 {
     return Texts::documentTooLarge.text(language).arg(DocumentCodec::kMaxDocumentBytes >> 20);
 }
-
-}  // namespace DocumentFile

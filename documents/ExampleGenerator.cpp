@@ -158,10 +158,10 @@ void fillRoof(RandomSource& rnd, const MatrixLayout& m)
 
 }  // namespace
 
-void onExampleCommand(MainForm* w)
+void onExampleCommand(MainForm* w, FileCommands& files)
 {
     // A Yes that did not end in a real save generates nothing.
-    FileCommands::askSaveChanges([w] { generate(w); });
+    files.askSaveChanges([w] { generate(w); });
 }
 
 void generate(MainForm* w)

@@ -1,11 +1,12 @@
 #pragma once
 
+class FileCommands;
 class MainForm;
 
 // Help > Example (random): fills every input cell, every name and the roof of
 // the open matrix with random demonstration data, keeping its counts.
 namespace ExampleGenerator {
 // Asks the save question when the document is modified, then generates.
-void onExampleCommand(MainForm* w);
+void onExampleCommand(MainForm* w, FileCommands& files);
 void generate(MainForm* w);
 }

@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace FileCommands {
 namespace {
 
 constexpr const BilingualText& kSavedText = Texts::saved;
@@ -43,8 +42,23 @@ void enterDocumentFolder()
         QDir::setCurrent(dir);
 }
 
+void endProgram()
+{
+    showTaskbar();
+    exitProgram();
+}
+
+}  // namespace
+
+FileCommands::FileCommands(DocumentFile& file, StartPageCommands& startPage, QTimer& updateNoticeTimer,
+                           QToolButton& undoButton, QToolButton& redoButton, QToolButton& saveButton)
+    : m_file(file), m_startPage(startPage), m_updateNoticeTimer(updateNoticeTimer), m_undoButton(undoButton),
+      m_redoButton(redoButton), m_saveButton(saveButton)
+{
+}
+
 // What Save and Save as do once the file is written.
-void finishManualSave(const BilingualText& operation)
+void FileCommands::finishManualSave(const BilingualText& operation)
 {
     DocumentState::markSaved();
     OperationTimer::report(operation);
@@ -53,14 +67,8 @@ void finishManualSave(const BilingualText& operation)
     StartPage::relistDocuments();
 }
 
-void endProgram()
-{
-    showTaskbar();
-    exitProgram();
-}
-
 // Exit and the close request; true when the program ends.
-bool quitProgram()
+bool FileCommands::quitProgram()
 {
     bool ended = false;
     if (!DocumentState::isModified()) {
@@ -80,9 +88,7 @@ bool quitProgram()
     return ended;
 }
 
-}  // namespace
-
-void askSaveChanges(const std::function<void()>& proceed)
+void FileCommands::askSaveChanges(const std::function<void()>& proceed)
 {
     if (!DocumentState::isModified()) {
         proceed();
@@ -102,7 +108,7 @@ void askSaveChanges(const std::function<void()>& proceed)
     }
 }
 
-bool onSaveCommand()
+bool FileCommands::onSaveCommand()
 {
     if (documentPaths().current().isEmpty())
         return onSaveAsCommand();
@@ -110,7 +116,7 @@ bool onSaveCommand()
     documentPaths().setSaveTarget(documentPaths().current());
     processEvents();
     QString why;
-    if (!DocumentFile::write(&why)) {
+    if (!m_file.write(&why)) {
         reportSaveFailure(documentPaths().saveTarget(), why);
         return false;
     }
@@ -118,7 +124,7 @@ bool onSaveCommand()
     return true;
 }
 
-bool onSaveAsCommand()
+bool FileCommands::onSaveAsCommand()
 {
     enterDocumentFolder();
     QString path;
@@ -134,7 +140,7 @@ bool onSaveAsCommand()
     documentPaths().setCurrent(path);
     documentPaths().setSaveTarget(path);
     QString why;
-    if (!DocumentFile::write(&why)) {
+    if (!m_file.write(&why)) {
         // The document still belongs to the file it came from.
         documentPaths().setCurrent(previous);
         reportSaveFailure(path, why);
@@ -144,23 +150,20 @@ bool onSaveAsCommand()
     return true;
 }
 
-void onNewCommand()
+void FileCommands::onNewCommand()
 {
     // The template buttons of the page ask the save question themselves.
-    StartPage::showFromNewCommand();
+    m_startPage.showFromNewCommand();
 }
 
-void onOpenCommand()
+void FileCommands::onOpenCommand()
 {
-    askSaveChanges([] { openWithDialog(); });
+    askSaveChanges([this] { openWithDialog(); });
 }
 
-void openWithDialog()
+void FileCommands::openWithDialog()
 {
-    MainForm* w = mainForm();
-    if (!w)
-        return;
-    w->updateNoticeTimer->stop();
+    m_updateNoticeTimer.stop();
     enterDocumentFolder();
     QString path;
     {
@@ -171,11 +174,8 @@ void openWithDialog()
         openDocument(path);
 }
 
-bool openDocument(const QString& path)
+bool FileCommands::openDocument(const QString& path)
 {
-    MainForm* w = mainForm();
-    if (!w)
-        return false;
     // The reader takes a missing file for an empty document; a listed file
     // that has gone is not one.
     if (!QFileInfo(path).isFile()) {
@@ -194,7 +194,7 @@ bool openDocument(const QString& path)
     modifiedState().set(false);
     WindowCaption::show();
     QString why;
-    if (!DocumentFile::read(&why)) {
+    if (!m_file.read(&why)) {
         documentPaths().setCurrent(previousDocument);
         documentPaths().setLoaded(previousLoaded);
         modifiedState().set(wasModified);
@@ -208,40 +208,38 @@ bool openDocument(const QString& path)
     AnalysisMarks::clearMarks();
     // Undo records name cells of the document that was replaced.
     editHistoryState().history().clear();
-    w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
-    w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
+    m_redoButton.setEnabled(false);
+    m_undoButton.setEnabled(false);
     MatrixSheet::recalculateThreadProc();
     BusyIndicator::end();
     OperationTimer::report(Texts::opOpenFile);
     StatusText::set(StatusPart::LastSave, QString());
-    w->toolbarButton(ToolbarButton::Save)->setEnabled(false);
+    m_saveButton.setEnabled(false);
     return true;
 }
 
-void onExitCommand()
+void FileCommands::onExitCommand()
 {
     quitProgram();
 }
 
-bool onCloseRequest()
+bool FileCommands::onCloseRequest()
 {
     return quitProgram();
 }
 
-QString lastSaveText(bool automatic)
+QString FileCommands::lastSaveText(bool automatic)
 {
     return (automatic ? kAutosaveText : kManualSaveText).text(languageState().current())
            + currentDateTime().time().toString(QStringLiteral("hh:mm:ss"));
 }
 
-void showSavedNotice()
+void FileCommands::showSavedNotice()
 {
     message(kSavedText, MessageStyle::Info);
 }
 
-void reportSaveFailure(const QString& path, const QString& reason)
+void FileCommands::reportSaveFailure(const QString& path, const QString& reason)
 {
     message(kSaveFailedText, MessageStyle::Error, "\r\n" + path + (reason.isEmpty() ? QString() : "\r\n" + reason));
 }
-
-}  // namespace FileCommands

@@ -25,13 +25,7 @@
 #include <QAction>
 #include <QToolButton>
 
-namespace MatrixEditor {
 namespace {
-
-MainForm* mw()
-{
-    return mainForm();
-}
 
 QString languageFace()
 {
@@ -42,23 +36,26 @@ QString languageFace()
 // window repaint between its steps.
 class CommandScope {
 public:
-    CommandScope() { mw()->setBusy(true); }
-    ~CommandScope() { mw()->setBusy(false); }
+    explicit CommandScope(MainForm& busyFlag) : m_busyFlag(busyFlag) { m_busyFlag.setBusy(true); }
+    ~CommandScope() { m_busyFlag.setBusy(false); }
     CommandScope(const CommandScope&) = delete;
     CommandScope& operator=(const CommandScope&) = delete;
+
+private:
+    MainForm& m_busyFlag;
 };
 
 // While a command moves labels and rebuilds the roof, each move would repaint
 // what it uncovers at once; the window is painted once when the command ends.
 class FrozenWindow {
 public:
-    FrozenWindow() : m_client(mw()->client) { m_client->setUpdatesEnabled(false); }
-    ~FrozenWindow() { m_client->setUpdatesEnabled(true); }
+    explicit FrozenWindow(QWidget& client) : m_client(client) { m_client.setUpdatesEnabled(false); }
+    ~FrozenWindow() { m_client.setUpdatesEnabled(true); }
     FrozenWindow(const FrozenWindow&) = delete;
     FrozenWindow& operator=(const FrozenWindow&) = delete;
 
 private:
-    QWidget* m_client;
+    QWidget& m_client;
 };
 
 // A marked pair of the roof before a column command, by the numbers of its two
@@ -94,30 +91,11 @@ void putMarksBack(const QVector<MarkedPair>& marks, Renumber renumber)
     }
 }
 
-// The steps every row and column command takes before it looks at the current cell.
-void beforeTest(bool markLinesAndTimer)
-{
-    MainForm* w = mw();
-    w->menu(MenuId::Undo)->setEnabled(false);
-    w->menu(MenuId::Redo)->setEnabled(false);
-    if (markLinesAndTimer) {
-        MatrixSheet::hideMarkLines();
-        OperationTimer::start();
-    }
-    selection().setCell(w->matrixGrid->currentRow(), w->matrixGrid->currentColumn());
-    QuickInputDialog::destroyIfOpen();
-    processEvents();
-}
-
 void refuse(const BilingualText& why)
 {
     const Language language = languageState().current();
     dialogs().messageBox(why.text(language), Texts::titleInfo.text(language), MessageStyle::Error, dialogOwner());
 }
-
-// A command's acceptance test: the refusal to show, or nullptr when the
-// command may act on the remembered cell.
-using AcceptanceTest = const BilingualText* (*)(const MatrixLayout& m, int row, int column);
 
 // The cell test first; the count test runs only on an accepted cell.
 const BilingualText* refusalOf(bool cellOk, const BilingualText& cellRefusal, bool countOk = true,
@@ -126,58 +104,6 @@ const BilingualText* refusalOf(bool cellOk, const BilingualText& cellRefusal, bo
     if (!cellOk)
         return &cellRefusal;
     return countOk ? nullptr : countRefusal;
-}
-
-// An edit record names its cell by position, so after a command the history
-// would write into another requirement: it is emptied.
-void finish(const BilingualText& operation)
-{
-    MainForm* w = mw();
-    editHistoryState().history().clear();
-    w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
-    w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
-    AnalysisMarks::clearMarks();
-    MatrixSheet::recalculate();
-    DocumentState::markModified();
-    BusyIndicator::end();
-    OperationTimer::report(operation, Texts::misspeltTimingPrefix);
-}
-
-enum class MarkLines { HiddenFirst, HiddenOnceAccepted };
-
-// The frame every row and column command shares: the steps before the test,
-// the test with its refusal, then the busy indicator, the command's own steps
-// on a frozen window and the closing steps. The body gets the remembered cell
-// and the layout before the command. True when the command was accepted.
-template <typename Body>
-bool runCommand(AcceptanceTest test, const BilingualText& operation, Body body,
-                MarkLines markLines = MarkLines::HiddenFirst)
-{
-    CommandScope scope;
-    beforeTest(markLines == MarkLines::HiddenFirst);
-    const int r = selection().row(), c = selection().column();
-    const MatrixLayout m = currentLayout();
-    if (const BilingualText* why = test(m, r, c)) {
-        refuse(*why);
-        return false;
-    }
-    if (markLines == MarkLines::HiddenOnceAccepted) {
-        MatrixSheet::hideMarkLines();
-        OperationTimer::start();
-    }
-    BusyIndicator::begin();
-    FrozenWindow frozen;
-    body(r, c, m);
-    finish(operation);
-    return true;
-}
-
-// Inserting or deleting a row changes the number of rows the window must hold.
-void applyRowHeightLimit()
-{
-    MainForm* w = mw();
-    const MatrixLayout m = currentLayout();
-    sheetState().setMaxRowHeight(MatrixSheet::maxRowHeightFor(w->roofCanvas->height(), m.gridRowCount()));
 }
 
 void setLeft(QWidget* widget, int left)
@@ -197,14 +123,83 @@ void rebuildForColumnCount(const QVector<MarkedPair>& marks, Renumber renumber)
 
 }  // namespace
 
-void onInsertRowCommand()
+MatrixEditor::MatrixEditor(MainForm& busyFlag, QWidget& client, Grid& grid, const std::array<Label*, 32>& headerLabels,
+                           Canvas& roofCanvas, QAction& undoItem, QAction& redoItem, QToolButton& undoButton,
+                           QToolButton& redoButton)
+    : m_busyFlag(busyFlag), m_client(client), m_grid(grid), m_headerLabels(headerLabels), m_roofCanvas(roofCanvas),
+      m_undoItem(undoItem), m_redoItem(redoItem), m_undoButton(undoButton), m_redoButton(redoButton)
+{
+}
+
+// The steps every row and column command takes before it looks at the current cell.
+void MatrixEditor::beforeTest(bool markLinesAndTimer)
+{
+    m_undoItem.setEnabled(false);
+    m_redoItem.setEnabled(false);
+    if (markLinesAndTimer) {
+        MatrixSheet::hideMarkLines();
+        OperationTimer::start();
+    }
+    selection().setCell(m_grid.currentRow(), m_grid.currentColumn());
+    QuickInputDialog::destroyIfOpen();
+    processEvents();
+}
+
+// An edit record names its cell by position, so after a command the history
+// would write into another requirement: it is emptied.
+void MatrixEditor::finish(const BilingualText& operation)
+{
+    editHistoryState().history().clear();
+    m_redoButton.setEnabled(false);
+    m_undoButton.setEnabled(false);
+    AnalysisMarks::clearMarks();
+    MatrixSheet::recalculate();
+    DocumentState::markModified();
+    BusyIndicator::end();
+    OperationTimer::report(operation, Texts::misspeltTimingPrefix);
+}
+
+// The frame every row and column command shares: the steps before the test,
+// the test with its refusal, then the busy indicator, the command's own steps
+// on a frozen window and the closing steps. The body gets the remembered cell
+// and the layout before the command. True when the command was accepted.
+template <typename Body>
+bool MatrixEditor::runCommand(AcceptanceTest test, const BilingualText& operation, Body body, MarkLines markLines)
+{
+    CommandScope scope(m_busyFlag);
+    beforeTest(markLines == MarkLines::HiddenFirst);
+    const int r = selection().row(), c = selection().column();
+    const MatrixLayout m = currentLayout();
+    if (const BilingualText* why = test(m, r, c)) {
+        refuse(*why);
+        return false;
+    }
+    if (markLines == MarkLines::HiddenOnceAccepted) {
+        MatrixSheet::hideMarkLines();
+        OperationTimer::start();
+    }
+    BusyIndicator::begin();
+    FrozenWindow frozen(m_client);
+    body(r, c, m);
+    finish(operation);
+    return true;
+}
+
+// Inserting or deleting a row changes the number of rows the window must hold.
+void MatrixEditor::applyRowHeightLimit()
+{
+    const MatrixLayout m = currentLayout();
+    sheetState().setMaxRowHeight(MatrixSheet::maxRowHeightFor(m_roofCanvas.height(), m.gridRowCount()));
+}
+
+void MatrixEditor::onInsertRowCommand()
 {
     const auto test = [](const MatrixLayout& m, int r, int) {
         return refusalOf(m.isCustomerRow(r), Texts::refuseInsertRow, m.nC <= kMaxCustomerCount - 1,
                          &Texts::refuseMoreRows);
     };
-    const auto body = [](int r, int, const MatrixLayout&) {
-        Grid* g = mw()->matrixGrid;
+    const auto body = [this](int r, int, const MatrixLayout&) {
+        Grid* g = &m_grid;
         sheetState().setCustomerCount(sheetState().customerCount() + 1);
         applyRowHeightLimit();
         g->insertRow(r);
@@ -224,28 +219,28 @@ void onInsertRowCommand()
     runCommand(test, Texts::opInsertRow, body, MarkLines::HiddenOnceAccepted);
 }
 
-void onDeleteRowCommand()
+void MatrixEditor::onDeleteRowCommand()
 {
     const auto test = [](const MatrixLayout& m, int r, int) {
         return refusalOf(m.isCustomerRow(r), Texts::refuseDeleteRow, m.nC >= kMinCustomerCount + 1,
                          &Texts::refuseFewerRows);
     };
-    runCommand(test, Texts::opDeleteRow, [](int r, int, const MatrixLayout&) {
+    runCommand(test, Texts::opDeleteRow, [this](int r, int, const MatrixLayout&) {
         sheetState().setCustomerCount(sheetState().customerCount() - 1);
         applyRowHeightLimit();
-        mw()->matrixGrid->removeRow(r);
+        m_grid.removeRow(r);
         MatrixSheet::placeEvaluationCaptionLabels();
         processEvents();
     });
 }
 
-void onClearRowCommand()
+void MatrixEditor::onClearRowCommand()
 {
     const auto test = [](const MatrixLayout& m, int r, int) {
         return refusalOf(m.isCustomerRow(r), Texts::refuseClearRow);
     };
-    runCommand(test, Texts::opClearRow, [](int r, int, const MatrixLayout& m) {
-        Grid* g = mw()->matrixGrid;
+    runCommand(test, Texts::opClearRow, [this](int r, int, const MatrixLayout& m) {
+        Grid* g = &m_grid;
         for (int c = 0; c <= m.lastColumn(); ++c)
             g->setCellText(r, c, QString());
         g->setCellText(r, m.improvementRatioColumn(), QStringLiteral("1"));
@@ -253,19 +248,18 @@ void onClearRowCommand()
     });
 }
 
-void onClearColumnCommand()
+void MatrixEditor::onClearColumnCommand()
 {
     const auto test = [](const MatrixLayout& m, int, int c) {
         return refusalOf(m.isTechnicalColumn(c), Texts::refuseClearColumn);
     };
-    runCommand(test, Texts::opClearColumn, [](int, int c, const MatrixLayout& m) {
-        MainForm* w = mw();
+    runCommand(test, Texts::opClearColumn, [this](int, int c, const MatrixLayout& m) {
         CorrelationOverview::destroyIfOpen();
-        Grid* g = w->matrixGrid;
+        Grid* g = &m_grid;
         const int k = m.technicalOfColumn(c);
         for (int r = 0; r < g->rowCount(); ++r)
             g->setCellText(r, c, QString());
-        w->headerLabels[technicalLabel(k)]->setCaption(QString());
+        headerLabel(technicalLabel(k))->setCaption(QString());
         forEachRoofPair(roofCellSet().builtForCount(), [&](int i, RoofPair p) {
             if (p.contains(k))
                 if (RoofCell* cell = RoofCells::cell(i))
@@ -274,16 +268,15 @@ void onClearColumnCommand()
     });
 }
 
-void onInsertColumnCommand()
+void MatrixEditor::onInsertColumnCommand()
 {
     const auto test = [](const MatrixLayout& m, int, int c) {
         return refusalOf(m.isTechnicalColumn(c), Texts::refuseInsertColumn, m.nT <= kMaxTechnicalCount - 1,
                          &Texts::refuseMoreColumns);
     };
-    const auto body = [](int, int c, const MatrixLayout& m) {
-        MainForm* w = mw();
+    const auto body = [this](int, int c, const MatrixLayout& m) {
         const QVector<MarkedPair> marks = takeMarkedPairs();
-        Grid* g = w->matrixGrid;
+        Grid* g = &m_grid;
         const MatrixLayout grown{m.nC, m.nT + 1, m.K};
         g->insertColumn(c);
         const int lastRow = m.lastRow();
@@ -304,12 +297,12 @@ void onInsertColumnCommand()
             g->setRangeReadOnly(r, c, r, c);
         }
         // The names move one label to the right; the new requirement's is empty.
-        Label* appearing = w->headerLabels[technicalLabel(grown.nT)];
+        Label* appearing = headerLabel(technicalLabel(grown.nT));
         setLeft(appearing, MatrixSheet::headerLabelLeft(technicalLabel(grown.nT)));
         appearing->show();
         for (int k = grown.nT; k > m.technicalOfColumn(c); --k) {
-            Label* from = w->headerLabels[technicalLabel(k - 1)];
-            w->headerLabels[technicalLabel(k)]->setCaption(from->caption());
+            Label* from = headerLabel(technicalLabel(k - 1));
+            headerLabel(technicalLabel(k))->setCaption(from->caption());
             from->setCaption(QString());
         }
         sheetState().setTechnicalCount(sheetState().technicalCount() + 1);
@@ -320,20 +313,19 @@ void onInsertColumnCommand()
         CorrelationOverview::destroyIfOpen();
 }
 
-void onDeleteColumnCommand()
+void MatrixEditor::onDeleteColumnCommand()
 {
     const auto test = [](const MatrixLayout& m, int, int c) {
         return refusalOf(m.isTechnicalColumn(c), Texts::refuseDeleteColumn, m.nT >= kMinTechnicalCount + 1,
                          &Texts::refuseFewerColumns);
     };
-    const auto body = [](int, int c, const MatrixLayout& m) {
-        MainForm* w = mw();
+    const auto body = [this](int, int c, const MatrixLayout& m) {
         const QVector<MarkedPair> marks = takeMarkedPairs();
         const int nT = m.nT, k = m.technicalOfColumn(c);
-        w->matrixGrid->removeColumn(c);
+        m_grid.removeColumn(c);
         for (int i = k; i < nT; ++i)
-            w->headerLabels[technicalLabel(i)]->setCaption(w->headerLabels[technicalLabel(i + 1)]->caption());
-        Label* last = w->headerLabels[technicalLabel(nT)];
+            headerLabel(technicalLabel(i))->setCaption(headerLabel(technicalLabel(i + 1))->caption());
+        Label* last = headerLabel(technicalLabel(nT));
         last->setCaption(QString());
         last->hide();
         sheetState().setTechnicalCount(sheetState().technicalCount() - 1);
@@ -343,7 +335,7 @@ void onDeleteColumnCommand()
         CorrelationOverview::destroyIfOpen();
 }
 
-void onClearCorrelationsCommand()
+void MatrixEditor::onClearCorrelationsCommand()
 {
     MatrixSheet::hideMarkLines();
     const Language language = languageState().current();
@@ -358,4 +350,3 @@ void onClearCorrelationsCommand()
     modifiedState().set(true);
     CorrelationOverview::destroyIfOpen();
 }
-}  // namespace MatrixEditor

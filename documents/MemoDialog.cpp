@@ -5,7 +5,6 @@
 #include "form/AppearanceState.h"
 #include "form/DocumentState.h"
 #include "form/LanguageState.h"
-#include "form/MainForm.h"
 #include "form/ModifiedState.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
@@ -14,16 +13,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-namespace {
-
-void message(const BilingualText& text, int style, const QString& more = QString())
-{
-    const Language language = languageState().current();
-    dialogs().messageBox(text.text(language) + more, Texts::titleInfo.text(language), style, mainForm() ? mainForm()->mainWindow : nullptr);
-}
-
-}  // namespace
 
 MemoWindow::MemoWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
 {
@@ -62,6 +51,12 @@ void MemoWindow::applyTheme()
     setEditBoxTextColor(memoBox, themeColors().text);
 }
 
+void MemoWindow::message(const BilingualText& text, int style, const QString& more)
+{
+    const Language language = languageState().current();
+    dialogs().messageBox(text.text(language) + more, Texts::titleInfo.text(language), style, m_messageOwner);
+}
+
 void MemoWindow::onSaveClicked()
 {
     if (m_path.isEmpty()) {
@@ -83,7 +78,8 @@ void MemoWindow::onSaveClicked()
 
 void MemoDialog::onMemoCommand()
 {
-    showOrRaise();
+    // The shared show-or-raise makes the window; it is handed its owner as it opens.
+    showOrRaise()->setMessageOwner(m_mainWindow);
 }
 
 QString MemoDialog::readMemo(const QString& path)

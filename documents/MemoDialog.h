@@ -3,6 +3,7 @@
 #include "form/ThemedWindow.h"
 #include <QWidget>
 
+struct BilingualText;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -17,18 +18,27 @@ public:
     void applyTheme() override;
     void onSaveClicked();
     QString path() const { return m_path; }
+    // The window its messages belong to: the main window.
+    void setMessageOwner(QWidget& owner) { m_messageOwner = &owner; }
 
     QLabel* fileLabel = nullptr;
     QPlainTextEdit* memoBox = nullptr;
     QPushButton* saveButton = nullptr;
 
 private:
+    void message(const BilingualText& text, int style, const QString& more = QString());
     QString m_path;
+    QWidget* m_messageOwner = nullptr;
 };
 
-struct MemoDialog : SecondaryWindow<MemoWindow> {
+class MemoDialog : public SecondaryWindow<MemoWindow> {
+public:
+    explicit MemoDialog(QWidget& mainWindow) : m_mainWindow(mainWindow) {}
+    MemoDialog(const MemoDialog&) = delete;
+    MemoDialog& operator=(const MemoDialog&) = delete;
+
     // Edit > Memo: loads the memo of the current document, or raises the open window.
-    static void onMemoCommand();
+    void onMemoCommand();
 
     // The memo stored in a document file; "" when it has none.
     static QString readMemo(const QString& path);
@@ -36,4 +46,7 @@ struct MemoDialog : SecondaryWindow<MemoWindow> {
     // reason, when the file is missing, read-only or could not be written; no
     // file is created.
     static bool writeMemo(const QString& path, const QString& memo, QString* error);
+
+private:
+    QWidget& m_mainWindow;
 };

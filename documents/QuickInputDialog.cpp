@@ -69,8 +69,7 @@ void QuickInputWindow::applyTheme()
 
 void QuickInputWindow::onEnterClicked()
 {
-    MainForm* w = mainForm();
-    if (!w)
+    if (!m_grid || !m_headerLabels)
         return;
     int filled = 0;
     for (const QVector<QLineEdit*>* boxes : {&customerNameBoxes, &technicalNameBoxes})
@@ -83,7 +82,7 @@ void QuickInputWindow::onEnterClicked()
         return;
     }
     const MatrixLayout m = currentLayout();
-    Grid* g = w->matrixGrid;
+    Grid* g = m_grid;
     // A pasted name may hold line breaks, which the file keeps as blanks: the
     // sheet shows the name as it will be saved.
     auto entered = [](const QLineEdit* box) { return ini::lineBreaksToBlanks(box->text()); };
@@ -92,7 +91,7 @@ void QuickInputWindow::onEnterClicked()
     // The label and the caption cell keep the same name, as every other way of naming does.
     for (int k = 1; k <= technicalNameBoxes.size(); ++k) {
         const QString name = entered(technicalNameBoxes[k - 1]);
-        w->headerLabels[technicalLabel(k)]->setCaption(name);
+        (*m_headerLabels)[size_t(technicalLabel(k))]->setCaption(name);
         g->setCellText(kHeaderCaptionRow, m.technicalColumn(k), name);
     }
     // Names typed here are part of the document: Exit must ask before they go.
@@ -102,5 +101,6 @@ void QuickInputWindow::onEnterClicked()
 
 void QuickInputDialog::onQuickInputCommand()
 {
-    showOrRaise();
+    // The shared show-or-raise makes the window; it is handed the sheet as it opens.
+    showOrRaise()->setSheet(m_grid, m_headerLabels);
 }

@@ -167,34 +167,35 @@ StartPage* StartPage::instance()
     return g_page.data();
 }
 
-StartPage* StartPage::create(bool duringStartup)
+StartPageCommands::StartPageCommands(QWidget& owner, const StartPage::TemplateTargets& targets)
+    : m_owner(owner), m_targets(targets)
+{
+}
+
+StartPage* StartPageCommands::create(bool duringStartup)
 {
     if (g_page)
         return g_page;
-    MainForm* w = mainForm();
-    if (!w)
-        return nullptr;
-    g_page = new StartPage(w->mainWindow);
+    g_page = new StartPage(&m_owner, m_targets, *m_files);
     setStartPageWindow(g_page);
     g_page->onCreated(duringStartup);
     return g_page;
 }
 
-void StartPage::showFromNewCommand()
+void StartPageCommands::showFromNewCommand()
 {
     StartPage* p = create();
-    if (!p)
-        return;
     p->show();
     p->raise();
-    rewriteRowHeightCaption();
+    StartPage::rewriteRowHeightCaption();
 }
 
 void StartPage::rewriteRowHeightCaption()
 {
+    // The page is made only with the main window, its owner, so the sheet it
+    // measures exists.
     StartPage* p = instance();
-    MainForm* w = mainForm();
-    if (!p || !w)
+    if (!p)
         return;
     // A count box holding no count of the page's range counts as its nearest end.
     const double customers = std::clamp(toNumber(p->customerCountBox->text()), double(kMinCustomerCount),
@@ -228,8 +229,8 @@ int StartPage::rowHeightLimit(double roof, double customers, int extraRows)
     return MatrixSheet::maxRowHeightFor(roof, customers + extraRows);
 }
 
-StartPage::StartPage(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+StartPage::StartPage(QWidget* owner, const TemplateTargets& targets, FileCommands& files)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_targets(targets), m_files(files)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     followTheme(this);
@@ -459,12 +460,11 @@ void StartPage::onStartWithMainClicked()
 
 void StartPage::onCustomerCountChanged()
 {
-    MainForm* w = mainForm();
     const bool one = oneCompetitorRadio->isChecked(), two = twoCompetitorsRadio->isChecked();
     const double customers = toNumber(customerCountBox->text());
     // A count the sheet cannot hold (typed half-way, or not at all) gives no limit.
     const bool countFits = customers >= kMinCustomerCount - kTolerance && customers <= kMaxCustomerCount + kTolerance;
-    if (w && (one || two) && countFits) {
+    if ((one || two) && countFits) {
         const int limit = rowHeightLimit(toNumber(roofHeightBox->text()), customers, one ? 12 : 13);
         if (limit >= 0) {
             setRowHeightCaption(limit, languageState().current(), RowCaptionForm::Boxes);
@@ -514,9 +514,6 @@ void StartPage::message(const QString& text, int style)
 
 void StartPage::onGenerateClicked()
 {
-    MainForm* w = mainForm();
-    if (!w)
-        return;
     const Language language = languageState().current();
     const bool single = oneCompetitorRadio->isChecked();
     // Every input is checked before anything is asked or built.
@@ -537,21 +534,20 @@ void StartPage::onGenerateClicked()
                                                     : QStringLiteral("表格行高（15-") + n + QStringLiteral("）"));
     }
     processEvents();
-    FileCommands::askSaveChanges([&] { buildTemplate(nC, nT, single ? 1 : 0, roof, row, true); });
-    w->technicalCornerCaption->show();
-    w->customerCornerCaption->show();
+    m_files.askSaveChanges([&] { buildTemplate(nC, nT, single ? 1 : 0, roof, row, true); });
+    m_targets.technicalCornerCaption.show();
+    m_targets.customerCornerCaption.show();
 }
 
 void StartPage::onDefaultTemplateClicked()
 {
-    FileCommands::askSaveChanges([this] {
+    m_files.askSaveChanges([this] {
         buildTemplate(kMaxCustomerCount, kMaxTechnicalCount, 0, kDefaultRoofHeight, kDefaultRowHeight, false);
     });
 }
 
 void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool generated)
 {
-    MainForm* w = mainForm();
     const Language language = languageState().current();
     OperationTimer::start();
     BusyIndicator::begin();
@@ -561,32 +557,32 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
     sheetState().setRowHeight(row);
     sheetState().setRoofHeight(roof);
     setCurrentHeights(roof, row, language);
-    w->descriptionBox->resize(w->descriptionBox->width(), roof);
+    m_targets.descriptionBox.resize(m_targets.descriptionBox.width(), roof);
     MatrixSheet::buildLayout();
     setRowHeightCaption(sheetState().maxRowHeight(), language, RowCaptionForm::Generated);
     processEvents();
     // A new untitled document without changes.
     documentPaths().setCurrent({});
     DocumentState::markSaved();
-    w->descriptionBox->setPlainText(T::descriptionTemplate.text(language));
-    w->technicalCornerCaption->hide();
-    w->customerCornerCaption->hide();
-    w->technicalCornerCaption->setCaption(Texts::technicalCornerDefault.text(language));
-    w->customerCornerCaption->setCaption(Texts::customerCornerDefault.text(language));
+    m_targets.descriptionBox.setPlainText(T::descriptionTemplate.text(language));
+    m_targets.technicalCornerCaption.hide();
+    m_targets.customerCornerCaption.hide();
+    m_targets.technicalCornerCaption.setCaption(Texts::technicalCornerDefault.text(language));
+    m_targets.customerCornerCaption.setCaption(Texts::customerCornerDefault.text(language));
     // Undo records name cells of the document that was replaced.
     editHistoryState().history().clear();
-    w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
-    w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
+    m_targets.redoButton.setEnabled(false);
+    m_targets.undoButton.setEnabled(false);
     BusyIndicator::end();
     OperationTimer::report(generated ? T::opGenerate : T::opDefaultTemplate);
     StatusText::set(StatusPart::LastSave, QString());
-    w->technicalCornerCaption->show();
-    w->customerCornerCaption->show();
+    m_targets.technicalCornerCaption.show();
+    m_targets.customerCornerCaption.show();
 }
 
 void StartPage::onOpenExistingClicked()
 {
-    FileCommands::onOpenCommand();
+    m_files.onOpenCommand();
 }
 
 // --- the document list ------------------------------------------------------
@@ -639,7 +635,7 @@ void StartPage::onDocumentListDoubleClick()
         return;
     const QString path = QDir(m_folder).filePath(name);
     bool opened = true;
-    FileCommands::askSaveChanges([&] { opened = FileCommands::openDocument(path); });
+    m_files.askSaveChanges([&] { opened = m_files.openDocument(path); });
     if (!opened)
         listFolderAgain();
 }

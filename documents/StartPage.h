@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+class FileCommands;
 class Label;
 class ShapeBox;
 class QAction;
@@ -15,6 +16,7 @@ class QCheckBox;
 class QGroupBox;
 class QListWidget;
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -66,13 +68,17 @@ StartPagePlace& startPagePlace();
 
 class StartPage : public QWidget, public ThemedWindow {
 public:
+    // What the templates write into the main window besides the sheet.
+    struct TemplateTargets {
+        QPlainTextEdit& descriptionBox;
+        Label& technicalCornerCaption;
+        Label& customerCornerCaption;
+        QToolButton& undoButton;
+        QToolButton& redoButton;
+    };
+
     // nullptr until the page is made.
     static StartPage* instance();
-    // Makes the page once (owned by the main window) and returns it. During
-    // start-up it also sets the counts of the first layout.
-    static StartPage* create(bool duringStartup = false);
-    // File > New: shows the page, making it first, and rewrites its row-height caption.
-    static void showFromNewCommand();
 
     // What other commands write into the page, each a no-op while it does not exist.
     // The row-height caption by the limit with 13 rows of the sheet's own
@@ -165,7 +171,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    explicit StartPage(QWidget* owner);
+    friend class StartPageCommands;
+    StartPage(QWidget* owner, const TemplateTargets& targets, FileCommands& files);
     // Indexes StartPageTexts::rowHeightCaptions.
     enum class RowCaptionForm { Created, Generated, Boxes, Switched };
     void createControls();
@@ -178,7 +185,31 @@ private:
     void buildTemplate(int nC, int nT, int K, int roof, int row, bool generated);
     bool requireSelection();
     void message(const QString& text, int style);
+    TemplateTargets m_targets;
+    FileCommands& m_files;
     QString m_folder;
     QString m_pattern = kDocumentPattern;
     int m_onTopPauses = 0;
+};
+
+// Makes the start page, at most once per run, and hands it what it works on.
+// Owned by the main window; the page and the file commands call each other,
+// so the file commands are handed over once both exist.
+class StartPageCommands {
+public:
+    StartPageCommands(QWidget& owner, const StartPage::TemplateTargets& targets);
+    StartPageCommands(const StartPageCommands&) = delete;
+    StartPageCommands& operator=(const StartPageCommands&) = delete;
+    void setFileCommands(FileCommands& files) { m_files = &files; }
+
+    // Makes the page once (owned by the main window) and returns it. During
+    // start-up it also sets the counts of the first layout.
+    StartPage* create(bool duringStartup = false);
+    // File > New: shows the page, making it first, and rewrites its row-height caption.
+    void showFromNewCommand();
+
+private:
+    QWidget& m_owner;
+    StartPage::TemplateTargets m_targets;
+    FileCommands* m_files = nullptr;
 };

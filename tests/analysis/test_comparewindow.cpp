@@ -65,7 +65,7 @@ void savedExample(MainWindowFixture& f, int nC, int nT, int K, const QString& pa
     ExampleGenerator::generate(f.window);
     randomSource().setFixedSeed(std::nullopt);
     documentPaths().setCurrent(path);
-    QVERIFY(FileCommands::onSaveCommand());
+    QVERIFY(features().fileCommands.onSaveCommand());
     f.dialogs->shown.clear();
 }
 

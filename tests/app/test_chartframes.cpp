@@ -107,7 +107,7 @@ void fullDocument(MainWindowFixture& f, const QString& path)
     fillValidMatrix(currentLayout(), [g](int r, int c, const QString& text) { g->setCellText(r, c, text); });
     MatrixSheet::recalculate();
     documentPaths().setCurrent(path);
-    QVERIFY(FileCommands::onSaveCommand());
+    QVERIFY(features().fileCommands.onSaveCommand());
 }
 
 }  // namespace

@@ -374,7 +374,7 @@ private slots:
         {
             const AddressSpaceBound bound(1LL << 30);
             f.dialogs->fileAnswers.push_back(path);
-            FileCommands::openWithDialog();
+            features().fileCommands.openWithDialog();
             w->grab();
             QApplication::processEvents();
             w->grab();

@@ -263,7 +263,7 @@ private slots:
         const QString doc = f.dir() + "/sample.zmt";
         QVERIFY(QFile::copy(QStringLiteral(ZMT_TEST_DATA "/sample-gb18030.zmt"), doc));
         f.dialogs->fileAnswers.push_back(doc);
-        FileCommands::openWithDialog();
+        features().fileCommands.openWithDialog();
         f.finishDiskWork();
         QCOMPARE(documentPaths().current(), doc);
         QCOMPARE(version(), before);

@@ -516,7 +516,7 @@ private slots:
     void startPageTextsFollowTheHeights()
     {
         Session s;
-        StartPage* p = StartPage::create();
+        StartPage* p = features().startPage.create();
         QVERIFY(p);
         // The rows of every sheet end where the grid does.
         const int bottom = s.w->matrixGrid->geometry().bottom() + 1;

@@ -55,13 +55,13 @@ void build(int nC, int nT, int K)
 bool save(const QString& path)
 {
     documentPaths().setSaveTarget(path);
-    return DocumentFile::write();
+    return features().documentFile.write();
 }
 
 bool open(const QString& path)
 {
     documentPaths().setLoaded(path);
-    return DocumentFile::read();
+    return features().documentFile.read();
 }
 
 MatrixLayout layout()
@@ -450,7 +450,7 @@ private slots:
         writeDocument(path, QStringList{"[" + S + "]", "C1=new", "[ZMT6]"} + counts);
         documentPaths().setLoaded(path);
         QString error;
-        QVERIFY(!DocumentFile::read(&error));
+        QVERIFY(!features().documentFile.read(&error));
         QVERIFY(error.startsWith(QStringLiteral("无法打开该文件")));
         QVERIFY(error.endsWith(path));
         QCOMPARE(snapshot(w), before);
@@ -503,7 +503,7 @@ private slots:
         junk.replace('\0', "[ZMT6]\r\nQtyt=");
         writeAll(path, junk);
         documentPaths().setLoaded(path);
-        DocumentFile::read();
+        features().documentFile.read();
 
         // Values beyond 10,239 bytes come back whole; a line of megabytes is read.
         const QString longText = QString(12000, u'长');
@@ -521,7 +521,7 @@ private slots:
         for (const QString& p : {big.fileName(), f.dir()}) {
             documentPaths().setLoaded(p);
             QString error;
-            QVERIFY2(!DocumentFile::read(&error), qPrintable(p));
+            QVERIFY2(!features().documentFile.read(&error), qPrintable(p));
             QVERIFY(!error.isEmpty());
         }
     }

@@ -51,7 +51,7 @@ struct ExitRecorder {
 void modifiedTitledDocument(MainWindow* w, const QString& path)
 {
     documentPaths().setCurrent(path);
-    QVERIFY(FileCommands::onSaveCommand());
+    QVERIFY(features().fileCommands.onSaveCommand());
     w->matrixGrid->setCellText(7, 0, "edited");
     DocumentState::markModified();
 }
@@ -159,7 +159,7 @@ private slots:
             documentPaths().setCurrent(target);
             DocumentState::markModified();
         }
-        QVERIFY(!(saveAs ? FileCommands::onSaveAsCommand() : FileCommands::onSaveCommand()));
+        QVERIFY(!(saveAs ? features().fileCommands.onSaveAsCommand() : features().fileCommands.onSaveCommand()));
 
         const QStringList messages = f.dialogs->messageTexts();
         QCOMPARE(messages.size(), 1);
@@ -216,7 +216,7 @@ private slots:
         } else if (how == "save") {
             w->toolbarButton(ToolbarButton::Save)->click();
         } else {
-            Autosave::onTick(w);
+            Autosave::onTick(w, features().documentFile);
         }
 
         const QStringList messages = f.dialogs->messageTexts();
@@ -255,7 +255,7 @@ private slots:
         MainWindow* w = f.start();
         const QString path = f.dir() + "/doc.zmt";
         documentPaths().setCurrent(path);
-        QVERIFY(FileCommands::onSaveCommand());
+        QVERIFY(features().fileCommands.onSaveCommand());
         growTo(path, DocumentCodec::kMaxDocumentBytes + grow);
         if (!grow)
             w->matrixGrid->setCellText(7, 0, "x");
@@ -272,7 +272,7 @@ private slots:
         } else {
             // As a failing autosave is: once, not at every tick.
             for (int i = 0; i < 3; ++i)
-                Autosave::onTick(w);
+                Autosave::onTick(w, features().documentFile);
         }
 
         QCOMPARE(f.dialogs->messageTexts(),
@@ -313,11 +313,11 @@ private slots:
         const QString big = f.dir() + "/big.zmt", mine = f.dir() + "/mine.zmt";
         w->matrixGrid->setCellText(7, 0, "big");
         documentPaths().setCurrent(big);
-        QVERIFY(FileCommands::onSaveCommand());
+        QVERIFY(features().fileCommands.onSaveCommand());
         growTo(big, DocumentCodec::kMaxDocumentBytes + over);
         w->matrixGrid->setCellText(7, 0, "mine");
         documentPaths().setCurrent(mine);
-        QVERIFY(FileCommands::onSaveCommand());
+        QVERIFY(features().fileCommands.onSaveCommand());
         f.dialogs->shown.clear();
         f.dialogs->fileAnswers.push_back(big);
         w->menu(MenuId::Open)->trigger();

@@ -75,7 +75,7 @@ struct Session {
     QByteArray save(const QString& name)
     {
         documentPaths().setSaveTarget(f.dir() + "/" + name);
-        if (!DocumentFile::write())
+        if (!features().documentFile.write())
             return {};
         QFile file(documentPaths().saveTarget());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -428,7 +428,7 @@ private slots:
         documentPaths().setCurrent(s.f.dir() + "/auto.zmt");
         s.w->autosaveTimer->start(60000);
         s.w->setBusy(true);
-        Autosave::onTick(s.w);
+        Autosave::onTick(s.w, features().documentFile);
         QVERIFY(!QFile::exists(documentPaths().current()));
         s.w->setBusy(false);
         QTRY_VERIFY(QFile::exists(documentPaths().current()));

@@ -27,7 +27,7 @@ QByteArray readAll(const QString& path)
 void saveDocumentAt(const QString& path)
 {
     documentPaths().setCurrent(path);
-    QVERIFY(FileCommands::onSaveCommand());
+    QVERIFY(features().fileCommands.onSaveCommand());
 }
 
 MemoWindow* openMemo(MainWindow* w)
@@ -171,9 +171,9 @@ private slots:
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("备忘保存成功！")});
         QCOMPARE(QFileInfo(path).size(), DocumentCodec::kMaxDocumentBytes);
         // Every reader takes the file, and the document saves into it again.
-        QVERIFY(FileCommands::onSaveCommand());
+        QVERIFY(features().fileCommands.onSaveCommand());
         QCOMPARE(QFileInfo(path).size(), DocumentCodec::kMaxDocumentBytes);
-        QVERIFY(FileCommands::openDocument(path));
+        QVERIFY(features().fileCommands.openDocument(path));
         w->menu(MenuId::Compare)->trigger();
         f.dialogs->fileAnswers.push_back(path);
         QTest::mouseClick(CompareWindow::window()->openOtherButton, Qt::LeftButton);
@@ -192,7 +192,7 @@ private slots:
         MemoWindow* memo = openMemo(w);
         memo->memoBox->setPlainText("about the first");
         f.dialogs->fileAnswers.push_back(second);
-        QVERIFY(FileCommands::onSaveAsCommand());
+        QVERIFY(features().fileCommands.onSaveAsCommand());
         QCOMPARE(documentPaths().current(), second);
         memo->onSaveClicked();
         QCOMPARE(MemoDialog::readMemo(first), QStringLiteral("about the first"));

@@ -174,8 +174,8 @@ private slots:
 
         const QString path = f.dir() + "/names.zmt";
         documentPaths().setSaveTarget(path);
-        QVERIFY(DocumentFile::write());
-        QVERIFY(FileCommands::openDocument(path));
+        QVERIFY(features().documentFile.write());
+        QVERIFY(features().fileCommands.openDocument(path));
         QCOMPARE(names(), shown);
         QCOMPARE(f.cell(7, 0), QStringLiteral("客户1"));
     }

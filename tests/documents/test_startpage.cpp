@@ -437,7 +437,7 @@ private slots:
         QCOMPARE(listed(p), (QStringList{"a.zmt", "b.zmt", "C.ZMT"}));
         // Save lists the folder again.
         documentPaths().setCurrent(docs + "/d.zmt");
-        QVERIFY(FileCommands::onSaveCommand());
+        QVERIFY(features().fileCommands.onSaveCommand());
         QCOMPARE(listed(p), (QStringList{"a.zmt", "b.zmt", "C.ZMT", "d.zmt"}));
     }
 
@@ -495,7 +495,7 @@ private slots:
         p->generateButton->click();
         w->matrixGrid->setCellText(7, 0, "speed");
         f.dialogs->fileAnswers.push_back(f.dir() + "/doc.zmt");
-        QVERIFY(FileCommands::onSaveAsCommand());
+        QVERIFY(features().fileCommands.onSaveAsCommand());
         QCOMPARE(listed(p), QStringList{"doc.zmt"});
         p->defaultTemplateButton->click();
         editHistoryState().history().pushRecord(7, 7, 0, 0, QByteArray("x"), UndoKind::CellEdit);
@@ -683,7 +683,7 @@ private slots:
         MainWindowFixture f;
         f.setSetting("Lan", "EN");
         f.start();
-        StartPage* p = StartPage::create();
+        StartPage* p = features().startPage.create();
         QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row height (15-%1)").arg(sheetState().maxRowHeight()));
         p->defaultTemplateButton->click();
         QCOMPARE(p->rowHeightCaption->caption(), QStringLiteral("Row height（15-%1)").arg(sheetState().maxRowHeight()));

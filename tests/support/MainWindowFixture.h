@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Features.h"
 #include "app/MainWindow.h"
 #include "support/RecordingDialogs.h"
 #include <QDateTime>
@@ -41,3 +42,9 @@ private:
     // Start-up moves into the program directory, which goes with the fixture.
     QString m_startDirectory;
 };
+
+// The feature objects of the open main window.
+inline Features& features()
+{
+    return MainWindow::instance()->features();
+}
