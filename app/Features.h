@@ -1,4 +1,5 @@
 #pragma once
+#include "form/Status.h"
 
 class MainForm;
 
@@ -9,10 +10,15 @@ class MainForm;
 class Features {
 public:
     explicit Features(MainForm& form);
+    ~Features();
     Features(const Features&) = delete;
     Features& operator=(const Features&) = delete;
 
     // form
+    StatusText status;
+    OperationTimer operationTimer;
+    StatusClock statusClock;
+    BusyIndicator busyIndicator;
 
     // matrix
 

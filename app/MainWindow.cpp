@@ -74,6 +74,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     g_mainWindow = this;
     mainWindow = this;
     setMainForm(this);
+    setMainDialogOwner(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     styledMenuBar = new StyledMenuBar(this);
     // A style sheet puts back the font its widget had when first styled; an
@@ -125,6 +126,7 @@ MainWindow::~MainWindow()
     if (g_mainWindow == this) {
         g_mainWindow = nullptr;
         setMainForm(nullptr);
+        setMainDialogOwner(nullptr);
     }
 }
 
@@ -234,9 +236,9 @@ void MainWindow::createControls()
     clockTimer = new QTimer(this);
     clockTimer->setInterval(1000);
     clockTimer->start();
-    connect(clockTimer, &QTimer::timeout, this, [] { StatusClock::onTick(); });
+    connect(clockTimer, &QTimer::timeout, this, [this] { features().statusClock.onTick(); });
     busyTimer = new QTimer(this);
-    connect(busyTimer, &QTimer::timeout, this, [this] { BusyIndicator::onTick(this); });
+    connect(busyTimer, &QTimer::timeout, this, [this] { features().busyIndicator.onTick(); });
     updateNoticeTimer = new QTimer(this);
     connect(updateNoticeTimer, &QTimer::timeout, this, [] { UpdateChecker::onAutoCheckTick(); });
     autosaveTimer = new QTimer(this);
@@ -351,8 +353,9 @@ void fillStatusBar(MainWindow* w)
     w->statusBar->setPartWidth(int(StatusPart::Welcome), 225);
     MatrixSheet::placeGridFrameLines();
     const Language language = languageState().current();
-    StatusText::set(StatusPart::Welcome, Texts::welcome.text(language));
-    StatusText::set(StatusPart::Timing, OperationTimer::timingText(Texts::opBooting.text(language), language));
+    StatusText& status = w->features().status;
+    status.set(StatusPart::Welcome, Texts::welcome.text(language));
+    status.set(StatusPart::Timing, OperationTimer::timingText(Texts::opBooting.text(language), language));
 }
 
 // Theme and font size as config.ini holds them.

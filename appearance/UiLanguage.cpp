@@ -133,16 +133,16 @@ void relabelToolbarAndMenuFaces(MainForm* w, Language language, const QString& f
 // keeps its time of day under this language's prefix.
 void relabelStatusBar(Language language)
 {
-    StatusText::set(StatusPart::Welcome, Texts::welcome.text(language));
-    StatusText::set(StatusPart::Timing, QString());
-    QString lastSave = StatusText::get(StatusPart::LastSave);
+    forward::StatusText::set(StatusPart::Welcome, Texts::welcome.text(language));
+    forward::StatusText::set(StatusPart::Timing, QString());
+    QString lastSave = forward::StatusText::get(StatusPart::LastSave);
     if (lastSave.isEmpty())
         return;
     if (lastSave.contains(Texts::lastSaveManualWord.text(other(language))))
         lastSave = Texts::lastSaveManual.text(language) + lastSave.right(8);
     if (lastSave.contains(Texts::lastSaveAutosaveWord.text(other(language))))
         lastSave = Texts::lastSaveAutosave.text(language) + lastSave.right(8);
-    StatusText::set(StatusPart::LastSave, lastSave);
+    forward::StatusText::set(StatusPart::LastSave, lastSave);
 }
 
 // The autosave caption takes its language's width, and the interval box,

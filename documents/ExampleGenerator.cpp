@@ -176,7 +176,7 @@ void generate(MainForm* w)
         page->setEnabled(false);
     w->updateNoticeTimer->stop();
 
-    BusyIndicator::begin();
+    forward::BusyIndicator::begin();
     w->toolbarButton(ToolbarButton::Save)->setEnabled(false);
     w->autosaveIntervalBox->clear();
     AnalysisMarks::clearMarks();
@@ -206,9 +206,9 @@ void generate(MainForm* w)
     MatrixSheet::recalculateThreadProc();
     processEvents();
 
-    BusyIndicator::end();
-    OperationTimer::report(Texts::opExample);
-    StatusText::set(StatusPart::LastSave, QString());
+    forward::BusyIndicator::end();
+    forward::OperationTimer::report(Texts::opExample);
+    forward::StatusText::set(StatusPart::LastSave, QString());
     w->technicalCornerCaption->show();
     w->customerCornerCaption->show();
     // The start page comes back a second later, without holding up the window meanwhile.

@@ -47,8 +47,8 @@ void enterDocumentFolder()
 void finishManualSave(const BilingualText& operation)
 {
     DocumentState::markSaved();
-    OperationTimer::report(operation);
-    StatusText::set(StatusPart::LastSave, lastSaveText(false));
+    forward::OperationTimer::report(operation);
+    forward::StatusText::set(StatusPart::LastSave, lastSaveText(false));
     showSavedNotice();
     StartPage::relistDocuments();
 }
@@ -185,7 +185,7 @@ bool openDocument(const QString& path)
         return false;
     }
     OperationTimer::start();
-    BusyIndicator::begin();
+    forward::BusyIndicator::begin();
     processEvents();
     const bool wasModified = DocumentState::isModified();
     const QString previousDocument = documentPaths().current(), previousLoaded = documentPaths().loaded();
@@ -199,7 +199,7 @@ bool openDocument(const QString& path)
         documentPaths().setLoaded(previousLoaded);
         modifiedState().set(wasModified);
         WindowCaption::show();
-        BusyIndicator::end();
+        forward::BusyIndicator::end();
         dialogs().messageBox(why, Texts::titleInfo.text(languageState().current()), MessageStyle::Error, dialogOwner());
         return false;
     }
@@ -211,9 +211,9 @@ bool openDocument(const QString& path)
     w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
     w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
     MatrixSheet::recalculateThreadProc();
-    BusyIndicator::end();
-    OperationTimer::report(Texts::opOpenFile);
-    StatusText::set(StatusPart::LastSave, QString());
+    forward::BusyIndicator::end();
+    forward::OperationTimer::report(Texts::opOpenFile);
+    forward::StatusText::set(StatusPart::LastSave, QString());
     w->toolbarButton(ToolbarButton::Save)->setEnabled(false);
     return true;
 }

@@ -139,8 +139,8 @@ void finish(const BilingualText& operation)
     AnalysisMarks::clearMarks();
     MatrixSheet::recalculate();
     DocumentState::markModified();
-    BusyIndicator::end();
-    OperationTimer::report(operation, Texts::misspeltTimingPrefix);
+    forward::BusyIndicator::end();
+    forward::OperationTimer::report(operation, Texts::misspeltTimingPrefix);
 }
 
 enum class MarkLines { HiddenFirst, HiddenOnceAccepted };
@@ -165,7 +165,7 @@ bool runCommand(AcceptanceTest test, const BilingualText& operation, Body body,
         MatrixSheet::hideMarkLines();
         OperationTimer::start();
     }
-    BusyIndicator::begin();
+    forward::BusyIndicator::begin();
     FrozenWindow frozen;
     body(r, c, m);
     finish(operation);

@@ -554,7 +554,7 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
     MainForm* w = mainForm();
     const Language language = languageState().current();
     OperationTimer::start();
-    BusyIndicator::begin();
+    forward::BusyIndicator::begin();
     sheetState().setCustomerCount(nC);
     sheetState().setTechnicalCount(nT);
     sheetState().setSingleCompetitor(K);
@@ -577,9 +577,9 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
     editHistoryState().history().clear();
     w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
     w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
-    BusyIndicator::end();
-    OperationTimer::report(generated ? T::opGenerate : T::opDefaultTemplate);
-    StatusText::set(StatusPart::LastSave, QString());
+    forward::BusyIndicator::end();
+    forward::OperationTimer::report(generated ? T::opGenerate : T::opDefaultTemplate);
+    forward::StatusText::set(StatusPart::LastSave, QString());
     w->technicalCornerCaption->show();
     w->customerCornerCaption->show();
 }

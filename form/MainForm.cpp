@@ -4,6 +4,7 @@
 
 namespace {
 MainForm* g_form = nullptr;
+QWidget* g_mainWindow = nullptr;
 QPointer<QWidget> g_startPage;
 }  // namespace
 
@@ -27,7 +28,12 @@ QWidget* dialogOwner()
 {
     if (g_startPage)
         return g_startPage;
-    return g_form ? g_form->mainWindow : nullptr;
+    return g_mainWindow;
+}
+
+void setMainDialogOwner(QWidget* window)
+{
+    g_mainWindow = window;
 }
 
 void setStartPageWindow(QWidget* page)

@@ -189,7 +189,7 @@ void onCheckUpdateCommand()
     if (!fetchLatestVersionThreadProc())
         return;
     processEvents();
-    OperationTimer::report(HelpTexts::opCheckUpdate);
+    forward::OperationTimer::report(HelpTexts::opCheckUpdate);
     processEvents();
     const Language language = languageState().current();
     const QString v = onlineAnswers().latestVersion();

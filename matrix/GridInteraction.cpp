@@ -121,14 +121,14 @@ void onEditFinished(MainForm* w)
         editHistoryState().history().recordIfChanged();
         w->toolbarButton(ToolbarButton::Redo)->setEnabled(w->menu(MenuId::Redo)->isEnabled());
         w->toolbarButton(ToolbarButton::Undo)->setEnabled(w->menu(MenuId::Undo)->isEnabled());
-        BusyIndicator::begin();
+        forward::BusyIndicator::begin();
         // Clearing the marks is window work only; the recalculation computes on a
         // worker and applies its effects here, so the two never overlap.
         AnalysisMarks::clearMarksThreadProc();
         recalculateThreadProc();
         DocumentState::markModified();
-        OperationTimer::report(Texts::opCalculation);
-        BusyIndicator::end();
+        forward::OperationTimer::report(Texts::opCalculation);
+        forward::BusyIndicator::end();
     }
     emit sheetEvents().cellEditEnded();
 }
