@@ -1,5 +1,12 @@
 #pragma once
+#include "form/DocumentState.h"
 #include "form/Status.h"
+#include "matrix/AnalysisMarks.h"
+#include "matrix/GridInteraction.h"
+#include "matrix/HeaderLabels.h"
+#include "matrix/MatrixSheet.h"
+#include "matrix/Recalculation.h"
+#include "matrix/RoofCells.h"
 
 class MainForm;
 
@@ -19,8 +26,15 @@ public:
     OperationTimer operationTimer;
     StatusClock statusClock;
     BusyIndicator busyIndicator;
+    WindowCaption caption;
 
     // matrix
+    AnalysisMarkLook analysisMarks;
+    RoofCells roofCells;
+    MatrixSheet sheet;
+    Recalculation recalculation;
+    HeaderLabels headerLabels;
+    GridInteraction gridInteraction;
 
     // appearance
 

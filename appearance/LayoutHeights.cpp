@@ -111,7 +111,7 @@ void applyHeights()
 {
     if (!mainForm())
         return;
-    MatrixSheet::relayout(MatrixSheet::LayoutChange::Heights);
+    forward::MatrixSheet::relayout(MatrixSheet::LayoutChange::Heights);
 }
 
 }  // namespace LayoutHeights

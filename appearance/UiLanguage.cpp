@@ -203,7 +203,7 @@ void refillCornerCaptions(MainForm* w, Language language, const DocumentCodec::D
 // own table.
 void relabelGrid(Grid* g, const MatrixLayout& m, Language language)
 {
-    MatrixSheet::writeLanguageTexts();
+    forward::MatrixSheet::writeLanguageTexts();
     g->setCellText(m.technicalAbsoluteWeightRow(), kRequirementTextColumn, Texts::absoluteWeights.text(language));
     g->setCellText(m.technicalRelativeWeightRow(), kRequirementTextColumn, Texts::relativeWeights.text(language));
 }
@@ -254,7 +254,7 @@ void switchTo(Language language)
     useQtTranslations(language);
     // Drawn from the state, never from the old caption's text; start-up keeps
     // its language and so gets its first caption here.
-    WindowCaption::show();
+    forward::WindowCaption::show();
     relabelHeaderLabels(w, language, face);
     refillCornerCaptions(w, language, stored);
     relabelGrid(g, m, language);

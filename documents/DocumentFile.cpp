@@ -184,7 +184,7 @@ bool read(QString* error)
     sheetState().setRowHeight(row);
     sheetState().setRoofHeight(roof);
     StartPage::showCurrentHeights();
-    MatrixSheet::buildLayout();
+    forward::MatrixSheet::buildLayout();
     Grid* g = w->matrixGrid;
 
     // Corner captions: an empty one takes the default of the language.

@@ -187,7 +187,7 @@ void generate(MainForm* w)
     // The example is a new, untitled document; undo records belong to the one it replaces.
     documentPaths().setCurrent({});
     modifiedState().set(false);
-    WindowCaption::show();
+    forward::WindowCaption::show();
     editHistoryState().history().clear();
     w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
     w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
@@ -203,7 +203,7 @@ void generate(MainForm* w)
     fillRelationships(w, rnd, m);
     fillRoof(rnd, m);
 
-    MatrixSheet::recalculateThreadProc();
+    forward::Recalculation::recalculateThreadProc();
     processEvents();
 
     forward::BusyIndicator::end();

@@ -192,13 +192,13 @@ bool openDocument(const QString& path)
     documentPaths().setCurrent(path);
     documentPaths().setLoaded(path);
     modifiedState().set(false);
-    WindowCaption::show();
+    forward::WindowCaption::show();
     QString why;
     if (!DocumentFile::read(&why)) {
         documentPaths().setCurrent(previousDocument);
         documentPaths().setLoaded(previousLoaded);
         modifiedState().set(wasModified);
-        WindowCaption::show();
+        forward::WindowCaption::show();
         forward::BusyIndicator::end();
         dialogs().messageBox(why, Texts::titleInfo.text(languageState().current()), MessageStyle::Error, dialogOwner());
         return false;
@@ -210,7 +210,7 @@ bool openDocument(const QString& path)
     editHistoryState().history().clear();
     w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
     w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
-    MatrixSheet::recalculateThreadProc();
+    forward::Recalculation::recalculateThreadProc();
     forward::BusyIndicator::end();
     forward::OperationTimer::report(Texts::opOpenFile);
     forward::StatusText::set(StatusPart::LastSave, QString());

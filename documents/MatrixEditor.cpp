@@ -101,7 +101,7 @@ void beforeTest(bool markLinesAndTimer)
     w->menu(MenuId::Undo)->setEnabled(false);
     w->menu(MenuId::Redo)->setEnabled(false);
     if (markLinesAndTimer) {
-        MatrixSheet::hideMarkLines();
+        forward::MatrixSheet::hideMarkLines();
         OperationTimer::start();
     }
     selection().setCell(w->matrixGrid->currentRow(), w->matrixGrid->currentColumn());
@@ -137,7 +137,7 @@ void finish(const BilingualText& operation)
     w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
     w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
     AnalysisMarks::clearMarks();
-    MatrixSheet::recalculate();
+    forward::Recalculation::recalculate();
     DocumentState::markModified();
     forward::BusyIndicator::end();
     forward::OperationTimer::report(operation, Texts::misspeltTimingPrefix);
@@ -162,7 +162,7 @@ bool runCommand(AcceptanceTest test, const BilingualText& operation, Body body,
         return false;
     }
     if (markLines == MarkLines::HiddenOnceAccepted) {
-        MatrixSheet::hideMarkLines();
+        forward::MatrixSheet::hideMarkLines();
         OperationTimer::start();
     }
     forward::BusyIndicator::begin();
@@ -190,7 +190,7 @@ void setLeft(QWidget* widget, int left)
 template <typename Renumber>
 void rebuildForColumnCount(const QVector<MarkedPair>& marks, Renumber renumber)
 {
-    MatrixSheet::relayout(MatrixSheet::LayoutChange::TechnicalCount);
+    forward::MatrixSheet::relayout(MatrixSheet::LayoutChange::TechnicalCount);
     putMarksBack(marks, renumber);
     processEvents();
 }
@@ -208,7 +208,7 @@ void onInsertRowCommand()
         sheetState().setCustomerCount(sheetState().customerCount() + 1);
         applyRowHeightLimit();
         g->insertRow(r);
-        MatrixSheet::placeEvaluationCaptionLabels();
+        forward::MatrixSheet::placeEvaluationCaptionLabels();
         const MatrixLayout m = currentLayout();
         for (int c : {m.improvementRatioColumn(), m.absoluteWeightColumn(), m.relativeWeightColumn()}) {
             g->setRangeBackground(r, c, r, c, themeColors().background);
@@ -234,7 +234,7 @@ void onDeleteRowCommand()
         sheetState().setCustomerCount(sheetState().customerCount() - 1);
         applyRowHeightLimit();
         mw()->matrixGrid->removeRow(r);
-        MatrixSheet::placeEvaluationCaptionLabels();
+        forward::MatrixSheet::placeEvaluationCaptionLabels();
         processEvents();
     });
 }
@@ -345,7 +345,7 @@ void onDeleteColumnCommand()
 
 void onClearCorrelationsCommand()
 {
-    MatrixSheet::hideMarkLines();
+    forward::MatrixSheet::hideMarkLines();
     const Language language = languageState().current();
     if (dialogs().messageBox(Texts::askClearCorrelations.text(language), Texts::titleWarning.text(language),
                              MessageStyle::WarningYesNo, dialogOwner())

@@ -562,7 +562,7 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
     sheetState().setRoofHeight(roof);
     setCurrentHeights(roof, row, language);
     w->descriptionBox->resize(w->descriptionBox->width(), roof);
-    MatrixSheet::buildLayout();
+    forward::MatrixSheet::buildLayout();
     setRowHeightCaption(sheetState().maxRowHeight(), language, RowCaptionForm::Generated);
     processEvents();
     // A new untitled document without changes.

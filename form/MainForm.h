@@ -31,15 +31,24 @@ private:
     int m_busyDepth = 0;
 };
 
+// The height of the toolbar strip at the top of the client area.
+constexpr int kToolbarHeight = 26;
+
 // The controls of the main window, as the layers above the form are handed
-// them. The main window (app/) creates and places them and fills in these
-// pointers; nothing else writes them. Geometry is in client pixels; the
+// them. createControls makes them into a window and fills in these pointers
+// (the main window calls it, a test may call it on a bare window); nothing
+// else writes them. Geometry is in client pixels; the
 // grid's left edge is at 1 and its top under the roof.
 class MainForm : public CommandBusy {
 public:
     MainForm() = default;
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
+
+    // Makes every control into window's client area, and the timers, in the
+    // order and at the places the main window has always had them; placing
+    // them for the screen and wiring their events are left to the caller.
+    void createControls(QMainWindow& window);
 
     QAction* menu(MenuId id) const { return m_actions[int(id)]; }
     QToolButton* toolbarButton(ToolbarButton b) const { return m_toolbarButtons[int(b)]; }

@@ -22,12 +22,25 @@
 #include <QMenu>
 #include <QToolButton>
 
-namespace MatrixSheet {
 namespace {
 constexpr int kDeleteKey = 46;
+}  // namespace
 
-void showRowMarkLines(MainForm* w, int r)
+GridInteraction::GridInteraction(MainForm& form, MatrixSheet& sheet, Recalculation& recalculation,
+                                 AnalysisMarkLook& marks, OperationTimer& operationTimer,
+                                 BusyIndicator& busyIndicator)
+    : m_form(form),
+      m_sheet(sheet),
+      m_recalculation(recalculation),
+      m_marks(marks),
+      m_operationTimer(operationTimer),
+      m_busyIndicator(busyIndicator)
 {
+}
+
+void GridInteraction::showRowMarkLines(int r)
+{
+    MainForm* w = &m_form;
     Grid* g = w->matrixGrid;
     auto& L = w->markLines;
     const int top = g->y();
@@ -49,20 +62,23 @@ void showRowMarkLines(MainForm* w, int r)
     }
 }
 
-void setRowMarkLinesVisible(MainForm* w, bool on)
+void GridInteraction::setRowMarkLinesVisible(bool on)
 {
+    MainForm* w = &m_form;
     for (int i : {1, 2, 5, 6})
         w->markLines[i]->setVisible(on);
 }
 
-void setColumnMarkLinesVisible(MainForm* w, bool on)
+void GridInteraction::setColumnMarkLinesVisible(bool on)
 {
+    MainForm* w = &m_form;
     for (int i : {3, 4, 7, 8})
         w->markLines[i]->setVisible(on);
 }
 
-void setHints(MainForm* w, int r, int c)
+void GridInteraction::setHints(int r, int c)
 {
+    MainForm* w = &m_form;
     const MatrixLayout m = currentLayout();
     const Language language = languageState().current();
     BalloonTip* tip = w->balloonTip;
@@ -92,49 +108,52 @@ void setHints(MainForm* w, int r, int c)
     if (m.isSalesPointColumnCell(r, c))
         tip->setText("1.0/1.2/1.5", cell);
 }
-}  // namespace
 
-void installGridHandlers(MainForm* w)
+void GridInteraction::installGridHandlers()
 {
-    Grid* g = w->matrixGrid;
-    QObject::connect(g, &Grid::editStarted, w->mainWindow, [w] { onEditStarted(w); });
-    QObject::connect(g, &Grid::editFinished, w->mainWindow, [w] { onEditFinished(w); });
-    QObject::connect(g, &Grid::leftButtonUp, w->mainWindow, [w](int x, int y) { onLeftButtonUp(w, x, y); });
-    QObject::connect(g, &Grid::keyDown, w->mainWindow, [w](int key) { onKeyDown(w, key); });
-    QObject::connect(g, &Grid::rightButtonDown, w->mainWindow, [w] { onRightButtonDown(w); });
-    QObject::connect(g, &Grid::mouseMoved, w->mainWindow, [w] { onMouseMove(w); });
+    Grid* g = m_form.matrixGrid;
+    QWidget* window = m_form.mainWindow;
+    QObject::connect(g, &Grid::editStarted, window, [this] { onEditStarted(); });
+    QObject::connect(g, &Grid::editFinished, window, [this] { onEditFinished(); });
+    QObject::connect(g, &Grid::leftButtonUp, window, [this](int x, int y) { onLeftButtonUp(x, y); });
+    QObject::connect(g, &Grid::keyDown, window, [this](int key) { onKeyDown(key); });
+    QObject::connect(g, &Grid::rightButtonDown, window, [this] { onRightButtonDown(); });
+    QObject::connect(g, &Grid::mouseMoved, window, [this] { onMouseMove(); });
 }
 
-void onEditStarted(MainForm* w)
+void GridInteraction::onEditStarted()
 {
+    MainForm* w = &m_form;
     Grid* g = w->matrixGrid;
     editHistoryState().history().captureBefore();
     selection().setTextBeforeEdit(g->cellText(g->currentRow(), g->currentColumn()));
     selection().setCell(g->currentRow(), g->currentColumn());
 }
 
-void onEditFinished(MainForm* w)
+void GridInteraction::onEditFinished()
 {
+    MainForm* w = &m_form;
     Grid* g = w->matrixGrid;
     if (g->cellText(selection().row(), selection().column()) != selection().textBeforeEdit()) {
         OperationTimer::start();
         editHistoryState().history().recordIfChanged();
         w->toolbarButton(ToolbarButton::Redo)->setEnabled(w->menu(MenuId::Redo)->isEnabled());
         w->toolbarButton(ToolbarButton::Undo)->setEnabled(w->menu(MenuId::Undo)->isEnabled());
-        forward::BusyIndicator::begin();
+        m_busyIndicator.begin();
         // Clearing the marks is window work only; the recalculation computes on a
         // worker and applies its effects here, so the two never overlap.
-        AnalysisMarks::clearMarksThreadProc();
-        recalculateThreadProc();
+        m_marks.clearMarksThreadProc();
+        m_recalculation.recalculateThreadProc();
         DocumentState::markModified();
-        forward::OperationTimer::report(Texts::opCalculation);
-        forward::BusyIndicator::end();
+        m_operationTimer.report(Texts::opCalculation);
+        m_busyIndicator.end();
     }
     emit sheetEvents().cellEditEnded();
 }
 
-void onLeftButtonUp(MainForm* w, int, int)
+void GridInteraction::onLeftButtonUp(int, int)
 {
+    MainForm* w = &m_form;
     Grid* g = w->matrixGrid;
     const MatrixLayout m = currentLayout();
     const int r = g->currentRow(), c = g->currentColumn();
@@ -142,36 +161,37 @@ void onLeftButtonUp(MainForm* w, int, int)
     w->cellPositionBox->setText(QString::number(r) + "/" + QString::number(c));
     selection().setCompanyNamesFromHeaders(!m.isCompanyNameCell(r, c));
     if (w->menu(MenuId::MarkRow)->isChecked() && r >= 0 && c >= 0)
-        showRowMarkLines(w, r);
+        showRowMarkLines(r);
     else
-        setRowMarkLinesVisible(w, false);
+        setRowMarkLinesVisible(false);
     if (w->menu(MenuId::MarkColumn)->isChecked()) {
         if (c >= kImportanceColumn && c <= m.lastColumn())
-            showColumnMarkLines(c);
+            m_sheet.showColumnMarkLines(c);
         else if (c == 0)
-            setColumnMarkLinesVisible(w, false);
+            setColumnMarkLinesVisible(false);
         if (c == kImportanceColumn && r == m.technicalAbsoluteWeightRow())
-            setRowMarkLinesVisible(w, false);
+            setRowMarkLinesVisible(false);
     } else {
-        setColumnMarkLinesVisible(w, false);
+        setColumnMarkLinesVisible(false);
     }
     QCursor::setPos(QCursor::pos() - QPoint(1, 0));
     if (r < 0 || c < 0)
         return;
-    setHints(w, r, c);
+    setHints(r, c);
     const Colorref bg = g->cellBackground(r, c);
     if (bg == 0xFFFFFF || bg == themeColors().background)
         g->setCurrentCellTextColor(themeColors().line);
 }
 
-void onKeyDown(MainForm* w, int key)
+void GridInteraction::onKeyDown(int key)
 {
+    MainForm* w = &m_form;
     Grid* g = w->matrixGrid;
     const int r = g->currentRow(), c = g->currentColumn();
     if (key != kDeleteKey || r < 0 || c < 0 || g->isCellReadOnly(r, c))
         return;
     DocumentState::markModified();
-    AnalysisMarks::clearMarks();
+    m_marks.clearMarks();
     const MatrixLayout m = currentLayout();
     if (r == kHeaderCaptionRow) {
         // company: 1 .. companyCount() for a company's label, 0 for a technical name.
@@ -199,18 +219,19 @@ void onKeyDown(MainForm* w, int key)
     selection().setCell(r, c);
     g->setCellText(r, c, c == m.salesPointColumn() ? QStringLiteral("1.0") : QString());
     g->setRangeBackground(r, c, r, c, 0xFFFFFF);
-    onEditFinished(w);
+    onEditFinished();
 }
 
-void onRightButtonDown(MainForm* w)
+void GridInteraction::onRightButtonDown()
 {
+    MainForm* w = &m_form;
     selection().setCell(w->matrixGrid->currentRow(), w->matrixGrid->currentColumn());
     // The chosen command runs after this handler has returned.
     w->popup(MenuId::Edit)->popup(QCursor::pos());
 }
 
-void onMouseMove(MainForm* w)
+void GridInteraction::onMouseMove()
 {
+    MainForm* w = &m_form;
     w->balloonTip->setText(QString());
 }
-}  // namespace MatrixSheet

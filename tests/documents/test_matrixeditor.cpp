@@ -171,7 +171,7 @@ private slots:
         s.mark(2, 5, CorrelationState::Negative);
         s.mark(4, 6, CorrelationState::Positive);
         // Every command recalculates, which writes the importances in their own form.
-        MatrixSheet::recalculate();
+        forward::Recalculation::recalculate();
         const QByteArray original = s.save("original.zmt");
         QVERIFY(!original.isEmpty());
 
