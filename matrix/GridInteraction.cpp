@@ -40,9 +40,8 @@ GridInteraction::GridInteraction(MainForm& form, MatrixSheet& sheet, Recalculati
 
 void GridInteraction::showRowMarkLines(int r)
 {
-    MainForm* w = &m_form;
-    Grid* g = w->matrixGrid;
-    auto& L = w->markLines;
+    Grid* g = m_form.matrixGrid;
+    auto& L = m_form.markLines;
     const int top = g->y();
     const int h = g->rowHeight(r);
     const int lastHeight = g->rowHeight(g->rowCount() - 1);
@@ -64,25 +63,22 @@ void GridInteraction::showRowMarkLines(int r)
 
 void GridInteraction::setRowMarkLinesVisible(bool on)
 {
-    MainForm* w = &m_form;
     for (int i : {1, 2, 5, 6})
-        w->markLines[i]->setVisible(on);
+        m_form.markLines[i]->setVisible(on);
 }
 
 void GridInteraction::setColumnMarkLinesVisible(bool on)
 {
-    MainForm* w = &m_form;
     for (int i : {3, 4, 7, 8})
-        w->markLines[i]->setVisible(on);
+        m_form.markLines[i]->setVisible(on);
 }
 
 void GridInteraction::setHints(int r, int c)
 {
-    MainForm* w = &m_form;
     const MatrixLayout m = currentLayout();
     const Language language = languageState().current();
-    BalloonTip* tip = w->balloonTip;
-    Grid* g = w->matrixGrid;
+    BalloonTip* tip = m_form.balloonTip;
+    Grid* g = m_form.matrixGrid;
     const QRect cell(sheetState().columnUnit() * c, sheetState().rowHeight() * r, sheetState().columnUnit(), sheetState().rowHeight());
     const QRect nameCell(sheetState().columnUnit() * c, sheetState().rowHeight() * r, kRequirementTextColumnUnits * sheetState().columnUnit(), sheetState().rowHeight());
     if (m.isImportanceCell(r, c))
@@ -123,8 +119,7 @@ void GridInteraction::installGridHandlers()
 
 void GridInteraction::onEditStarted()
 {
-    MainForm* w = &m_form;
-    Grid* g = w->matrixGrid;
+    Grid* g = m_form.matrixGrid;
     editHistoryState().history().captureBefore();
     selection().setTextBeforeEdit(g->cellText(g->currentRow(), g->currentColumn()));
     selection().setCell(g->currentRow(), g->currentColumn());
@@ -132,13 +127,12 @@ void GridInteraction::onEditStarted()
 
 void GridInteraction::onEditFinished()
 {
-    MainForm* w = &m_form;
-    Grid* g = w->matrixGrid;
+    Grid* g = m_form.matrixGrid;
     if (g->cellText(selection().row(), selection().column()) != selection().textBeforeEdit()) {
         OperationTimer::start();
         editHistoryState().history().recordIfChanged();
-        w->toolbarButton(ToolbarButton::Redo)->setEnabled(w->menu(MenuId::Redo)->isEnabled());
-        w->toolbarButton(ToolbarButton::Undo)->setEnabled(w->menu(MenuId::Undo)->isEnabled());
+        m_form.toolbarButton(ToolbarButton::Redo)->setEnabled(m_form.menu(MenuId::Redo)->isEnabled());
+        m_form.toolbarButton(ToolbarButton::Undo)->setEnabled(m_form.menu(MenuId::Undo)->isEnabled());
         m_busyIndicator.begin();
         // Clearing the marks is window work only; the recalculation computes on a
         // worker and applies its effects here, so the two never overlap.
@@ -153,18 +147,17 @@ void GridInteraction::onEditFinished()
 
 void GridInteraction::onLeftButtonUp(int, int)
 {
-    MainForm* w = &m_form;
-    Grid* g = w->matrixGrid;
+    Grid* g = m_form.matrixGrid;
     const MatrixLayout m = currentLayout();
     const int r = g->currentRow(), c = g->currentColumn();
     selection().setCell(r, c);
-    w->cellPositionBox->setText(QString::number(r) + "/" + QString::number(c));
+    m_form.cellPositionBox->setText(QString::number(r) + "/" + QString::number(c));
     selection().setCompanyNamesFromHeaders(!m.isCompanyNameCell(r, c));
-    if (w->menu(MenuId::MarkRow)->isChecked() && r >= 0 && c >= 0)
+    if (m_form.menu(MenuId::MarkRow)->isChecked() && r >= 0 && c >= 0)
         showRowMarkLines(r);
     else
         setRowMarkLinesVisible(false);
-    if (w->menu(MenuId::MarkColumn)->isChecked()) {
+    if (m_form.menu(MenuId::MarkColumn)->isChecked()) {
         if (c >= kImportanceColumn && c <= m.lastColumn())
             m_sheet.showColumnMarkLines(c);
         else if (c == 0)
@@ -185,8 +178,7 @@ void GridInteraction::onLeftButtonUp(int, int)
 
 void GridInteraction::onKeyDown(int key)
 {
-    MainForm* w = &m_form;
-    Grid* g = w->matrixGrid;
+    Grid* g = m_form.matrixGrid;
     const int r = g->currentRow(), c = g->currentColumn();
     if (key != kDeleteKey || r < 0 || c < 0 || g->isCellReadOnly(r, c))
         return;
@@ -198,10 +190,10 @@ void GridInteraction::onKeyDown(int key)
         auto clearLabel = [&](int n, int company) {
             if (m.headerLabelColumn(n) != c)
                 return false;
-            w->headerLabels[n]->setCaption(QString());
+            m_form.headerLabels[n]->setCaption(QString());
             g->setCellText(kHeaderCaptionRow, c, QString());
             if (company > 0)
-                g->setCellText(m.companyNameRow(company), kRequirementTextColumn, w->headerLabels[n]->caption());
+                g->setCellText(m.companyNameRow(company), kRequirementTextColumn, m_form.headerLabels[n]->caption());
             return true;
         };
         for (int k = 1; k <= m.nT; ++k)
@@ -224,14 +216,12 @@ void GridInteraction::onKeyDown(int key)
 
 void GridInteraction::onRightButtonDown()
 {
-    MainForm* w = &m_form;
-    selection().setCell(w->matrixGrid->currentRow(), w->matrixGrid->currentColumn());
+    selection().setCell(m_form.matrixGrid->currentRow(), m_form.matrixGrid->currentColumn());
     // The chosen command runs after this handler has returned.
-    w->popup(MenuId::Edit)->popup(QCursor::pos());
+    m_form.popup(MenuId::Edit)->popup(QCursor::pos());
 }
 
 void GridInteraction::onMouseMove()
 {
-    MainForm* w = &m_form;
-    w->balloonTip->setText(QString());
+    m_form.balloonTip->setText(QString());
 }

@@ -107,11 +107,10 @@ void MatrixSheet::applyGridHeightRule()
 
 void MatrixSheet::setMarkLineFixedSizes()
 {
-    MainForm& w = m_form;
     const int unit = sheetState().columnUnit(), row = sheetState().rowHeight(), top = gridTop();
     // Sized for the largest grid; a click sets the lengths for the one shown.
     const int width = kMaxGridColumns * unit, height = kMaxGridRows * row;
-    auto& L = w.markLines;
+    auto& L = m_form.markLines;
     L[1]->setGeometry(1, L[1]->y(), width - 1, 1);
     L[2]->setGeometry(1, L[2]->y(), width - 1, 1);
     L[5]->setGeometry(2, L[5]->y(), 1, row + 1);
@@ -124,8 +123,7 @@ void MatrixSheet::setMarkLineFixedSizes()
 
 void MatrixSheet::placeCornerCanvas(bool startup)
 {
-    MainForm& w = m_form;
-    Canvas* c = w.cornerCanvas;
+    Canvas* c = m_form.cornerCanvas;
     const double row = sheetState().rowHeight(), unit = sheetState().columnUnit();
     // The canvas covers column 0 of the header band, inside the grid lines.
     if (startup) {
@@ -137,9 +135,9 @@ void MatrixSheet::placeCornerCanvas(bool startup)
     const double W = c->width(), Hc = c->height();
     c->setPenColor(themeColors().line);
     drawCornerDiagonals();
-    Label* t = w.technicalCornerCaption;
-    Label* u = w.customerCornerCaption;
-    Label* r = w.correlationCornerCaption;
+    Label* t = m_form.technicalCornerCaption;
+    Label* u = m_form.customerCornerCaption;
+    Label* r = m_form.correlationCornerCaption;
     if (startup) {
         setWidth(t, 0.45 * W - 1);
         setLeft(t, W - t->width() + 1);
@@ -167,37 +165,34 @@ void MatrixSheet::drawCornerDiagonals()
 
 void MatrixSheet::placeRoofFrameLines()
 {
-    MainForm& w = m_form;
     const int H = sheetState().roofHeight();
-    w.roofFrameLines[1]->setGeometry(0, 0, 1, H);
-    w.roofFrameLines[2]->setGeometry(w.matrixGrid->width(), 0, 1, H);
-    for (ShapeBox* b : w.roofFrameLines)
+    m_form.roofFrameLines[1]->setGeometry(0, 0, 1, H);
+    m_form.roofFrameLines[2]->setGeometry(m_form.matrixGrid->width(), 0, 1, H);
+    for (ShapeBox* b : m_form.roofFrameLines)
         b->setLineColor(themeColors().line);
 }
 
 void MatrixSheet::placeMarkModeLegend()
 {
-    MainForm& w = m_form;
-    const double h = w.markModeIcons[0]->height();
-    const double T = w.toolbar->height();
+    const double h = m_form.markModeIcons[0]->height();
+    const double T = m_form.toolbar->height();
     const double g = (sheetState().roofHeight() - T - 3 * h) / 4;
     double top = T + g;
     for (int i = 0; i < 3; ++i) {
         const int t = truncToInt(top);
-        setTop(w.markModeIcons[i], t);
-        setTop(w.markModeCaptions[i], t);
-        setTop(w.markModeBoxes[i], t - 2);
+        setTop(m_form.markModeIcons[i], t);
+        setTop(m_form.markModeCaptions[i], t);
+        setTop(m_form.markModeBoxes[i], t - 2);
         top = t + h + g;
     }
 }
 
 void MatrixSheet::placeGridFrameLines()
 {
-    MainForm& w = m_form;
     const int top = gridTop();
-    w.gridFrameLines[0]->setGeometry(kGridLeft, top, kMaxGridColumns * sheetState().columnUnit(), 1);
-    w.gridFrameLines[1]->setGeometry(kGridLeft, top, 1, kMaxGridRows * sheetState().rowHeight());
-    for (ShapeBox* b : w.gridFrameLines)
+    m_form.gridFrameLines[0]->setGeometry(kGridLeft, top, kMaxGridColumns * sheetState().columnUnit(), 1);
+    m_form.gridFrameLines[1]->setGeometry(kGridLeft, top, 1, kMaxGridRows * sheetState().rowHeight());
+    for (ShapeBox* b : m_form.gridFrameLines)
         b->setLineColor(themeColors().line);
 }
 
@@ -213,78 +208,72 @@ int MatrixSheet::headerLabelTop() const
 
 void MatrixSheet::placeHeaderLabels()
 {
-    MainForm& w = m_form;
     for (int n = kImportanceLabel; n <= kLastColumnLabel; ++n) {
-        Label* l = w.headerLabels[n];
+        Label* l = m_form.headerLabels[n];
         l->setGeometry(l->x(), headerLabelTop(), l->width(), headerLabelHeight());
     }
 }
 
 void MatrixSheet::placeHeaderLabelsAtStartup()
 {
-    MainForm& w = m_form;
     for (int n = kImportanceLabel; n <= kLastColumnLabel; ++n) {
-        Label* l = w.headerLabels[n];
+        Label* l = m_form.headerLabels[n];
         l->setGeometry(l->x(), headerLabelTop(), std::max(0, sheetState().columnUnit() - 1), headerLabelHeight());
         l->setCaption(QString());
     }
-    setLeft(w.headerLabels[kImportanceLabel], headerLabelLeft(kImportanceLabel));
+    setLeft(m_form.headerLabels[kImportanceLabel], headerLabelLeft(kImportanceLabel));
     for (int n : {kEvaluationCaptionLabel1, kEvaluationCaptionLabel2})
-        setWidth(w.headerLabels[n], sheetState().columnUnit() / 2.0 - 1);
+        setWidth(m_form.headerLabels[n], sheetState().columnUnit() / 2.0 - 1);
 }
 
 void MatrixSheet::placeHeaderLabelLefts()
 {
-    MainForm& w = m_form;
     const MatrixLayout m = currentLayout();
-    setLeft(w.headerLabels[kImportanceLabel], headerLabelLeft(kImportanceLabel));
+    setLeft(m_form.headerLabels[kImportanceLabel], headerLabelLeft(kImportanceLabel));
     for (int k = 1; k <= m.nT; ++k)
-        setLeft(w.headerLabels[technicalLabel(k)], headerLabelLeft(technicalLabel(k)));
+        setLeft(m_form.headerLabels[technicalLabel(k)], headerLabelLeft(technicalLabel(k)));
     for (int e = 1; e <= m.companyCount(); ++e) {
-        Label* l = w.headerLabels[m.companyLabel(e)];
+        Label* l = m_form.headerLabels[m.companyLabel(e)];
         setLeft(l, headerLabelLeft(m.companyLabel(e)));
         l->show();
     }
     for (int n = kCustomerTargetLabel; n <= kRelativeWeightLabel; ++n)
-        setLeft(w.headerLabels[n], headerLabelLeft(n));
+        setLeft(m_form.headerLabels[n], headerLabelLeft(n));
 }
 
 void MatrixSheet::placeStatusArea()
 {
-    MainForm& w = m_form;
-    const int top = gridTop() + w.matrixGrid->height() + 2;
-    w.statusBar->setGeometry(0, top, screenWidth(), kStatusBarHeight);
+    const int top = gridTop() + m_form.matrixGrid->height() + 2;
+    m_form.statusBar->setGeometry(0, top, screenWidth(), kStatusBarHeight);
     const int widths[4] = {205, 300, screenWidth() - 625, 120};
     int left = kGridLeft;
     for (int i = 0; i < 4; ++i) {
-        w.statusMirrorLabels[i]->setGeometry(left, top, std::max(0, widths[i]), kStatusBarHeight - 2);
-        w.statusMirrorLabels[i]->raise();
+        m_form.statusMirrorLabels[i]->setGeometry(left, top, std::max(0, widths[i]), kStatusBarHeight - 2);
+        m_form.statusMirrorLabels[i]->raise();
         left += widths[i];
     }
-    const int first = w.statusMirrorLabels[0]->x();
-    w.busyBar->setGeometry(first + 1, top + 2, 20, kStatusBarHeight - 6);
-    w.loadingLabel->setGeometry(first + 1, top + 2, 200, kStatusBarHeight - 6);
+    const int first = m_form.statusMirrorLabels[0]->x();
+    m_form.busyBar->setGeometry(first + 1, top + 2, 20, kStatusBarHeight - 6);
+    m_form.loadingLabel->setGeometry(first + 1, top + 2, 200, kStatusBarHeight - 6);
 }
 
 void MatrixSheet::placeEvaluationCaptionLabels()
 {
-    MainForm& w = m_form;
     const MatrixLayout m = currentLayout();
     const double unit = sheetState().columnUnit(), row = sheetState().rowHeight();
     // Two half-width labels side by side over the merged caption column of the evaluation rows.
     const double top = gridTop() + row * m.firstEvaluationRow() + 2;
     const double height = m.K == 0 ? 4 * row - 5 : 3 * row - 2;
     const double left = kGridLeft + m.evaluationCaptionColumn() * unit;
-    Label* a = w.headerLabels[kEvaluationCaptionLabel1];
-    Label* b = w.headerLabels[kEvaluationCaptionLabel2];
+    Label* a = m_form.headerLabels[kEvaluationCaptionLabel1];
+    Label* b = m_form.headerLabels[kEvaluationCaptionLabel2];
     a->setGeometry(truncToInt(left), truncToInt(top), a->width(), std::max(0, truncToInt(height)));
     b->setGeometry(truncToInt(left + unit / 2 - 1), truncToInt(top), b->width(), std::max(0, truncToInt(height)));
 }
 
 void MatrixSheet::placeRoofCanvas()
 {
-    MainForm& w = m_form;
-    Canvas* c = w.roofCanvas;
+    Canvas* c = m_form.roofCanvas;
     const int left = kGridLeft + currentLayout().firstTechnicalColumn() * sheetState().columnUnit();
     c->setGeometry(left, 0, std::max(0, sheetState().technicalCount() * sheetState().columnUnit()), sheetState().roofHeight());
     c->setBackColor(themeColors().background);
@@ -313,15 +302,14 @@ bool MatrixSheet::chartsDocked()
 
 void MatrixSheet::placeDockedCharts()
 {
-    MainForm& w = m_form;
-    Canvas* roof = w.roofCanvas;
+    Canvas* roof = m_form.roofCanvas;
     const int left = roof->x() + roof->width();
     const int width = sheetState().columnUnit() * currentLayout().gridColumnCount() - roof->x() - roof->width();
     const int h = truncToInt(sheetState().roofHeight() / 2.0);
-    w.customerChart->setGeometry(left, 0, std::max(0, width), std::max(0, h));
-    w.technicalChart->setGeometry(left, h, std::max(0, width), std::max(0, h));
-    w.descriptionBox->move(left, w.descriptionBox->y());
-    sheetState().setDockedChartHeight(w.customerChart->height());
+    m_form.customerChart->setGeometry(left, 0, std::max(0, width), std::max(0, h));
+    m_form.technicalChart->setGeometry(left, h, std::max(0, width), std::max(0, h));
+    m_form.descriptionBox->move(left, m_form.descriptionBox->y());
+    sheetState().setDockedChartHeight(m_form.customerChart->height());
 }
 
 void MatrixSheet::moveRoofCells()
@@ -342,9 +330,8 @@ void MatrixSheet::moveRoofCells()
 // offered follows the grid's new height.
 void MatrixSheet::sizeGridRows()
 {
-    MainForm& w = m_form;
-    Grid* g = w.matrixGrid;
-    setHeight(w.roofCanvas, sheetState().roofHeight());
+    Grid* g = m_form.matrixGrid;
+    setHeight(m_form.roofCanvas, sheetState().roofHeight());
     applyGridHeightRule();
     sheetState().setMaxRowHeight(maxRowHeightFor(g->y(), std::max(1, currentLayout().gridRowCount())));
     g->setRowHeight(-1, sheetState().rowHeight());
@@ -352,7 +339,6 @@ void MatrixSheet::sizeGridRows()
 
 void MatrixSheet::relayout(LayoutChange change)
 {
-    MainForm& w = m_form;
     hideMarkLines();
     if (change == LayoutChange::Heights) {
         sizeGridRows();
@@ -360,7 +346,7 @@ void MatrixSheet::relayout(LayoutChange change)
     }
 
     // Hidden while the canvas under them is redrawn.
-    Label* corner[3] = {w.technicalCornerCaption, w.customerCornerCaption, w.correlationCornerCaption};
+    Label* corner[3] = {m_form.technicalCornerCaption, m_form.customerCornerCaption, m_form.correlationCornerCaption};
     for (Label* l : corner)
         l->hide();
     placeCornerCanvas(false);
@@ -376,7 +362,7 @@ void MatrixSheet::relayout(LayoutChange change)
     placeRoofCanvas();
     if (chartsDocked())
         placeDockedCharts();
-    w.roofCanvas->clear();
+    m_form.roofCanvas->clear();
     drawRoofLattice();
     // A new count needs new roof cells; the cells of an unchanged one move.
     if (change == LayoutChange::TechnicalCount)
@@ -430,9 +416,8 @@ void MatrixSheet::paintRegionBackgrounds(Colorref bg)
 
 void MatrixSheet::showColumnMarkLines(int c)
 {
-    MainForm& w = m_form;
-    Grid* g = w.matrixGrid;
-    auto& L = w.markLines;
+    Grid* g = m_form.matrixGrid;
+    auto& L = m_form.markLines;
     const int left = g->x(), top = g->y();
     const int height = g->rowCount() * g->rowHeight(0);
     const int line3Left = left + c * sheetState().columnUnit() - 1;
@@ -448,9 +433,8 @@ void MatrixSheet::showColumnMarkLines(int c)
 
 void MatrixSheet::hideMarkLines()
 {
-    MainForm& w = m_form;
     for (int i = 1; i <= 8; ++i)
-        w.markLines[i]->hide();
+        m_form.markLines[i]->hide();
 }
 
 // The document being replaced goes: its quick input, figures, marks, open
@@ -474,18 +458,17 @@ void MatrixSheet::forgetTheDocument(const MatrixLayout& m)
 // the docked charts' heights.
 void MatrixSheet::placeOverTheGrid()
 {
-    MainForm& w = m_form;
     placeCornerCanvas(false);
     placeRoofFrameLines();
     placeMarkModeLegend();
     placeGridFrameLines();
     placeHeaderLabels();
     if (chartsDocked()) {
-        const int h = truncToInt(w.roofCanvas->height() / 2.0);
-        setHeight(w.customerChart, h);
-        w.customerChart->move(w.customerChart->x(), 0);
-        setHeight(w.technicalChart, h);
-        w.technicalChart->move(w.technicalChart->x(), h);
+        const int h = truncToInt(m_form.roofCanvas->height() / 2.0);
+        setHeight(m_form.customerChart, h);
+        m_form.customerChart->move(m_form.customerChart->x(), 0);
+        setHeight(m_form.technicalChart, h);
+        m_form.technicalChart->move(m_form.technicalChart->x(), h);
     }
 }
 
@@ -493,24 +476,23 @@ void MatrixSheet::placeOverTheGrid()
 // show, in vertical text, over their columns.
 void MatrixSheet::resetRequirementLabels(const MatrixLayout& m)
 {
-    MainForm& w = m_form;
     for (int n = kFirstTechnicalLabel; n <= kLastTechnicalLabel; ++n) {
-        w.headerLabels[n]->setCaption(QString());
-        w.headerLabels[n]->hide();
+        m_form.headerLabels[n]->setCaption(QString());
+        m_form.headerLabels[n]->hide();
     }
     for (int k = 1; k <= m.nT; ++k) {
-        Label* l = w.headerLabels[technicalLabel(k)];
+        Label* l = m_form.headerLabels[technicalLabel(k)];
         l->setFontAngle(900);
         setLeft(l, headerLabelLeft(technicalLabel(k)));
         l->show();
     }
     for (int n = kCompetitorALabel; n <= kLastEditableLabel; ++n) {
-        w.headerLabels[n]->setCaption(QString());
-        w.headerLabels[n]->hide();
+        m_form.headerLabels[n]->setCaption(QString());
+        m_form.headerLabels[n]->hide();
     }
     for (int e = 1; e <= m.companyCount(); ++e) {
-        setLeft(w.headerLabels[m.companyLabel(e)], headerLabelLeft(m.companyLabel(e)));
-        w.headerLabels[m.companyLabel(e)]->show();
+        setLeft(m_form.headerLabels[m.companyLabel(e)], headerLabelLeft(m.companyLabel(e)));
+        m_form.headerLabels[m.companyLabel(e)]->show();
     }
 }
 
@@ -518,8 +500,7 @@ void MatrixSheet::resetRequirementLabels(const MatrixLayout& m)
 // groups touch a cell the later one wins.
 void MatrixSheet::writeFixedCells(const MatrixLayout& m)
 {
-    MainForm& w = m_form;
-    Grid* g = w.matrixGrid;
+    Grid* g = m_form.matrixGrid;
     const int nT = m.nT, last = m.lastColumn();
     const int firstCustomer = m.firstCustomerRow(), lastCustomer = m.lastCustomerRow();
     const int weightRow = m.technicalAbsoluteWeightRow(), relativeRow = m.technicalRelativeWeightRow();
@@ -574,7 +555,7 @@ void MatrixSheet::writeFixedCells(const MatrixLayout& m)
         g->setCellText(m.customerRow(j), m.relativeWeightColumn(), "0");
     }
     for (int n = kCustomerTargetLabel; n <= kRelativeWeightLabel; ++n)
-        setLeft(w.headerLabels[n], headerLabelLeft(n));
+        setLeft(m_form.headerLabels[n], headerLabelLeft(n));
 
     // Read-only titles and weight rows; the satisfaction indices and their
     // caption; the merged gap column and the weight scale.
@@ -608,8 +589,8 @@ void MatrixSheet::writeFixedCells(const MatrixLayout& m)
     g->setRangeReadOnly(firstEvaluation, m.evaluationIndexColumn(), lastRow, m.evaluationCaptionColumn());
 
     // The weight rows are named after the weight columns' labels.
-    g->setCellText(weightRow, kRequirementTextColumn, w.headerLabels[kAbsoluteWeightLabel]->caption());
-    g->setCellText(relativeRow, kRequirementTextColumn, w.headerLabels[kRelativeWeightLabel]->caption());
+    g->setCellText(weightRow, kRequirementTextColumn, m_form.headerLabels[kAbsoluteWeightLabel]->caption());
+    g->setCellText(relativeRow, kRequirementTextColumn, m_form.headerLabels[kRelativeWeightLabel]->caption());
 
     // Centred input and computed cells.
     g->setRangeAlignment(firstCustomer, kImportanceColumn, lastCustomer, last, 2);
@@ -636,8 +617,7 @@ void MatrixSheet::mergeDirectionLegends(const MatrixLayout& m)
 // after the evaluation caption labels.
 void MatrixSheet::resetCharts(const MatrixLayout& m)
 {
-    MainForm& w = m_form;
-    for (LineChart* chart : {w.customerChart, w.technicalChart}) {
+    for (LineChart* chart : {m_form.customerChart, m_form.technicalChart}) {
         chart->setCategoryCount(m.slotCount());
         for (int i = 0; i < m.slotCount(); ++i) {
             chart->setCurrentCategory(i);
@@ -645,8 +625,8 @@ void MatrixSheet::resetCharts(const MatrixLayout& m)
             chart->setCategoryValue(0);
         }
     }
-    w.technicalChart->setTitle(joinedEvaluationCaption(w.headerLabels[kEvaluationCaptionLabel1]->caption(),
-                                                        w.headerLabels[kEvaluationCaptionLabel2]->caption(),
+    m_form.technicalChart->setTitle(joinedEvaluationCaption(m_form.headerLabels[kEvaluationCaptionLabel1]->caption(),
+                                                        m_form.headerLabels[kEvaluationCaptionLabel2]->caption(),
                                                         languageState().current()));
 }
 
@@ -675,10 +655,9 @@ void MatrixSheet::writeLanguageTexts()
 
 void MatrixSheet::buildLayout()
 {
-    MainForm& w = m_form;
     takeUsableCounts();
     const MatrixLayout m = currentLayout();
-    Grid* g = w.matrixGrid;
+    Grid* g = m_form.matrixGrid;
     // The sheet is emptied and built again; only cells that end up different are repainted.
     const Grid::Changes changes(g);
 
@@ -690,7 +669,7 @@ void MatrixSheet::buildLayout()
     const bool docked = chartsDocked();
 
     placeRoofCanvas();
-    w.roofCanvas->clear();
+    m_form.roofCanvas->clear();
     resetRequirementLabels(m);
     drawRoofLattice();
     m_roofCells.rebuild();
@@ -739,52 +718,10 @@ void hideMarkLines()
         g_sheet->hideMarkLines();
 }
 
-void setMarkLineFixedSizes()
-{
-    if (g_sheet)
-        g_sheet->setMarkLineFixedSizes();
-}
-
-void placeCornerCanvas(bool startup)
-{
-    if (g_sheet)
-        g_sheet->placeCornerCanvas(startup);
-}
-
 void drawCornerDiagonals()
 {
     if (g_sheet)
         g_sheet->drawCornerDiagonals();
-}
-
-void placeRoofFrameLines()
-{
-    if (g_sheet)
-        g_sheet->placeRoofFrameLines();
-}
-
-void placeMarkModeLegend()
-{
-    if (g_sheet)
-        g_sheet->placeMarkModeLegend();
-}
-
-void placeGridFrameLines()
-{
-    if (g_sheet)
-        g_sheet->placeGridFrameLines();
-}
-
-void placeHeaderLabelsAtStartup()
-{
-    if (g_sheet)
-        g_sheet->placeHeaderLabelsAtStartup();
-}
-
-void placeStatusArea()
-{
-    if (g_sheet)
-        g_sheet->placeStatusArea();
 }
 
 void placeEvaluationCaptionLabels()

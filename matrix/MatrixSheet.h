@@ -85,14 +85,7 @@ namespace MatrixSheet {
 void buildLayout();
 void writeLanguageTexts();
 void hideMarkLines();
-void setMarkLineFixedSizes();
-void placeCornerCanvas(bool startup);
 void drawCornerDiagonals();
-void placeRoofFrameLines();
-void placeMarkModeLegend();
-void placeGridFrameLines();
-void placeHeaderLabelsAtStartup();
-void placeStatusArea();
 void placeEvaluationCaptionLabels();
 void drawRoofLattice();
 void relayout(::MatrixSheet::LayoutChange change);
