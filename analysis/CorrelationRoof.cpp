@@ -174,7 +174,7 @@ void onMarkModeBoxClicked(MainForm* w, int box)
 
 void onCellLeftButtonDown(RoofCell* cell)
 {
-    MatrixSheet::hideMarkLines();
+    forward::MatrixSheet::hideMarkLines();
     const MarkMode mode = markMode();
     if (mode == MarkMode::None) {
         showError(Texts::selectModeFirst);
@@ -220,7 +220,7 @@ void onCellLeftButtonDown(RoofCell* cell)
 
 void onCellMouseMove(RoofCell* cell)
 {
-    MatrixSheet::hideMarkLines();
+    forward::MatrixSheet::hideMarkLines();
     if (!cell->isMarked())
         return;
     cell->setTip(viewOn() ? Texts::correlationHint.text(languageState().current()) : QString());
@@ -228,7 +228,7 @@ void onCellMouseMove(RoofCell* cell)
 
 void onCellRightButtonDown(RoofCell* cell)
 {
-    MatrixSheet::hideMarkLines();
+    forward::MatrixSheet::hideMarkLines();
     MainForm* w = mainForm();
     if (!viewOn())
         return;

@@ -138,7 +138,7 @@ void take(MainForm* w, bool matrixOnly)
         if (matrixOnly)
             hideAllButTheMatrix(w, changes);
         path = snapshotFileName(currentDateTime());
-        OperationTimer::report(Texts::opSnapshot, Texts::misspeltTimingPrefix);
+        forward::OperationTimer::report(Texts::opSnapshot, Texts::misspeltTimingPrefix);
         // The capture paints the changes first, in one frame, and copies it.
         picture = captureWindow(w->mainWindow);
     }

@@ -56,6 +56,13 @@ void runHanded(MainWindow* w)
     F(w->features().*Feature);
 }
 
+// An edit-history command, handed the recalculation it ends with.
+template <auto F>
+void runEditCommand(MainWindow* w)
+{
+    F(w, w->features().recalculation);
+}
+
 // The command of a preset.
 template <FontPreset P>
 void runFontPreset(MainWindow* w)
@@ -95,10 +102,10 @@ constexpr std::array<Command, int(MenuId::Count)> kCommands = {{
     {M::QuickInput, {"&Q. 快速输入", "&Q. Quick input"}, M::Edit, 0,
      runOn<&Features::quickInputDialog, &QuickInputDialog::onQuickInputCommand>},
     // The toolbar's Undo and Redo also copy the items' enabled states to the buttons.
-    {M::Undo, {"&U. 撤销", "&U. Undo"}, M::Edit, 0, run<EditHistory::onUndoCommand>,
-     ToolbarButton::Undo, run<EditHistory::onToolbarUndo>},
-    {M::Redo, {"&R. 重做", "&R. Redo"}, M::Edit, 0, run<EditHistory::onRedoCommand>,
-     ToolbarButton::Redo, run<EditHistory::onToolbarRedo>},
+    {M::Undo, {"&U. 撤销", "&U. Undo"}, M::Edit, 0, runEditCommand<EditHistory::onUndoCommand>,
+     ToolbarButton::Undo, runEditCommand<EditHistory::onToolbarUndo>},
+    {M::Redo, {"&R. 重做", "&R. Redo"}, M::Edit, 0, runEditCommand<EditHistory::onRedoCommand>,
+     ToolbarButton::Redo, runEditCommand<EditHistory::onToolbarRedo>},
     {M::InsertRow, {"&I. 插入一行", "&I. Insert 1 row"}, M::Edit, 0,
      runOn<&Features::matrixEditor, &MatrixEditor::onInsertRowCommand>},
     {M::InsertColumn, {"&Y. 插入一列", "&Y. Insert 1 column"}, M::Edit, 0,

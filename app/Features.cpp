@@ -1,8 +1,24 @@
 #include "app/Features.h"
 #include "form/MainForm.h"
+#include <QAction>
 
 Features::Features(MainForm& form)
-    : viewOptions(form),
+    : status(*form.statusBar, form.statusMirrorLabels),
+      operationTimer(status),
+      statusClock(status),
+      busyIndicator(*form.busyBar, *form.loadingLabel, *form.statusMirrorLabels[int(StatusPart::Welcome)],
+                    *form.busyTimer, *form.mainWindow, form),
+      caption(*form.mainWindow),
+      analysisMarks(*form.menu(MenuId::MarkTopThree), *form.menu(MenuId::MarkLastThree), *form.matrixGrid,
+                    form.headerLabels),
+      roofCells(*form.roofCanvas, *form.roofCellTemplate, *form.roofCellLayer),
+      sheet(form, roofCells, analysisMarks),
+      recalculation(*form.matrixGrid, form.headerLabels, *form.menu(MenuId::ShowCharts), *form.customerChart,
+                    *form.technicalChart),
+      headerLabels(*form.matrixGrid, form.headerLabels, form.markLines, *form.menu(MenuId::MarkColumn),
+                   *form.popup(MenuId::Edit), sheet, analysisMarks),
+      gridInteraction(form, sheet, recalculation, analysisMarks, operationTimer, busyIndicator),
+      viewOptions(form),
       layoutHeights(*form.roofCanvas),
       uiFont(form),
       themeManager(form),
@@ -21,5 +37,23 @@ Features::Features(MainForm& form)
       quickInputDialog(*form.matrixGrid, form.headerLabels),
       memoDialog(*form.mainWindow)
 {
+    forward::setTarget(&status);
+    forward::setTarget(&operationTimer);
+    forward::setTarget(&busyIndicator);
+    forward::setTarget(&caption);
+    forward::setTarget(&analysisMarks);
+    forward::setTarget(&sheet);
+    forward::setTarget(&recalculation);
     startPage.setFileCommands(fileCommands);
+}
+
+Features::~Features()
+{
+    forward::setTarget(static_cast<Recalculation*>(nullptr));
+    forward::setTarget(static_cast<MatrixSheet*>(nullptr));
+    forward::setTarget(static_cast<AnalysisMarkLook*>(nullptr));
+    forward::setTarget(static_cast<WindowCaption*>(nullptr));
+    forward::setTarget(static_cast<BusyIndicator*>(nullptr));
+    forward::setTarget(static_cast<OperationTimer*>(nullptr));
+    forward::setTarget(static_cast<StatusText*>(nullptr));
 }

@@ -10,7 +10,15 @@
 #include "documents/MemoDialog.h"
 #include "documents/QuickInputDialog.h"
 #include "documents/StartPage.h"
+#include "form/DocumentState.h"
+#include "form/Status.h"
 #include "help/OnlineServices.h"
+#include "matrix/AnalysisMarks.h"
+#include "matrix/GridInteraction.h"
+#include "matrix/HeaderLabels.h"
+#include "matrix/MatrixSheet.h"
+#include "matrix/Recalculation.h"
+#include "matrix/RoofCells.h"
 
 class MainForm;
 
@@ -21,12 +29,24 @@ class MainForm;
 class Features {
 public:
     explicit Features(MainForm& form);
+    ~Features();
     Features(const Features&) = delete;
     Features& operator=(const Features&) = delete;
 
     // form
+    StatusText status;
+    OperationTimer operationTimer;
+    StatusClock statusClock;
+    BusyIndicator busyIndicator;
+    WindowCaption caption;
 
     // matrix
+    AnalysisMarkLook analysisMarks;
+    RoofCells roofCells;
+    MatrixSheet sheet;
+    Recalculation recalculation;
+    HeaderLabels headerLabels;
+    GridInteraction gridInteraction;
 
     // appearance
     ViewOptions viewOptions;

@@ -32,7 +32,6 @@
 #include "platform/Label.h"
 #include "platform/LineChart.h"
 #include "platform/PlainTextBox.h"
-#include "platform/ProgramStyle.h"
 #include "platform/Settings.h"
 #include "platform/ShapeBox.h"
 #include "platform/StatusBar.h"
@@ -54,8 +53,6 @@
 
 namespace {
 MainWindow* g_mainWindow = nullptr;
-constexpr int kToolbarHeight = 26;
-constexpr int kMarkIconSize = 16;
 }  // namespace
 
 MainWindow* MainWindow::instance()
@@ -74,6 +71,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     g_mainWindow = this;
     mainWindow = this;
     setMainForm(this);
+    setMainDialogOwner(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     styledMenuBar = new StyledMenuBar(this);
     // A style sheet puts back the font its widget had when first styled; an
@@ -83,7 +81,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     CommandTable::buildMenus(this);
     createControls();
     m_features = std::make_unique<Features>(*this);
-    Autosave::install(this, m_features->documentFile);
+    installHandlers();
     CommandTable::connectCommands(this);
     followProgramState();
 }
@@ -123,129 +121,34 @@ void MainWindow::showLanguageChecks()
 
 MainWindow::~MainWindow()
 {
+    // The grid loses its focus as the window goes, after the features its
+    // handlers call are gone.
+    matrixGrid->disconnect(this);
     if (g_mainWindow == this) {
         g_mainWindow = nullptr;
         setMainForm(nullptr);
+        setMainDialogOwner(nullptr);
     }
 }
 
 void MainWindow::createControls()
 {
-    client = new QWidget(this);
-    setCentralWidget(client);
-
-    roofCanvas = new Canvas(client);
-    roofCellTemplate = new Label(roofCanvas);
-    roofCellTemplate->setGeometry(0, 0, 8, 8);
-    roofCellTemplate->hide();
-    roofCellLayer = new CellLayer(roofCanvas);
-
-    for (int i = 0; i < 3; ++i) {
-        auto* box = new ShapeBox(client);
-        roofFrameLines[i] = box;
-    }
-
-    toolbar = new QWidget(client);
-    toolbar->setAutoFillBackground(true);
-    // The program's own pictures, in ToolbarButton's order: the style's
-    // standard icons would search the desktop's icon theme first.
-    const char* const pictures[kToolbarButtonCount] = {"new", "open", "save", "redo", "undo"};
-    for (int i = 0; i < kToolbarButtonCount; ++i) {
-        auto* b = new QToolButton(toolbar);
-        const QString name = QStringLiteral(":/toolbar-%1-%2.png").arg(QLatin1String(pictures[i]));
-        b->setIcon(pngIcon({name.arg(16), name.arg(32)}));
-        b->setAutoRaise(true);
-        b->setGeometry(i * 25 + 2, 1, 24, 24);
-        setToolbarButton(ToolbarButton(i), b);
-    }
-    toolbar->setGeometry(0, 0, 5 * 25 + 4, kToolbarHeight);
-    autosaveCaption = new Label(client);
-    autosaveCaption->setGeometry(toolbar->width() + 2, 5, 108, 16);
-    // The two boxes have always written in the desktop's font, not the language's face.
-    autosaveIntervalBox = new QLineEdit(client);
-    autosaveIntervalBox->setFont(QApplication::font());
-    autosaveIntervalBox->setGeometry(autosaveCaption->x() + autosaveCaption->width() + 1, 3, 30, 20);
-    cellPositionBox = new QLineEdit(client);
-    cellPositionBox->setFont(QApplication::font());
-    cellPositionBox->setReadOnly(true);
-    cellPositionBox->setGeometry(autosaveIntervalBox->x() + autosaveIntervalBox->width() + 30, 3, 50, 20);
-    for (int i = 0; i < 2; ++i)
-        toolbarStripLines[i] = new ShapeBox(client);
-
-    const Colorref iconColors[3] = {kPositiveCorrelationColor, kNegativeCorrelationColor, 0xECECEC};
-    for (int i = 0; i < 3; ++i) {
-        markModeIcons[i] = new Label(client);
-        markModeIcons[i]->setGeometry(8, 40 + i * 30, kMarkIconSize, kMarkIconSize);
-        markModeIcons[i]->setBackColor(iconColors[i]);
-        markModeCaptions[i] = new Label(client);
-        markModeCaptions[i]->setTransparent(true);
-        markModeCaptions[i]->setGeometry(28, 40 + i * 30, 150, kMarkIconSize);
-        markModeBoxes[i] = new QCheckBox(client);
-        markModeBoxes[i]->setGeometry(190, 38 + i * 30, 18, 18);
-    }
-
-    matrixGrid = new Grid(client);
-    matrixGrid->setRowCount(kMaxGridRows);
-    matrixGrid->setColumnCount(kMaxGridColumns);
-    balloonTip = new BalloonTip(matrixGrid);
-
-    cornerCanvas = new Canvas(client);
-    technicalCornerCaption = new Label(cornerCanvas);
-    customerCornerCaption = new Label(cornerCanvas);
-    correlationCornerCaption = new Label(cornerCanvas);
-    for (Label* l : {technicalCornerCaption, customerCornerCaption, correlationCornerCaption})
-        l->setTransparent(true);
-
-    for (int n = 1; n <= kHeaderLabelCount; ++n) {
-        auto* l = new Label(client, n);
-        l->setCentred(true);
-        headerLabels[n] = l;
-    }
-    for (int n = 2; n <= 24; ++n)
-        headerLabels[n]->setBackColor(0xFFFFFF);
-
-    customerChart = new LineChart(client);
-    technicalChart = new LineChart(client);
-    descriptionBox = new QPlainTextEdit(client);
-    // Hidden unless View > Description is on: a long description waits to be laid out until it shows.
-    layOutWhenShown(descriptionBox);
-    descriptionBox->hide();
+    MainForm::createControls(*this);
     // Only what the user types marks the document; texts the program writes do not.
     descriptionBox->installEventFilter(this);
+    connect(clockTimer, &QTimer::timeout, this, [this] { features().statusClock.onTick(); });
+    connect(busyTimer, &QTimer::timeout, this, [this] { features().busyIndicator.onTick(); });
+    connect(updateNoticeTimer, &QTimer::timeout, this, [this] { features().updateChecker.onAutoCheckTick(); });
+}
 
-    for (int i = 1; i <= 8; ++i) {
-        markLines[i] = new ShapeBox(client);
-        markLines[i]->hide();
-    }
-    for (int i = 0; i < 2; ++i)
-        gridFrameLines[i] = new ShapeBox(client);
-
-    statusBar = new StatusBar(client);
-    for (int i = 0; i < 4; ++i)
-        statusMirrorLabels[i] = new Label(client, 39 + i);
-    busyBar = new Label(client, 32);
-    busyBar->setBackColor(0x00C000);
-    busyBar->hide();
-    // It too has always written in the desktop's font.
-    loadingLabel = new Label(client);
-    loadingLabel->setFont(QApplication::font());
-    loadingLabel->setTransparent(true);
-    loadingLabel->hide();
-
-    clockTimer = new QTimer(this);
-    clockTimer->setInterval(1000);
-    clockTimer->start();
-    connect(clockTimer, &QTimer::timeout, this, [] { StatusClock::onTick(); });
-    busyTimer = new QTimer(this);
-    connect(busyTimer, &QTimer::timeout, this, [this] { BusyIndicator::onTick(this); });
-    updateNoticeTimer = new QTimer(this);
-    connect(updateNoticeTimer, &QTimer::timeout, this, [this] { m_features->updateChecker.onAutoCheckTick(); });
-    autosaveTimer = new QTimer(this);
-
-    connect(matrixGrid, &Grid::focusLost, this, [] { MatrixSheet::hideMarkLines(); });
-    MatrixSheet::installGridHandlers(this);
-    HeaderLabels::install(this);
+// The controls' events, once the features that take them exist.
+void MainWindow::installHandlers()
+{
+    connect(matrixGrid, &Grid::focusLost, this, [this] { features().sheet.hideMarkLines(); });
+    features().gridInteraction.installGridHandlers();
+    features().headerLabels.install();
     CornerCaptions::install(this);
+    Autosave::install(this, features().documentFile);
     CurveCharts::install(this);
     CorrelationRoof::install(this);
 }
@@ -279,7 +182,7 @@ void prepareGridAndMenus(MainWindow* w)
     clipboardSetText(QString());
     EditHistoryState& h = editHistoryState();
     h.history().bind(w->matrixGrid, &h.initialUndo(), &h.initialRedo(), w->menu(MenuId::Undo), w->menu(MenuId::Redo));
-    MatrixSheet::hideMarkLines();
+    w->features().sheet.hideMarkLines();
     w->matrixGrid->setRangeBackground(0, 0, kMaxGridRows, kMaxGridColumns, 0xFFFFFF);
     setTaskbarWindow(w);
     hideTaskbar();
@@ -312,21 +215,22 @@ void fitToScreen(MainWindow* w)
 // corner canvas, chart fonts, roof frame, legend, header labels, status area.
 void placeFixedControls(MainWindow* w)
 {
-    MatrixSheet::setMarkLineFixedSizes();
+    MatrixSheet& sheet = w->features().sheet;
+    sheet.setMarkLineFixedSizes();
     QWidget* bar = w->toolbar;
     w->toolbarStripLines[0]->setGeometry(
         0, bar->height(), bar->width() + w->autosaveCaption->width() + w->autosaveIntervalBox->width() + 3, 1);
     w->toolbarStripLines[1]->setGeometry(w->autosaveIntervalBox->x() + w->autosaveIntervalBox->width() + 22, 2, 1,
                                          kToolbarHeight - 4);
-    MatrixSheet::placeCornerCanvas(true);
+    sheet.placeCornerCanvas(true);
     for (LineChart* c : {w->customerChart, w->technicalChart}) {
         c->setTitleFontSize(8);
         c->setAxisTitleFontSize(7);
     }
-    MatrixSheet::placeRoofFrameLines();
-    MatrixSheet::placeMarkModeLegend();
-    MatrixSheet::placeHeaderLabelsAtStartup();
-    MatrixSheet::placeStatusArea();
+    sheet.placeRoofFrameLines();
+    sheet.placeMarkModeLegend();
+    sheet.placeHeaderLabelsAtStartup();
+    sheet.placeStatusArea();
     for (Label* l : w->markModeCaptions)
         l->setFontSize(8);
     for (int n = 1; n <= kHeaderLabelCount; ++n) {
@@ -348,10 +252,11 @@ void fillStatusBar(MainWindow* w)
     w->statusBar->setPartWidth(int(StatusPart::LastSave), screenWidth() - 625);
     w->statusBar->setPartWidth(int(StatusPart::Timing), 280);
     w->statusBar->setPartWidth(int(StatusPart::Welcome), 225);
-    MatrixSheet::placeGridFrameLines();
+    w->features().sheet.placeGridFrameLines();
     const Language language = languageState().current();
-    StatusText::set(StatusPart::Welcome, Texts::welcome.text(language));
-    StatusText::set(StatusPart::Timing, OperationTimer::timingText(Texts::opBooting.text(language), language));
+    StatusText& status = w->features().status;
+    status.set(StatusPart::Welcome, Texts::welcome.text(language));
+    status.set(StatusPart::Timing, OperationTimer::timingText(Texts::opBooting.text(language), language));
 }
 
 // Theme and font size as config.ini holds them.
@@ -399,7 +304,7 @@ void MainWindow::onCreated()
     prepareGridAndMenus(this);
     fitToScreen(this);
     placeFixedControls(this);
-    MatrixSheet::buildLayout();
+    features().sheet.buildLayout();
     applyStoredLanguage(this);
     fillStatusBar(this);
     applyStoredAppearance(this);

@@ -37,6 +37,7 @@ protected:
 private:
     std::unique_ptr<Features> m_features;
     void createControls();
+    void installHandlers();
     void followProgramState();
     void showLanguageChecks();
 };

@@ -106,5 +106,5 @@ void LayoutHeights::onRowHeightCustomCommand()
 
 void LayoutHeights::applyHeights()
 {
-    MatrixSheet::relayout(MatrixSheet::LayoutChange::Heights);
+    forward::MatrixSheet::relayout(MatrixSheet::LayoutChange::Heights);
 }

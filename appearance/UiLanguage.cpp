@@ -132,16 +132,16 @@ void relabelToolbarAndMenuFaces(MainForm* w, Language language, const QString& f
 // keeps its time of day under this language's prefix.
 void relabelStatusBar(Language language)
 {
-    StatusText::set(StatusPart::Welcome, Texts::welcome.text(language));
-    StatusText::set(StatusPart::Timing, QString());
-    QString lastSave = StatusText::get(StatusPart::LastSave);
+    forward::StatusText::set(StatusPart::Welcome, Texts::welcome.text(language));
+    forward::StatusText::set(StatusPart::Timing, QString());
+    QString lastSave = forward::StatusText::get(StatusPart::LastSave);
     if (lastSave.isEmpty())
         return;
     if (lastSave.contains(Texts::lastSaveManualWord.text(other(language))))
         lastSave = Texts::lastSaveManual.text(language) + lastSave.right(8);
     if (lastSave.contains(Texts::lastSaveAutosaveWord.text(other(language))))
         lastSave = Texts::lastSaveAutosave.text(language) + lastSave.right(8);
-    StatusText::set(StatusPart::LastSave, lastSave);
+    forward::StatusText::set(StatusPart::LastSave, lastSave);
 }
 
 // The autosave caption takes its language's width, and the interval box,
@@ -202,7 +202,7 @@ void refillCornerCaptions(MainForm* w, Language language, const DocumentCodec::D
 // own table.
 void relabelGrid(Grid* g, const MatrixLayout& m, Language language)
 {
-    MatrixSheet::writeLanguageTexts();
+    forward::MatrixSheet::writeLanguageTexts();
     g->setCellText(m.technicalAbsoluteWeightRow(), kRequirementTextColumn, Texts::absoluteWeights.text(language));
     g->setCellText(m.technicalRelativeWeightRow(), kRequirementTextColumn, Texts::relativeWeights.text(language));
 }
@@ -251,7 +251,7 @@ void UiLanguage::switchTo(Language language)
     useQtTranslations(language);
     // Drawn from the state, never from the old caption's text; start-up keeps
     // its language and so gets its first caption here.
-    WindowCaption::show();
+    forward::WindowCaption::show();
     relabelHeaderLabels(w, language, face);
     refillCornerCaptions(w, language, stored);
     relabelGrid(g, m, language);

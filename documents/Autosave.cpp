@@ -57,7 +57,7 @@ bool write(DocumentFile& file, const QString& path)
 void finish()
 {
     DocumentState::markSaved();
-    StatusText::set(StatusPart::LastSave, FileCommands::lastSaveText(true));
+    forward::StatusText::set(StatusPart::LastSave, FileCommands::lastSaveText(true));
 }
 
 // Steps the interval with the two arrows, within 1..15.

@@ -187,7 +187,7 @@ bool DocumentFile::read(QString* error)
     sheetState().setRowHeight(row);
     sheetState().setRoofHeight(roof);
     StartPage::showCurrentHeights();
-    MatrixSheet::buildLayout();
+    forward::MatrixSheet::buildLayout();
     Grid* g = &m_grid;
 
     // Corner captions: an empty one takes the default of the language.

@@ -176,7 +176,7 @@ void generate(MainForm* w)
         page->setEnabled(false);
     w->updateNoticeTimer->stop();
 
-    BusyIndicator::begin();
+    forward::BusyIndicator::begin();
     w->toolbarButton(ToolbarButton::Save)->setEnabled(false);
     w->autosaveIntervalBox->clear();
     AnalysisMarks::clearMarks();
@@ -187,7 +187,7 @@ void generate(MainForm* w)
     // The example is a new, untitled document; undo records belong to the one it replaces.
     documentPaths().setCurrent({});
     modifiedState().set(false);
-    WindowCaption::show();
+    forward::WindowCaption::show();
     editHistoryState().history().clear();
     w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
     w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
@@ -203,12 +203,12 @@ void generate(MainForm* w)
     fillRelationships(w, rnd, m);
     fillRoof(rnd, m);
 
-    MatrixSheet::recalculateThreadProc();
+    forward::Recalculation::recalculateThreadProc();
     processEvents();
 
-    BusyIndicator::end();
-    OperationTimer::report(Texts::opExample);
-    StatusText::set(StatusPart::LastSave, QString());
+    forward::BusyIndicator::end();
+    forward::OperationTimer::report(Texts::opExample);
+    forward::StatusText::set(StatusPart::LastSave, QString());
     w->technicalCornerCaption->show();
     w->customerCornerCaption->show();
     // The start page comes back a second later, without holding up the window meanwhile.

@@ -61,8 +61,8 @@ FileCommands::FileCommands(DocumentFile& file, StartPageCommands& startPage, QTi
 void FileCommands::finishManualSave(const BilingualText& operation)
 {
     DocumentState::markSaved();
-    OperationTimer::report(operation);
-    StatusText::set(StatusPart::LastSave, lastSaveText(false));
+    forward::OperationTimer::report(operation);
+    forward::StatusText::set(StatusPart::LastSave, lastSaveText(false));
     showSavedNotice();
     StartPage::relistDocuments();
 }
@@ -185,21 +185,21 @@ bool FileCommands::openDocument(const QString& path)
         return false;
     }
     OperationTimer::start();
-    BusyIndicator::begin();
+    forward::BusyIndicator::begin();
     processEvents();
     const bool wasModified = DocumentState::isModified();
     const QString previousDocument = documentPaths().current(), previousLoaded = documentPaths().loaded();
     documentPaths().setCurrent(path);
     documentPaths().setLoaded(path);
     modifiedState().set(false);
-    WindowCaption::show();
+    forward::WindowCaption::show();
     QString why;
     if (!m_file.read(&why)) {
         documentPaths().setCurrent(previousDocument);
         documentPaths().setLoaded(previousLoaded);
         modifiedState().set(wasModified);
-        WindowCaption::show();
-        BusyIndicator::end();
+        forward::WindowCaption::show();
+        forward::BusyIndicator::end();
         dialogs().messageBox(why, Texts::titleInfo.text(languageState().current()), MessageStyle::Error, dialogOwner());
         return false;
     }
@@ -210,10 +210,10 @@ bool FileCommands::openDocument(const QString& path)
     editHistoryState().history().clear();
     m_redoButton.setEnabled(false);
     m_undoButton.setEnabled(false);
-    MatrixSheet::recalculateThreadProc();
-    BusyIndicator::end();
-    OperationTimer::report(Texts::opOpenFile);
-    StatusText::set(StatusPart::LastSave, QString());
+    forward::Recalculation::recalculateThreadProc();
+    forward::BusyIndicator::end();
+    forward::OperationTimer::report(Texts::opOpenFile);
+    forward::StatusText::set(StatusPart::LastSave, QString());
     m_saveButton.setEnabled(false);
     return true;
 }

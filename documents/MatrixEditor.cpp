@@ -116,7 +116,7 @@ void setLeft(QWidget* widget, int left)
 template <typename Renumber>
 void rebuildForColumnCount(const QVector<MarkedPair>& marks, Renumber renumber)
 {
-    MatrixSheet::relayout(MatrixSheet::LayoutChange::TechnicalCount);
+    forward::MatrixSheet::relayout(MatrixSheet::LayoutChange::TechnicalCount);
     putMarksBack(marks, renumber);
     processEvents();
 }
@@ -137,7 +137,7 @@ void MatrixEditor::beforeTest(bool markLinesAndTimer)
     m_undoItem.setEnabled(false);
     m_redoItem.setEnabled(false);
     if (markLinesAndTimer) {
-        MatrixSheet::hideMarkLines();
+        forward::MatrixSheet::hideMarkLines();
         OperationTimer::start();
     }
     selection().setCell(m_grid.currentRow(), m_grid.currentColumn());
@@ -153,10 +153,10 @@ void MatrixEditor::finish(const BilingualText& operation)
     m_redoButton.setEnabled(false);
     m_undoButton.setEnabled(false);
     AnalysisMarks::clearMarks();
-    MatrixSheet::recalculate();
+    forward::Recalculation::recalculate();
     DocumentState::markModified();
-    BusyIndicator::end();
-    OperationTimer::report(operation, Texts::misspeltTimingPrefix);
+    forward::BusyIndicator::end();
+    forward::OperationTimer::report(operation, Texts::misspeltTimingPrefix);
 }
 
 // The frame every row and column command shares: the steps before the test,
@@ -175,10 +175,10 @@ bool MatrixEditor::runCommand(AcceptanceTest test, const BilingualText& operatio
         return false;
     }
     if (markLines == MarkLines::HiddenOnceAccepted) {
-        MatrixSheet::hideMarkLines();
+        forward::MatrixSheet::hideMarkLines();
         OperationTimer::start();
     }
-    BusyIndicator::begin();
+    forward::BusyIndicator::begin();
     FrozenWindow frozen(m_client);
     body(r, c, m);
     finish(operation);
@@ -203,7 +203,7 @@ void MatrixEditor::onInsertRowCommand()
         sheetState().setCustomerCount(sheetState().customerCount() + 1);
         applyRowHeightLimit();
         g->insertRow(r);
-        MatrixSheet::placeEvaluationCaptionLabels();
+        forward::MatrixSheet::placeEvaluationCaptionLabels();
         const MatrixLayout m = currentLayout();
         for (int c : {m.improvementRatioColumn(), m.absoluteWeightColumn(), m.relativeWeightColumn()}) {
             g->setRangeBackground(r, c, r, c, themeColors().background);
@@ -229,7 +229,7 @@ void MatrixEditor::onDeleteRowCommand()
         sheetState().setCustomerCount(sheetState().customerCount() - 1);
         applyRowHeightLimit();
         m_grid.removeRow(r);
-        MatrixSheet::placeEvaluationCaptionLabels();
+        forward::MatrixSheet::placeEvaluationCaptionLabels();
         processEvents();
     });
 }
@@ -337,7 +337,7 @@ void MatrixEditor::onDeleteColumnCommand()
 
 void MatrixEditor::onClearCorrelationsCommand()
 {
-    MatrixSheet::hideMarkLines();
+    forward::MatrixSheet::hideMarkLines();
     const Language language = languageState().current();
     if (dialogs().messageBox(Texts::askClearCorrelations.text(language), Texts::titleWarning.text(language),
                              MessageStyle::WarningYesNo, dialogOwner())

@@ -550,7 +550,7 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
 {
     const Language language = languageState().current();
     OperationTimer::start();
-    BusyIndicator::begin();
+    forward::BusyIndicator::begin();
     sheetState().setCustomerCount(nC);
     sheetState().setTechnicalCount(nT);
     sheetState().setSingleCompetitor(K);
@@ -558,7 +558,7 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
     sheetState().setRoofHeight(roof);
     setCurrentHeights(roof, row, language);
     m_targets.descriptionBox.resize(m_targets.descriptionBox.width(), roof);
-    MatrixSheet::buildLayout();
+    forward::MatrixSheet::buildLayout();
     setRowHeightCaption(sheetState().maxRowHeight(), language, RowCaptionForm::Generated);
     processEvents();
     // A new untitled document without changes.
@@ -573,9 +573,9 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
     editHistoryState().history().clear();
     m_targets.redoButton.setEnabled(false);
     m_targets.undoButton.setEnabled(false);
-    BusyIndicator::end();
-    OperationTimer::report(generated ? T::opGenerate : T::opDefaultTemplate);
-    StatusText::set(StatusPart::LastSave, QString());
+    forward::BusyIndicator::end();
+    forward::OperationTimer::report(generated ? T::opGenerate : T::opDefaultTemplate);
+    forward::StatusText::set(StatusPart::LastSave, QString());
     m_targets.technicalCornerCaption.show();
     m_targets.customerCornerCaption.show();
 }

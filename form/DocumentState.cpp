@@ -1,38 +1,54 @@
 #include "form/DocumentState.h"
 #include "core/UiTexts.h"
 #include "form/LanguageState.h"
-#include "form/MainForm.h"
+#include <QWidget>
 #include "form/ModifiedState.h"
 #include "form/ProgramInfo.h"
 
-namespace WindowCaption {
-QString titled(Language language, const QString& path)
+WindowCaption::WindowCaption(QWidget& window) : m_window(window) {}
+
+QString WindowCaption::titled(Language language, const QString& path)
 {
     return Texts::captionPrefix.text(language) + programInfo().version() + Texts::captionSeparator.text(language) + path;
 }
 
-QString untitled(Language language)
+QString WindowCaption::untitled(Language language)
 {
     return titled(language, Texts::untitledName.text(language));
 }
 
-QString current()
+QString WindowCaption::current()
 {
     const Language language = languageState().current();
     return documentPaths().current().isEmpty() ? untitled(language) : titled(language, documentPaths().current());
 }
 
-QString withMarker()
+QString WindowCaption::withMarker()
 {
     return current() + (modifiedState().isModified() ? kModifiedMarker : QString());
 }
 
-void show()
+void WindowCaption::show()
 {
-    if (MainForm* w = mainForm())
-        w->mainWindow->setWindowTitle(withMarker());
+    m_window.setWindowTitle(withMarker());
 }
-}  // namespace WindowCaption
+
+namespace forward {
+namespace {
+::WindowCaption* g_caption = nullptr;
+}  // namespace
+
+void setTarget(::WindowCaption* caption)
+{
+    g_caption = caption;
+}
+
+void WindowCaption::show()
+{
+    if (g_caption)
+        g_caption->show();
+}
+}  // namespace forward
 
 namespace DocumentState {
 bool isModified()

@@ -2,6 +2,8 @@
 #include "core/Language.h"
 #include <QString>
 
+class QWidget;
+
 inline const QString kModifiedMarker = QStringLiteral("*");
 
 // The open document's files: the one the caption names (written by the file
@@ -26,16 +28,29 @@ DocumentPaths& documentPaths();
 
 // The caption names the product, the version and the document; its modified
 // marker is drawn from ModifiedState.
+class WindowCaption {
+public:
+    explicit WindowCaption(QWidget& window);
+    static QString titled(Language language, const QString& path);
+    static QString untitled(Language language);
+    // The caption for the current document and language, without the marker.
+    static QString current();
+    // With the marker of a modified document: the main window's title.
+    static QString withMarker();
+    // Writes it into the main window's title.
+    void show();
+
+private:
+    QWidget& m_window;
+};
+
+// Forwarder until every caller is handed the object.
+namespace forward {
+void setTarget(::WindowCaption* caption);
 namespace WindowCaption {
-QString titled(Language language, const QString& path);
-QString untitled(Language language);
-// The caption for the current document and language, without the marker.
-QString current();
-// With the marker of a modified document: the main window's title.
-QString withMarker();
-// Writes it into the main window's title.
 void show();
 }
+}  // namespace forward
 
 namespace DocumentState {
 bool isModified();

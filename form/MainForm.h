@@ -21,15 +21,34 @@ class QTimer;
 class QToolButton;
 class QWidget;
 
+// A command is under way: timers that would start another one wait.
+class CommandBusy {
+public:
+    bool isBusy() const { return m_busyDepth > 0; }
+    void setBusy(bool on) { m_busyDepth += on ? 1 : -1; }
+
+private:
+    int m_busyDepth = 0;
+};
+
+// The height of the toolbar strip at the top of the client area.
+constexpr int kToolbarHeight = 26;
+
 // The controls of the main window, as the layers above the form are handed
-// them. The main window (app/) creates and places them and fills in these
-// pointers; nothing else writes them. Geometry is in client pixels; the
+// them. createControls makes them into a window and fills in these pointers
+// (the main window calls it, a test may call it on a bare window); nothing
+// else writes them. Geometry is in client pixels; the
 // grid's left edge is at 1 and its top under the roof.
-class MainForm {
+class MainForm : public CommandBusy {
 public:
     MainForm() = default;
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
+
+    // Makes every control into window's client area, and the timers, in the
+    // order and at the places the main window has always had them; placing
+    // them for the screen and wiring their events are left to the caller.
+    void createControls(QMainWindow& window);
 
     QAction* menu(MenuId id) const { return m_actions[int(id)]; }
     QToolButton* toolbarButton(ToolbarButton b) const { return m_toolbarButtons[int(b)]; }
@@ -37,10 +56,6 @@ public:
     QMenu* popup(MenuId id) const { return m_menus[int(id)]; }
     // The command table builds the menus and hands over each item, a menu also as its pop-up.
     void setMenuItem(MenuId id, QAction* item, QMenu* menu = nullptr);
-
-    // A command is under way: timers that would start another one wait.
-    bool isBusy() const { return m_busyDepth > 0; }
-    void setBusy(bool on) { m_busyDepth += on ? 1 : -1; }
 
     QMainWindow* mainWindow = nullptr;  // the window the form fills
     StyledMenuBar* styledMenuBar = nullptr;
@@ -82,14 +97,15 @@ private:
     std::array<QAction*, int(MenuId::Count)> m_actions{};
     std::array<QMenu*, int(MenuId::Count)> m_menus{};
     std::array<QToolButton*, kToolbarButtonCount> m_toolbarButtons{};
-    int m_busyDepth = 0;
 };
 
 // The form of the open main window; nullptr before it is made and after it is gone.
+// Until every caller is handed the controls it uses.
 MainForm* mainForm();
 void setMainForm(MainForm* form);  // the main window, as it is made and destroyed
 
 // Every message box, input box and secondary window is owned by the start
 // page while it exists (also while hidden), otherwise by the main window.
 QWidget* dialogOwner();
-void setStartPageWindow(QWidget* page);  // the start page, as it is made and destroyed
+void setMainDialogOwner(QWidget* window);  // the main window, as it is made and destroyed
+void setStartPageWindow(QWidget* page);    // the start page, as it is made and destroyed

@@ -10,45 +10,45 @@
 #include "platform/WindowInput.h"
 #include <QTimer>
 
-namespace StatusText {
-void set(StatusPart part, const QString& text)
+StatusText::StatusText(StatusBar& bar, const std::array<Label*, 4>& mirrorLabels)
+    : m_bar(bar), m_mirrorLabels(mirrorLabels)
 {
-    MainForm* w = mainForm();
-    if (!w)
-        return;
-    w->statusBar->setText(int(part), text);
-    w->statusMirrorLabels[int(part)]->setCaption(text);
 }
 
-QString get(StatusPart part)
+void StatusText::set(StatusPart part, const QString& text)
 {
-    MainForm* w = mainForm();
-    return w ? w->statusBar->text(int(part)) : QString();
+    m_bar.setText(int(part), text);
+    m_mirrorLabels[int(part)]->setCaption(text);
 }
-}  // namespace StatusText
 
-namespace OperationTimer {
-void start()
+QString StatusText::get(StatusPart part) const
+{
+    return m_bar.text(int(part));
+}
+
+OperationTimer::OperationTimer(StatusText& status) : m_status(status) {}
+
+void OperationTimer::start()
 {
     commandTiming().setOperationStartMs(uptimeMs());
 }
 
-QString timingText(const QString& operation, Language language, const BilingualText& prefix)
+QString OperationTimer::timingText(const QString& operation, Language language, const BilingualText& prefix)
 {
     const QString seconds = toText(double(uptimeMs() - commandTiming().operationStartMs()) / 1000.0);
     return prefix.text(language) + operation + Texts::timingMiddle.text(language) + seconds
            + Texts::timingUnit.text(language);
 }
 
-void report(const BilingualText& operation, const BilingualText& prefix)
+void OperationTimer::report(const BilingualText& operation, const BilingualText& prefix)
 {
     const Language language = languageState().current();
-    StatusText::set(StatusPart::Timing, timingText(operation.text(language), language, prefix));
+    m_status.set(StatusPart::Timing, timingText(operation.text(language), language, prefix));
 }
-}  // namespace OperationTimer
 
-namespace StatusClock {
-QString clockText(const QDateTime& dt)
+StatusClock::StatusClock(StatusText& status) : m_status(status) {}
+
+QString StatusClock::clockText(const QDateTime& dt)
 {
     const QDate d = dt.date();
     const QTime t = dt.time();
@@ -61,60 +61,110 @@ QString clockText(const QDateTime& dt)
         .arg(t.second(), 2, 10, QChar('0'));
 }
 
-QString updateDateText(const QDate& date)
+QString StatusClock::updateDateText(const QDate& date)
 {
     return QString::number(date.year()) + QString::number(date.month()) + QString::number(date.day());
 }
 
-void onTick()
+void StatusClock::onTick()
 {
-    StatusText::set(StatusPart::Clock, clockText(currentDateTime()));
+    m_status.set(StatusPart::Clock, clockText(currentDateTime()));
 }
-}  // namespace StatusClock
 
-namespace BusyIndicator {
-void setTimerPeriod(int ms)
+BusyIndicator::BusyIndicator(Label& busyBar, Label& loadingLabel, Label& welcomeMirrorLabel, QTimer& busyTimer,
+                             QWidget& window, CommandBusy& busy)
+    : m_busyBar(busyBar), m_loadingLabel(loadingLabel), m_welcomeMirrorLabel(welcomeMirrorLabel),
+      m_busyTimer(busyTimer), m_window(window), m_busy(busy)
+{
+}
+
+void BusyIndicator::setTimerPeriod(int ms)
 {
     commandTiming().setBusyTimerPeriodMs(ms);
 }
 
-void begin()
+void BusyIndicator::begin()
 {
-    MainForm* w = mainForm();
-    if (!w)
-        return;
-    w->busyBar->show();
-    w->busyBar->raise();
-    w->statusMirrorLabels[int(StatusPart::Welcome)]->setTextColor(themeColors().background);
-    w->loadingLabel->show();
-    w->loadingLabel->raise();
-    w->busyBar->resize(20, w->busyBar->height());
-    w->busyTimer->start(commandTiming().busyTimerPeriodMs());
+    m_busyBar.show();
+    m_busyBar.raise();
+    m_welcomeMirrorLabel.setTextColor(themeColors().background);
+    m_loadingLabel.show();
+    m_loadingLabel.raise();
+    m_busyBar.resize(20, m_busyBar.height());
+    m_busyTimer.start(commandTiming().busyTimerPeriodMs());
     // Input is refused; greying every child would repaint the whole window.
-    WindowInput::setBlocked(w->mainWindow, true);
-    w->setBusy(true);
+    WindowInput::setBlocked(&m_window, true);
+    m_busy.setBusy(true);
     // Shows the bar; only what changed is painted (user input stays queued).
     processEvents();
 }
 
-void onTick(MainForm* w)
+void BusyIndicator::onTick()
 {
-    int width = w->busyBar->width() + 20;
+    int width = m_busyBar.width() + 20;
     if (width > 204)
         width = 20;
-    w->busyBar->resize(width, w->busyBar->height());
+    m_busyBar.resize(width, m_busyBar.height());
 }
 
-void end()
+void BusyIndicator::end()
 {
-    MainForm* w = mainForm();
-    if (!w)
-        return;
-    w->busyTimer->stop();
-    w->busyBar->hide();
-    w->loadingLabel->hide();
-    w->statusMirrorLabels[int(StatusPart::Welcome)]->setTextColor(themeColors().text);
-    WindowInput::setBlocked(w->mainWindow, false);
-    w->setBusy(false);
+    m_busyTimer.stop();
+    m_busyBar.hide();
+    m_loadingLabel.hide();
+    m_welcomeMirrorLabel.setTextColor(themeColors().text);
+    WindowInput::setBlocked(&m_window, false);
+    m_busy.setBusy(false);
 }
-}  // namespace BusyIndicator
+
+namespace forward {
+namespace {
+::StatusText* g_status = nullptr;
+::OperationTimer* g_timer = nullptr;
+::BusyIndicator* g_busy = nullptr;
+}  // namespace
+
+void setTarget(::StatusText* status)
+{
+    g_status = status;
+}
+
+void setTarget(::OperationTimer* timer)
+{
+    g_timer = timer;
+}
+
+void setTarget(::BusyIndicator* busy)
+{
+    g_busy = busy;
+}
+
+void StatusText::set(StatusPart part, const QString& text)
+{
+    if (g_status)
+        g_status->set(part, text);
+}
+
+QString StatusText::get(StatusPart part)
+{
+    return g_status ? g_status->get(part) : QString();
+}
+
+void OperationTimer::report(const BilingualText& operation, const BilingualText& prefix)
+{
+    if (g_timer)
+        g_timer->report(operation, prefix);
+}
+
+void BusyIndicator::begin()
+{
+    if (g_busy)
+        g_busy->begin();
+}
+
+void BusyIndicator::end()
+{
+    if (g_busy)
+        g_busy->end();
+}
+}  // namespace forward

@@ -187,7 +187,7 @@ void UpdateChecker::onCheckUpdateCommand()
     if (!fetchLatestVersionThreadProc())
         return;
     processEvents();
-    OperationTimer::report(HelpTexts::opCheckUpdate);
+    forward::OperationTimer::report(HelpTexts::opCheckUpdate);
     processEvents();
     const Language language = languageState().current();
     const QString v = onlineAnswers().latestVersion();

@@ -1,22 +1,26 @@
 #include "matrix/AnalysisMarks.h"
 #include "core/MatrixLayout.h"
 #include "form/AppearanceState.h"
-#include "form/MainForm.h"
 #include "form/SheetState.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include <QAction>
 
-namespace AnalysisMarks {
-void clearMarks()
+AnalysisMarkLook::AnalysisMarkLook(QAction& markTopThreeItem, QAction& markLastThreeItem, Grid& grid,
+                                   const std::array<Label*, 32>& headerLabels)
+    : m_markTopThreeItem(markTopThreeItem),
+      m_markLastThreeItem(markLastThreeItem),
+      m_grid(grid),
+      m_headerLabels(headerLabels)
 {
-    MainForm* w = mainForm();
-    if (!w)
-        return;
-    w->menu(MenuId::MarkTopThree)->setChecked(false);
-    w->menu(MenuId::MarkLastThree)->setChecked(false);
+}
+
+void AnalysisMarkLook::clearMarks()
+{
+    m_markTopThreeItem.setChecked(false);
+    m_markLastThreeItem.setChecked(false);
     const MatrixLayout m = currentLayout();
-    Grid* g = w->matrixGrid;
+    Grid* g = &m_grid;
     auto setTextColor = [g](int r, int c, Colorref color) { g->setRangeTextColor(r, c, r, c, color); };
     for (int j = 1; j <= m.nC; ++j) {
         const int r = m.customerRow(j);
@@ -29,11 +33,27 @@ void clearMarks()
         setTextColor(m.technicalRelativeWeightRow(), m.technicalColumn(k), themeColors().text);
     }
     for (int n = kFirstTechnicalLabel; n <= kLastTechnicalLabel; ++n)
-        w->headerLabels[n]->setTextColor(0);
+        m_headerLabels[n]->setTextColor(0);
 }
 
-void clearMarksThreadProc()
+void AnalysisMarkLook::clearMarksThreadProc()
 {
     clearMarks();
+}
+
+namespace {
+AnalysisMarkLook* g_look = nullptr;
+}  // namespace
+
+void forward::setTarget(AnalysisMarkLook* look)
+{
+    g_look = look;
+}
+
+namespace AnalysisMarks {
+void clearMarks()
+{
+    if (g_look)
+        g_look->clearMarks();
 }
 }  // namespace AnalysisMarks

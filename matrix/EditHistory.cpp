@@ -173,28 +173,28 @@ void EditHistory::redoFromMenu()
     editHistoryState().history().redo();
 }
 
-void EditHistory::onUndoCommand(MainForm* w)
+void EditHistory::onUndoCommand(MainForm* w, Recalculation& recalculation)
 {
     undoFromMenu();
     refreshHeaderCaptions(w);
-    MatrixSheet::recalculate();
+    recalculation.recalculate();
 }
 
-void EditHistory::onRedoCommand(MainForm* w)
+void EditHistory::onRedoCommand(MainForm* w, Recalculation& recalculation)
 {
     redoFromMenu();
     refreshHeaderCaptions(w);
-    MatrixSheet::recalculate();
+    recalculation.recalculate();
 }
 
-void EditHistory::onToolbarUndo(MainForm* w)
+void EditHistory::onToolbarUndo(MainForm* w, Recalculation& recalculation)
 {
-    onUndoCommand(w);
+    onUndoCommand(w, recalculation);
     copyItemStatesToToolbar(w);
 }
 
-void EditHistory::onToolbarRedo(MainForm* w)
+void EditHistory::onToolbarRedo(MainForm* w, Recalculation& recalculation)
 {
-    onRedoCommand(w);
+    onRedoCommand(w, recalculation);
     copyItemStatesToToolbar(w);
 }

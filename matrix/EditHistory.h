@@ -6,6 +6,7 @@ class Grid;
 class KeyedRecordStack;
 class MainForm;
 class QAction;
+class Recalculation;
 
 enum class UndoKind { CellEdit = 1 };
 
@@ -28,11 +29,12 @@ public:
 
     static void undoFromMenu();
     static void redoFromMenu();
-    // The commands, given the window whose header captions they refresh.
-    static void onUndoCommand(MainForm* w);
-    static void onRedoCommand(MainForm* w);
-    static void onToolbarUndo(MainForm* w);
-    static void onToolbarRedo(MainForm* w);
+    // The commands, given the window whose header captions they refresh and
+    // the recalculation they end with.
+    static void onUndoCommand(MainForm* w, Recalculation& recalculation);
+    static void onRedoCommand(MainForm* w, Recalculation& recalculation);
+    static void onToolbarUndo(MainForm* w, Recalculation& recalculation);
+    static void onToolbarRedo(MainForm* w, Recalculation& recalculation);
 
     Grid* grid = nullptr;
     KeyedRecordStack* undoStack = nullptr;

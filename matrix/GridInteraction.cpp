@@ -22,14 +22,26 @@
 #include <QMenu>
 #include <QToolButton>
 
-namespace MatrixSheet {
 namespace {
 constexpr int kDeleteKey = 46;
+}  // namespace
 
-void showRowMarkLines(MainForm* w, int r)
+GridInteraction::GridInteraction(MainForm& form, MatrixSheet& sheet, Recalculation& recalculation,
+                                 AnalysisMarkLook& marks, OperationTimer& operationTimer,
+                                 BusyIndicator& busyIndicator)
+    : m_form(form),
+      m_sheet(sheet),
+      m_recalculation(recalculation),
+      m_marks(marks),
+      m_operationTimer(operationTimer),
+      m_busyIndicator(busyIndicator)
 {
-    Grid* g = w->matrixGrid;
-    auto& L = w->markLines;
+}
+
+void GridInteraction::showRowMarkLines(int r)
+{
+    Grid* g = m_form.matrixGrid;
+    auto& L = m_form.markLines;
     const int top = g->y();
     const int h = g->rowHeight(r);
     const int lastHeight = g->rowHeight(g->rowCount() - 1);
@@ -49,24 +61,24 @@ void showRowMarkLines(MainForm* w, int r)
     }
 }
 
-void setRowMarkLinesVisible(MainForm* w, bool on)
+void GridInteraction::setRowMarkLinesVisible(bool on)
 {
     for (int i : {1, 2, 5, 6})
-        w->markLines[i]->setVisible(on);
+        m_form.markLines[i]->setVisible(on);
 }
 
-void setColumnMarkLinesVisible(MainForm* w, bool on)
+void GridInteraction::setColumnMarkLinesVisible(bool on)
 {
     for (int i : {3, 4, 7, 8})
-        w->markLines[i]->setVisible(on);
+        m_form.markLines[i]->setVisible(on);
 }
 
-void setHints(MainForm* w, int r, int c)
+void GridInteraction::setHints(int r, int c)
 {
     const MatrixLayout m = currentLayout();
     const Language language = languageState().current();
-    BalloonTip* tip = w->balloonTip;
-    Grid* g = w->matrixGrid;
+    BalloonTip* tip = m_form.balloonTip;
+    Grid* g = m_form.matrixGrid;
     const QRect cell(sheetState().columnUnit() * c, sheetState().rowHeight() * r, sheetState().columnUnit(), sheetState().rowHeight());
     const QRect nameCell(sheetState().columnUnit() * c, sheetState().rowHeight() * r, kRequirementTextColumnUnits * sheetState().columnUnit(), sheetState().rowHeight());
     if (m.isImportanceCell(r, c))
@@ -92,96 +104,96 @@ void setHints(MainForm* w, int r, int c)
     if (m.isSalesPointColumnCell(r, c))
         tip->setText("1.0/1.2/1.5", cell);
 }
-}  // namespace
 
-void installGridHandlers(MainForm* w)
+void GridInteraction::installGridHandlers()
 {
-    Grid* g = w->matrixGrid;
-    QObject::connect(g, &Grid::editStarted, w->mainWindow, [w] { onEditStarted(w); });
-    QObject::connect(g, &Grid::editFinished, w->mainWindow, [w] { onEditFinished(w); });
-    QObject::connect(g, &Grid::leftButtonUp, w->mainWindow, [w](int x, int y) { onLeftButtonUp(w, x, y); });
-    QObject::connect(g, &Grid::keyDown, w->mainWindow, [w](int key) { onKeyDown(w, key); });
-    QObject::connect(g, &Grid::rightButtonDown, w->mainWindow, [w] { onRightButtonDown(w); });
-    QObject::connect(g, &Grid::mouseMoved, w->mainWindow, [w] { onMouseMove(w); });
+    Grid* g = m_form.matrixGrid;
+    QWidget* window = m_form.mainWindow;
+    QObject::connect(g, &Grid::editStarted, window, [this] { onEditStarted(); });
+    QObject::connect(g, &Grid::editFinished, window, [this] { onEditFinished(); });
+    QObject::connect(g, &Grid::leftButtonUp, window, [this](int x, int y) { onLeftButtonUp(x, y); });
+    QObject::connect(g, &Grid::keyDown, window, [this](int key) { onKeyDown(key); });
+    QObject::connect(g, &Grid::rightButtonDown, window, [this] { onRightButtonDown(); });
+    QObject::connect(g, &Grid::mouseMoved, window, [this] { onMouseMove(); });
 }
 
-void onEditStarted(MainForm* w)
+void GridInteraction::onEditStarted()
 {
-    Grid* g = w->matrixGrid;
+    Grid* g = m_form.matrixGrid;
     editHistoryState().history().captureBefore();
     selection().setTextBeforeEdit(g->cellText(g->currentRow(), g->currentColumn()));
     selection().setCell(g->currentRow(), g->currentColumn());
 }
 
-void onEditFinished(MainForm* w)
+void GridInteraction::onEditFinished()
 {
-    Grid* g = w->matrixGrid;
+    Grid* g = m_form.matrixGrid;
     if (g->cellText(selection().row(), selection().column()) != selection().textBeforeEdit()) {
         OperationTimer::start();
         editHistoryState().history().recordIfChanged();
-        w->toolbarButton(ToolbarButton::Redo)->setEnabled(w->menu(MenuId::Redo)->isEnabled());
-        w->toolbarButton(ToolbarButton::Undo)->setEnabled(w->menu(MenuId::Undo)->isEnabled());
-        BusyIndicator::begin();
+        m_form.toolbarButton(ToolbarButton::Redo)->setEnabled(m_form.menu(MenuId::Redo)->isEnabled());
+        m_form.toolbarButton(ToolbarButton::Undo)->setEnabled(m_form.menu(MenuId::Undo)->isEnabled());
+        m_busyIndicator.begin();
         // Clearing the marks is window work only; the recalculation computes on a
         // worker and applies its effects here, so the two never overlap.
-        AnalysisMarks::clearMarksThreadProc();
-        recalculateThreadProc();
+        m_marks.clearMarksThreadProc();
+        m_recalculation.recalculateThreadProc();
         DocumentState::markModified();
-        OperationTimer::report(Texts::opCalculation);
-        BusyIndicator::end();
+        m_operationTimer.report(Texts::opCalculation);
+        m_busyIndicator.end();
     }
     emit sheetEvents().cellEditEnded();
 }
 
-void onLeftButtonUp(MainForm* w, int, int)
+void GridInteraction::onLeftButtonUp(int, int)
 {
-    Grid* g = w->matrixGrid;
+    Grid* g = m_form.matrixGrid;
     const MatrixLayout m = currentLayout();
     const int r = g->currentRow(), c = g->currentColumn();
     selection().setCell(r, c);
-    w->cellPositionBox->setText(QString::number(r) + "/" + QString::number(c));
+    m_form.cellPositionBox->setText(QString::number(r) + "/" + QString::number(c));
     selection().setCompanyNamesFromHeaders(!m.isCompanyNameCell(r, c));
-    if (w->menu(MenuId::MarkRow)->isChecked() && r >= 0 && c >= 0)
-        showRowMarkLines(w, r);
+    if (m_form.menu(MenuId::MarkRow)->isChecked() && r >= 0 && c >= 0)
+        showRowMarkLines(r);
     else
-        setRowMarkLinesVisible(w, false);
-    if (w->menu(MenuId::MarkColumn)->isChecked()) {
+        setRowMarkLinesVisible(false);
+    if (m_form.menu(MenuId::MarkColumn)->isChecked()) {
         if (c >= kImportanceColumn && c <= m.lastColumn())
-            showColumnMarkLines(c);
+            m_sheet.showColumnMarkLines(c);
         else if (c == 0)
-            setColumnMarkLinesVisible(w, false);
+            setColumnMarkLinesVisible(false);
         if (c == kImportanceColumn && r == m.technicalAbsoluteWeightRow())
-            setRowMarkLinesVisible(w, false);
+            setRowMarkLinesVisible(false);
     } else {
-        setColumnMarkLinesVisible(w, false);
+        setColumnMarkLinesVisible(false);
     }
     QCursor::setPos(QCursor::pos() - QPoint(1, 0));
     if (r < 0 || c < 0)
         return;
-    setHints(w, r, c);
+    setHints(r, c);
     const Colorref bg = g->cellBackground(r, c);
     if (bg == 0xFFFFFF || bg == themeColors().background)
         g->setCurrentCellTextColor(themeColors().line);
 }
 
-void onKeyDown(MainForm* w, int key)
+void GridInteraction::onKeyDown(int key)
 {
-    Grid* g = w->matrixGrid;
+    Grid* g = m_form.matrixGrid;
     const int r = g->currentRow(), c = g->currentColumn();
     if (key != kDeleteKey || r < 0 || c < 0 || g->isCellReadOnly(r, c))
         return;
     DocumentState::markModified();
-    AnalysisMarks::clearMarks();
+    m_marks.clearMarks();
     const MatrixLayout m = currentLayout();
     if (r == kHeaderCaptionRow) {
         // company: 1 .. companyCount() for a company's label, 0 for a technical name.
         auto clearLabel = [&](int n, int company) {
             if (m.headerLabelColumn(n) != c)
                 return false;
-            w->headerLabels[n]->setCaption(QString());
+            m_form.headerLabels[n]->setCaption(QString());
             g->setCellText(kHeaderCaptionRow, c, QString());
             if (company > 0)
-                g->setCellText(m.companyNameRow(company), kRequirementTextColumn, w->headerLabels[n]->caption());
+                g->setCellText(m.companyNameRow(company), kRequirementTextColumn, m_form.headerLabels[n]->caption());
             return true;
         };
         for (int k = 1; k <= m.nT; ++k)
@@ -199,18 +211,17 @@ void onKeyDown(MainForm* w, int key)
     selection().setCell(r, c);
     g->setCellText(r, c, c == m.salesPointColumn() ? QStringLiteral("1.0") : QString());
     g->setRangeBackground(r, c, r, c, 0xFFFFFF);
-    onEditFinished(w);
+    onEditFinished();
 }
 
-void onRightButtonDown(MainForm* w)
+void GridInteraction::onRightButtonDown()
 {
-    selection().setCell(w->matrixGrid->currentRow(), w->matrixGrid->currentColumn());
+    selection().setCell(m_form.matrixGrid->currentRow(), m_form.matrixGrid->currentColumn());
     // The chosen command runs after this handler has returned.
-    w->popup(MenuId::Edit)->popup(QCursor::pos());
+    m_form.popup(MenuId::Edit)->popup(QCursor::pos());
 }
 
-void onMouseMove(MainForm* w)
+void GridInteraction::onMouseMove()
 {
-    w->balloonTip->setText(QString());
+    m_form.balloonTip->setText(QString());
 }
-}  // namespace MatrixSheet

@@ -1,7 +1,12 @@
 #pragma once
 #include <QString>
 
+class AnalysisMarkLook;
+class BusyIndicator;
 class MainForm;
+class MatrixSheet;
+class OperationTimer;
+class Recalculation;
 
 // Where the user is on the main grid, written by the grid's handlers below
 // and the row and column commands (and the first value of
@@ -31,13 +36,30 @@ private:
 };
 Selection& selection();
 
-// Handlers of the main grid's events, each given the window of the grid.
-namespace MatrixSheet {
-void installGridHandlers(MainForm* w);
-void onEditStarted(MainForm* w);
-void onEditFinished(MainForm* w);
-void onLeftButtonUp(MainForm* w, int x, int y);
-void onKeyDown(MainForm* w, int key);
-void onRightButtonDown(MainForm* w);
-void onMouseMove(MainForm* w);
-}
+// Handlers of the main grid's events, on the form's grid, mark lines, tips,
+// cell position box, toolbar and Edit menu.
+class GridInteraction {
+public:
+    GridInteraction(MainForm& form, MatrixSheet& sheet, Recalculation& recalculation, AnalysisMarkLook& marks,
+                    OperationTimer& operationTimer, BusyIndicator& busyIndicator);
+    void installGridHandlers();
+    void onEditStarted();
+    void onEditFinished();
+    void onLeftButtonUp(int x, int y);
+    void onKeyDown(int key);
+    void onRightButtonDown();
+    void onMouseMove();
+
+private:
+    void showRowMarkLines(int r);
+    void setRowMarkLinesVisible(bool on);
+    void setColumnMarkLinesVisible(bool on);
+    void setHints(int r, int c);
+
+    MainForm& m_form;
+    MatrixSheet& m_sheet;
+    Recalculation& m_recalculation;
+    AnalysisMarkLook& m_marks;
+    OperationTimer& m_operationTimer;
+    BusyIndicator& m_busyIndicator;
+};

@@ -20,53 +20,62 @@
 #include <QCursor>
 #include <QMenu>
 
-namespace HeaderLabels {
 namespace {
 constexpr const BilingualText& kEmptyNameHint = Texts::emptyNameHint;
 constexpr Colorref kEditableLabelBackground = 0xFFFFFF;
 
 }  // namespace
 
-void install(MainForm* w)
+HeaderLabels::HeaderLabels(Grid& grid, const std::array<Label*, 32>& labels, const std::array<ShapeBox*, 9>& markLines,
+                           QAction& markColumnItem, QMenu& editMenu, MatrixSheet& sheet, AnalysisMarkLook& marks)
+    : m_grid(grid),
+      m_labels(labels),
+      m_markLines(markLines),
+      m_markColumnItem(markColumnItem),
+      m_editMenu(editMenu),
+      m_sheet(sheet),
+      m_marks(marks)
+{
+}
+
+void HeaderLabels::install()
 {
     for (int n = kImportanceLabel; n <= kHeaderLabelCount; ++n) {
-        Label* l = w->headerLabels[n];
-        QObject::connect(l, &Label::mouseMoved, l, [n] { onMouseMove(n); });
+        Label* l = m_labels[n];
+        QObject::connect(l, &Label::mouseMoved, l, [this, n] { onMouseMove(n); });
         if (n <= kLastColumnLabel)
-            QObject::connect(l, &Label::leftButtonDown, l, [n] { onLeftButtonDown(n); });
+            QObject::connect(l, &Label::leftButtonDown, l, [this, n] { onLeftButtonDown(n); });
         if (n >= kFirstTechnicalLabel && n <= kLastEditableLabel) {
-            QObject::connect(l, &Label::rightButtonDown, l, [n] { onRightButtonDown(n); });
-            QObject::connect(l, &Label::doubleClicked, l, [n] { onDoubleClick(n); });
+            QObject::connect(l, &Label::rightButtonDown, l, [this, n] { onRightButtonDown(n); });
+            QObject::connect(l, &Label::doubleClicked, l, [this, n] { onDoubleClick(n); });
         }
     }
 }
 
-void selectColumn(int n)
+void HeaderLabels::selectColumn(int n)
 {
-    MainForm* w = mainForm();
     editHistoryState().history().captureBefore();
     for (int i : {1, 2, 5, 6})
-        w->markLines[i]->hide();
-    w->matrixGrid->setFocus();
+        m_markLines[i]->hide();
+    m_grid.setFocus();
     const int c = currentLayout().headerLabelColumn(n);
-    w->matrixGrid->setCurrentCell(kHeaderCaptionRow, c);
-    if (w->menu(MenuId::MarkColumn)->isChecked()) {
-        MatrixSheet::showColumnMarkLines(c);
+    m_grid.setCurrentCell(kHeaderCaptionRow, c);
+    if (m_markColumnItem.isChecked()) {
+        m_sheet.showColumnMarkLines(c);
     } else {
         for (int i : {3, 4, 7, 8})
-            w->markLines[i]->hide();
+            m_markLines[i]->hide();
     }
 }
 
-void onLeftButtonDown(int n)
+void HeaderLabels::onLeftButtonDown(int n)
 {
     selectColumn(n);
 }
 
-void onMouseMove(int n)
+void HeaderLabels::onMouseMove(int n)
 {
-    MainForm* w = mainForm();
-    Label* l = w->headerLabels[n];
+    Label* l = m_labels[n];
     BalloonTip* tip = BalloonTip::of(l);
     const QString caption = l->caption();
     if (n == kImportanceLabel) {
@@ -77,24 +86,22 @@ void onMouseMove(int n)
     } else if (n <= kRelativeWeightLabel) {
         tip->setText(caption);
     } else {
-        tip->setText(joinedEvaluationCaption(w->headerLabels[kEvaluationCaptionLabel1]->caption(),
-                                             w->headerLabels[kEvaluationCaptionLabel2]->caption(),
+        tip->setText(joinedEvaluationCaption(m_labels[kEvaluationCaptionLabel1]->caption(),
+                                             m_labels[kEvaluationCaptionLabel2]->caption(),
                                              languageState().current()));
     }
 }
 
-void onRightButtonDown(int n)
+void HeaderLabels::onRightButtonDown(int n)
 {
-    MainForm* w = mainForm();
-    w->popup(MenuId::Edit)->popup(QCursor::pos());
+    m_editMenu.popup(QCursor::pos());
     // The Edit menu's column commands act on the grid's current cell.
-    w->matrixGrid->setCurrentCell(kHeaderCaptionRow, currentLayout().headerLabelColumn(n));
+    m_grid.setCurrentCell(kHeaderCaptionRow, currentLayout().headerLabelColumn(n));
 }
 
-void onDoubleClick(int n)
+void HeaderLabels::onDoubleClick(int n)
 {
-    MainForm* w = mainForm();
-    Grid* g = w->matrixGrid;
+    Grid* g = &m_grid;
     const MatrixLayout m = currentLayout();
     const bool company = n >= kCompetitorALabel;
     const int e = m.companyOfLabel(n);
@@ -102,7 +109,7 @@ void onDoubleClick(int n)
     const int headerColumn = company ? m.competitorRatingColumn(e) : m.headerLabelColumn(n);
     const int nameRow = m.companyNameRow(e);
 
-    Label* label = w->headerLabels[n];
+    Label* label = m_labels[n];
     const QString old = label->caption();
     label->setBackColor(themeColors().background);
     editHistoryState().history().captureBefore();
@@ -117,11 +124,10 @@ void onDoubleClick(int n)
             DocumentState::markModified();
             if (company)
                 g->setCellText(nameRow, kRequirementTextColumn, answer);
-            AnalysisMarks::clearMarks();
+            m_marks.clearMarks();
         }
     }
     label->setBackColor(kEditableLabelBackground);
     if (company)
         g->setCellText(nameRow, kRequirementTextColumn, g->cellText(kHeaderCaptionRow, headerColumn));
 }
-}  // namespace HeaderLabels

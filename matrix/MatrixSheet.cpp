@@ -23,20 +23,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-namespace MatrixSheet {
 namespace {
 constexpr int kGridLeft = 1;
 constexpr int kStatusBarHeight = 22;
-
-MainForm* mw()
-{
-    return mainForm();
-}
-
-int gridTop()
-{
-    return mw()->matrixGrid->y();
-}
 
 void setTop(QWidget* w, double top)
 {
@@ -65,34 +54,63 @@ int gridBottom()
 {
     return screenHeight() - systemMetric(SM_CYCAPTION) - systemMetric(SM_CYFRAME) - kStatusBarHeight - 15;
 }
+
+// The labels over the grid columns cover the header band below its first row line.
+int headerLabelHeight()
+{
+    return std::max(0, kHeaderBandRowCount * sheetState().rowHeight() - 1);
+}
+
+// Missing counts take the defaults; counts only a damaged document can bring
+// are held to what the sheet can hold.
+void takeUsableCounts()
+{
+    if (sheetState().technicalCount() == 0)
+        sheetState().setTechnicalCount(kDefaultTechnicalCount);
+    if (sheetState().customerCount() == 0)
+        sheetState().setCustomerCount(kDefaultCustomerCount);
+    sheetState().setTechnicalCount(std::clamp(sheetState().technicalCount(), 1, kMaxTechnicalCount));
+    sheetState().setCustomerCount(std::clamp(sheetState().customerCount(), 1, kMaxCustomerCount));
+    if (sheetState().singleCompetitor() != 0 && sheetState().singleCompetitor() != 1)
+        sheetState().setSingleCompetitor(0);
+}
 }  // namespace
 
-int gridHeightFor(int roofHeight)
+MatrixSheet::MatrixSheet(MainForm& form, RoofCells& roofCells, AnalysisMarkLook& marks)
+    : m_form(form), m_roofCells(roofCells), m_marks(marks)
+{
+}
+
+int MatrixSheet::gridTop() const
+{
+    return m_form.matrixGrid->y();
+}
+
+int MatrixSheet::gridHeightFor(int roofHeight)
 {
     return gridBottom() - roofHeight;
 }
 
-int maxRowHeightFor(double roofHeight, double rows)
+int MatrixSheet::maxRowHeightFor(double roofHeight, double rows)
 {
     if (rows < 1 - kValueTolerance)
         return -1;
     return std::max(0, floorToInt((gridBottom() - roofHeight) / rows));
 }
 
-void applyGridHeightRule()
+void MatrixSheet::applyGridHeightRule()
 {
-    Grid* g = mw()->matrixGrid;
-    const int top = mw()->roofCanvas->height();
+    Grid* g = m_form.matrixGrid;
+    const int top = m_form.roofCanvas->height();
     g->setGeometry(g->x(), top, g->width(), std::max(0, gridHeightFor(top)));
 }
 
-void setMarkLineFixedSizes()
+void MatrixSheet::setMarkLineFixedSizes()
 {
-    MainForm* w = mw();
     const int unit = sheetState().columnUnit(), row = sheetState().rowHeight(), top = gridTop();
     // Sized for the largest grid; a click sets the lengths for the one shown.
     const int width = kMaxGridColumns * unit, height = kMaxGridRows * row;
-    auto& L = w->markLines;
+    auto& L = m_form.markLines;
     L[1]->setGeometry(1, L[1]->y(), width - 1, 1);
     L[2]->setGeometry(1, L[2]->y(), width - 1, 1);
     L[5]->setGeometry(2, L[5]->y(), 1, row + 1);
@@ -103,10 +121,9 @@ void setMarkLineFixedSizes()
     L[8]->setGeometry(L[8]->x(), top + height, unit + 1, 1);
 }
 
-void placeCornerCanvas(bool startup)
+void MatrixSheet::placeCornerCanvas(bool startup)
 {
-    MainForm* w = mw();
-    Canvas* c = w->cornerCanvas;
+    Canvas* c = m_form.cornerCanvas;
     const double row = sheetState().rowHeight(), unit = sheetState().columnUnit();
     // The canvas covers column 0 of the header band, inside the grid lines.
     if (startup) {
@@ -118,9 +135,9 @@ void placeCornerCanvas(bool startup)
     const double W = c->width(), Hc = c->height();
     c->setPenColor(themeColors().line);
     drawCornerDiagonals();
-    Label* t = w->technicalCornerCaption;
-    Label* u = w->customerCornerCaption;
-    Label* r = w->correlationCornerCaption;
+    Label* t = m_form.technicalCornerCaption;
+    Label* u = m_form.customerCornerCaption;
+    Label* r = m_form.correlationCornerCaption;
     if (startup) {
         setWidth(t, 0.45 * W - 1);
         setLeft(t, W - t->width() + 1);
@@ -137,152 +154,135 @@ void placeCornerCanvas(bool startup)
     setTop(r, 0.6 * Hc + 1);
 }
 
-void drawCornerDiagonals()
+void MatrixSheet::drawCornerDiagonals()
 {
-    Canvas* c = mw()->cornerCanvas;
+    Canvas* c = m_form.cornerCanvas;
     const double W = c->width(), Hc = c->height();
     c->clear();
     c->drawLine(0, 0, truncToInt(W), truncToInt(0.6 * Hc));
     c->drawLine(0, 0, truncToInt(0.6 * W), truncToInt(Hc));
 }
 
-void placeRoofFrameLines()
+void MatrixSheet::placeRoofFrameLines()
 {
-    MainForm* w = mw();
     const int H = sheetState().roofHeight();
-    w->roofFrameLines[1]->setGeometry(0, 0, 1, H);
-    w->roofFrameLines[2]->setGeometry(w->matrixGrid->width(), 0, 1, H);
-    for (ShapeBox* b : w->roofFrameLines)
+    m_form.roofFrameLines[1]->setGeometry(0, 0, 1, H);
+    m_form.roofFrameLines[2]->setGeometry(m_form.matrixGrid->width(), 0, 1, H);
+    for (ShapeBox* b : m_form.roofFrameLines)
         b->setLineColor(themeColors().line);
 }
 
-void placeMarkModeLegend()
+void MatrixSheet::placeMarkModeLegend()
 {
-    MainForm* w = mw();
-    const double h = w->markModeIcons[0]->height();
-    const double T = w->toolbar->height();
+    const double h = m_form.markModeIcons[0]->height();
+    const double T = m_form.toolbar->height();
     const double g = (sheetState().roofHeight() - T - 3 * h) / 4;
     double top = T + g;
     for (int i = 0; i < 3; ++i) {
         const int t = truncToInt(top);
-        setTop(w->markModeIcons[i], t);
-        setTop(w->markModeCaptions[i], t);
-        setTop(w->markModeBoxes[i], t - 2);
+        setTop(m_form.markModeIcons[i], t);
+        setTop(m_form.markModeCaptions[i], t);
+        setTop(m_form.markModeBoxes[i], t - 2);
         top = t + h + g;
     }
 }
 
-void placeGridFrameLines()
+void MatrixSheet::placeGridFrameLines()
 {
-    MainForm* w = mw();
     const int top = gridTop();
-    w->gridFrameLines[0]->setGeometry(kGridLeft, top, kMaxGridColumns * sheetState().columnUnit(), 1);
-    w->gridFrameLines[1]->setGeometry(kGridLeft, top, 1, kMaxGridRows * sheetState().rowHeight());
-    for (ShapeBox* b : w->gridFrameLines)
+    m_form.gridFrameLines[0]->setGeometry(kGridLeft, top, kMaxGridColumns * sheetState().columnUnit(), 1);
+    m_form.gridFrameLines[1]->setGeometry(kGridLeft, top, 1, kMaxGridRows * sheetState().rowHeight());
+    for (ShapeBox* b : m_form.gridFrameLines)
         b->setLineColor(themeColors().line);
 }
 
-int headerLabelLeft(int n)
+int MatrixSheet::headerLabelLeft(int n)
 {
     return kGridLeft + sheetState().columnUnit() * currentLayout().headerLabelColumn(n);
 }
 
-namespace {
-// The labels over the grid columns cover the header band below its first row line.
-int headerLabelTop()
+int MatrixSheet::headerLabelTop() const
 {
     return gridTop() + kFirstHeaderBandRow * sheetState().rowHeight() + 1;
 }
 
-int headerLabelHeight()
+void MatrixSheet::placeHeaderLabels()
 {
-    return std::max(0, kHeaderBandRowCount * sheetState().rowHeight() - 1);
-}
-}  // namespace
-
-void placeHeaderLabels()
-{
-    MainForm* w = mw();
     for (int n = kImportanceLabel; n <= kLastColumnLabel; ++n) {
-        Label* l = w->headerLabels[n];
+        Label* l = m_form.headerLabels[n];
         l->setGeometry(l->x(), headerLabelTop(), l->width(), headerLabelHeight());
     }
 }
 
-void placeHeaderLabelsAtStartup()
+void MatrixSheet::placeHeaderLabelsAtStartup()
 {
-    MainForm* w = mw();
     for (int n = kImportanceLabel; n <= kLastColumnLabel; ++n) {
-        Label* l = w->headerLabels[n];
+        Label* l = m_form.headerLabels[n];
         l->setGeometry(l->x(), headerLabelTop(), std::max(0, sheetState().columnUnit() - 1), headerLabelHeight());
         l->setCaption(QString());
     }
-    setLeft(w->headerLabels[kImportanceLabel], headerLabelLeft(kImportanceLabel));
+    setLeft(m_form.headerLabels[kImportanceLabel], headerLabelLeft(kImportanceLabel));
     for (int n : {kEvaluationCaptionLabel1, kEvaluationCaptionLabel2})
-        setWidth(w->headerLabels[n], sheetState().columnUnit() / 2.0 - 1);
+        setWidth(m_form.headerLabels[n], sheetState().columnUnit() / 2.0 - 1);
 }
 
-void placeHeaderLabelLefts()
+void MatrixSheet::placeHeaderLabelLefts()
 {
-    MainForm* w = mw();
     const MatrixLayout m = currentLayout();
-    setLeft(w->headerLabels[kImportanceLabel], headerLabelLeft(kImportanceLabel));
+    setLeft(m_form.headerLabels[kImportanceLabel], headerLabelLeft(kImportanceLabel));
     for (int k = 1; k <= m.nT; ++k)
-        setLeft(w->headerLabels[technicalLabel(k)], headerLabelLeft(technicalLabel(k)));
+        setLeft(m_form.headerLabels[technicalLabel(k)], headerLabelLeft(technicalLabel(k)));
     for (int e = 1; e <= m.companyCount(); ++e) {
-        Label* l = w->headerLabels[m.companyLabel(e)];
+        Label* l = m_form.headerLabels[m.companyLabel(e)];
         setLeft(l, headerLabelLeft(m.companyLabel(e)));
         l->show();
     }
     for (int n = kCustomerTargetLabel; n <= kRelativeWeightLabel; ++n)
-        setLeft(w->headerLabels[n], headerLabelLeft(n));
+        setLeft(m_form.headerLabels[n], headerLabelLeft(n));
 }
 
-void placeStatusArea()
+void MatrixSheet::placeStatusArea()
 {
-    MainForm* w = mw();
-    const int top = gridTop() + w->matrixGrid->height() + 2;
-    w->statusBar->setGeometry(0, top, screenWidth(), kStatusBarHeight);
+    const int top = gridTop() + m_form.matrixGrid->height() + 2;
+    m_form.statusBar->setGeometry(0, top, screenWidth(), kStatusBarHeight);
     const int widths[4] = {205, 300, screenWidth() - 625, 120};
     int left = kGridLeft;
     for (int i = 0; i < 4; ++i) {
-        w->statusMirrorLabels[i]->setGeometry(left, top, std::max(0, widths[i]), kStatusBarHeight - 2);
-        w->statusMirrorLabels[i]->raise();
+        m_form.statusMirrorLabels[i]->setGeometry(left, top, std::max(0, widths[i]), kStatusBarHeight - 2);
+        m_form.statusMirrorLabels[i]->raise();
         left += widths[i];
     }
-    const int first = w->statusMirrorLabels[0]->x();
-    w->busyBar->setGeometry(first + 1, top + 2, 20, kStatusBarHeight - 6);
-    w->loadingLabel->setGeometry(first + 1, top + 2, 200, kStatusBarHeight - 6);
+    const int first = m_form.statusMirrorLabels[0]->x();
+    m_form.busyBar->setGeometry(first + 1, top + 2, 20, kStatusBarHeight - 6);
+    m_form.loadingLabel->setGeometry(first + 1, top + 2, 200, kStatusBarHeight - 6);
 }
 
-void placeEvaluationCaptionLabels()
+void MatrixSheet::placeEvaluationCaptionLabels()
 {
-    MainForm* w = mw();
     const MatrixLayout m = currentLayout();
     const double unit = sheetState().columnUnit(), row = sheetState().rowHeight();
     // Two half-width labels side by side over the merged caption column of the evaluation rows.
     const double top = gridTop() + row * m.firstEvaluationRow() + 2;
     const double height = m.K == 0 ? 4 * row - 5 : 3 * row - 2;
     const double left = kGridLeft + m.evaluationCaptionColumn() * unit;
-    Label* a = w->headerLabels[kEvaluationCaptionLabel1];
-    Label* b = w->headerLabels[kEvaluationCaptionLabel2];
+    Label* a = m_form.headerLabels[kEvaluationCaptionLabel1];
+    Label* b = m_form.headerLabels[kEvaluationCaptionLabel2];
     a->setGeometry(truncToInt(left), truncToInt(top), a->width(), std::max(0, truncToInt(height)));
     b->setGeometry(truncToInt(left + unit / 2 - 1), truncToInt(top), b->width(), std::max(0, truncToInt(height)));
 }
 
-void placeRoofCanvas()
+void MatrixSheet::placeRoofCanvas()
 {
-    MainForm* w = mw();
-    Canvas* c = w->roofCanvas;
+    Canvas* c = m_form.roofCanvas;
     const int left = kGridLeft + currentLayout().firstTechnicalColumn() * sheetState().columnUnit();
     c->setGeometry(left, 0, std::max(0, sheetState().technicalCount() * sheetState().columnUnit()), sheetState().roofHeight());
     c->setBackColor(themeColors().background);
     c->setPenColor(themeColors().line);
 }
 
-void drawRoofLattice()
+void MatrixSheet::drawRoofLattice()
 {
-    Canvas* c = mw()->roofCanvas;
+    Canvas* c = m_form.roofCanvas;
     const double W = c->width(), H = c->height();
     const int nT = sheetState().technicalCount();
     if (nT <= 0)
@@ -295,36 +295,24 @@ void drawRoofLattice()
     }
 }
 
-void placeRoofCell(RoofCell* cell, int a, int d)
-{
-    Canvas* c = mw()->roofCanvas;
-    const double W = c->width(), H = c->height();
-    const int nT = sheetState().technicalCount();
-    const double x = (a + (d - 1) / 2.0) * W / nT;
-    const double y = double(nT - d) * H / nT;
-    Label* t = mw()->roofCellTemplate;
-    cell->move(QPoint(truncToInt(x - t->width() / 2.0), truncToInt(y - t->height() / 2.0)));
-}
-
-bool chartsDocked()
+bool MatrixSheet::chartsDocked()
 {
     return !sheetState().chartsZoomed();
 }
 
-void placeDockedCharts()
+void MatrixSheet::placeDockedCharts()
 {
-    MainForm* w = mw();
-    Canvas* roof = w->roofCanvas;
+    Canvas* roof = m_form.roofCanvas;
     const int left = roof->x() + roof->width();
     const int width = sheetState().columnUnit() * currentLayout().gridColumnCount() - roof->x() - roof->width();
     const int h = truncToInt(sheetState().roofHeight() / 2.0);
-    w->customerChart->setGeometry(left, 0, std::max(0, width), std::max(0, h));
-    w->technicalChart->setGeometry(left, h, std::max(0, width), std::max(0, h));
-    w->descriptionBox->move(left, w->descriptionBox->y());
-    sheetState().setDockedChartHeight(w->customerChart->height());
+    m_form.customerChart->setGeometry(left, 0, std::max(0, width), std::max(0, h));
+    m_form.technicalChart->setGeometry(left, h, std::max(0, width), std::max(0, h));
+    m_form.descriptionBox->move(left, m_form.descriptionBox->y());
+    sheetState().setDockedChartHeight(m_form.customerChart->height());
 }
 
-void moveRoofCells()
+void MatrixSheet::moveRoofCells()
 {
     const int nT = sheetState().technicalCount();
     if (roofCellSet().builtForCount() != nT)
@@ -334,29 +322,23 @@ void moveRoofCells()
         if (!cell)
             return;
         cell->setTag(roofCellTag(m));
-        placeRoofCell(cell, p.a, p.d);
+        m_roofCells.placeRoofCell(cell, p.a, p.d);
     });
 }
 
-namespace {
 // The roof and grid heights and every row's height; the largest row height
 // offered follows the grid's new height.
-void sizeGridRows()
+void MatrixSheet::sizeGridRows()
 {
-    MainForm* w = mw();
-    Grid* g = w->matrixGrid;
-    setHeight(w->roofCanvas, sheetState().roofHeight());
+    Grid* g = m_form.matrixGrid;
+    setHeight(m_form.roofCanvas, sheetState().roofHeight());
     applyGridHeightRule();
     sheetState().setMaxRowHeight(maxRowHeightFor(g->y(), std::max(1, currentLayout().gridRowCount())));
     g->setRowHeight(-1, sheetState().rowHeight());
 }
-}  // namespace
 
-void relayout(LayoutChange change)
+void MatrixSheet::relayout(LayoutChange change)
 {
-    MainForm* w = mw();
-    if (!w)
-        return;
     hideMarkLines();
     if (change == LayoutChange::Heights) {
         sizeGridRows();
@@ -364,7 +346,7 @@ void relayout(LayoutChange change)
     }
 
     // Hidden while the canvas under them is redrawn.
-    Label* corner[3] = {w->technicalCornerCaption, w->customerCornerCaption, w->correlationCornerCaption};
+    Label* corner[3] = {m_form.technicalCornerCaption, m_form.customerCornerCaption, m_form.correlationCornerCaption};
     for (Label* l : corner)
         l->hide();
     placeCornerCanvas(false);
@@ -380,11 +362,11 @@ void relayout(LayoutChange change)
     placeRoofCanvas();
     if (chartsDocked())
         placeDockedCharts();
-    w->roofCanvas->clear();
+    m_form.roofCanvas->clear();
     drawRoofLattice();
     // A new count needs new roof cells; the cells of an unchanged one move.
     if (change == LayoutChange::TechnicalCount)
-        RoofCells::rebuild();
+        m_roofCells.rebuild();
     else
         moveRoofCells();
 
@@ -396,9 +378,9 @@ void relayout(LayoutChange change)
         emit sheetEvents().heightsLaidOut();
 }
 
-void paintRegionBackgrounds(Colorref bg)
+void MatrixSheet::paintRegionBackgrounds(Colorref bg)
 {
-    Grid* g = mw()->matrixGrid;
+    Grid* g = m_form.matrixGrid;
     const MatrixLayout m = currentLayout();
     const int last = m.lastColumn();
     const int lastCustomer = m.lastCustomerRow(), firstCustomer = m.firstCustomerRow();
@@ -432,11 +414,10 @@ void paintRegionBackgrounds(Colorref bg)
     }
 }
 
-void showColumnMarkLines(int c)
+void MatrixSheet::showColumnMarkLines(int c)
 {
-    MainForm* w = mw();
-    Grid* g = w->matrixGrid;
-    auto& L = w->markLines;
+    Grid* g = m_form.matrixGrid;
+    auto& L = m_form.markLines;
     const int left = g->x(), top = g->y();
     const int height = g->rowCount() * g->rowHeight(0);
     const int line3Left = left + c * sheetState().columnUnit() - 1;
@@ -450,39 +431,21 @@ void showColumnMarkLines(int c)
     }
 }
 
-void hideMarkLines()
+void MatrixSheet::hideMarkLines()
 {
-    MainForm* w = mw();
-    if (!w)
-        return;
     for (int i = 1; i <= 8; ++i)
-        w->markLines[i]->hide();
-}
-
-namespace {
-// Missing counts take the defaults; counts only a damaged document can bring
-// are held to what the sheet can hold.
-void takeUsableCounts()
-{
-    if (sheetState().technicalCount() == 0)
-        sheetState().setTechnicalCount(kDefaultTechnicalCount);
-    if (sheetState().customerCount() == 0)
-        sheetState().setCustomerCount(kDefaultCustomerCount);
-    sheetState().setTechnicalCount(std::clamp(sheetState().technicalCount(), 1, kMaxTechnicalCount));
-    sheetState().setCustomerCount(std::clamp(sheetState().customerCount(), 1, kMaxCustomerCount));
-    if (sheetState().singleCompetitor() != 0 && sheetState().singleCompetitor() != 1)
-        sheetState().setSingleCompetitor(0);
+        m_form.markLines[i]->hide();
 }
 
 // The document being replaced goes: its quick input, figures, marks, open
 // editor and cells.
-void forgetTheDocument(const MatrixLayout& m)
+void MatrixSheet::forgetTheDocument(const MatrixLayout& m)
 {
-    Grid* g = mw()->matrixGrid;
+    Grid* g = m_form.matrixGrid;
     emit sheetEvents().documentForgotten();
     // The figures of the document being replaced must not show as Old data.
     sheetResults().setFigures(ComparisonFigures());
-    AnalysisMarks::clearMarks();
+    m_marks.clearMarks();
     // An editor still open belongs to the sheet being replaced: cancelling it
     // leaves the text as it was, so the edit road records and marks nothing.
     g->cancelEdit();
@@ -493,54 +456,51 @@ void forgetTheDocument(const MatrixLayout& m)
 
 // The corner canvas, frame lines, mark-mode legend and header label tops, and
 // the docked charts' heights.
-void placeOverTheGrid()
+void MatrixSheet::placeOverTheGrid()
 {
-    MainForm* w = mw();
     placeCornerCanvas(false);
     placeRoofFrameLines();
     placeMarkModeLegend();
     placeGridFrameLines();
     placeHeaderLabels();
     if (chartsDocked()) {
-        const int h = truncToInt(w->roofCanvas->height() / 2.0);
-        setHeight(w->customerChart, h);
-        w->customerChart->move(w->customerChart->x(), 0);
-        setHeight(w->technicalChart, h);
-        w->technicalChart->move(w->technicalChart->x(), h);
+        const int h = truncToInt(m_form.roofCanvas->height() / 2.0);
+        setHeight(m_form.customerChart, h);
+        m_form.customerChart->move(m_form.customerChart->x(), 0);
+        setHeight(m_form.technicalChart, h);
+        m_form.technicalChart->move(m_form.technicalChart->x(), h);
     }
 }
 
 // Every technical and company label starts empty; those of the current counts
 // show, in vertical text, over their columns.
-void resetRequirementLabels(const MatrixLayout& m)
+void MatrixSheet::resetRequirementLabels(const MatrixLayout& m)
 {
-    MainForm* w = mw();
     for (int n = kFirstTechnicalLabel; n <= kLastTechnicalLabel; ++n) {
-        w->headerLabels[n]->setCaption(QString());
-        w->headerLabels[n]->hide();
+        m_form.headerLabels[n]->setCaption(QString());
+        m_form.headerLabels[n]->hide();
     }
     for (int k = 1; k <= m.nT; ++k) {
-        Label* l = w->headerLabels[technicalLabel(k)];
+        Label* l = m_form.headerLabels[technicalLabel(k)];
         l->setFontAngle(900);
         setLeft(l, headerLabelLeft(technicalLabel(k)));
         l->show();
     }
     for (int n = kCompetitorALabel; n <= kLastEditableLabel; ++n) {
-        w->headerLabels[n]->setCaption(QString());
-        w->headerLabels[n]->hide();
+        m_form.headerLabels[n]->setCaption(QString());
+        m_form.headerLabels[n]->hide();
     }
     for (int e = 1; e <= m.companyCount(); ++e) {
-        setLeft(w->headerLabels[m.companyLabel(e)], headerLabelLeft(m.companyLabel(e)));
-        w->headerLabels[m.companyLabel(e)]->show();
+        setLeft(m_form.headerLabels[m.companyLabel(e)], headerLabelLeft(m.companyLabel(e)));
+        m_form.headerLabels[m.companyLabel(e)]->show();
     }
 }
 
 // The fixed texts, formats and template values of a new sheet; where two
 // groups touch a cell the later one wins.
-void writeFixedCells(const MatrixLayout& m)
+void MatrixSheet::writeFixedCells(const MatrixLayout& m)
 {
-    MainForm* w = mw();
-    Grid* g = w->matrixGrid;
+    Grid* g = m_form.matrixGrid;
     const int nT = m.nT, last = m.lastColumn();
     const int firstCustomer = m.firstCustomerRow(), lastCustomer = m.lastCustomerRow();
     const int weightRow = m.technicalAbsoluteWeightRow(), relativeRow = m.technicalRelativeWeightRow();
@@ -595,7 +555,7 @@ void writeFixedCells(const MatrixLayout& m)
         g->setCellText(m.customerRow(j), m.relativeWeightColumn(), "0");
     }
     for (int n = kCustomerTargetLabel; n <= kRelativeWeightLabel; ++n)
-        setLeft(w->headerLabels[n], headerLabelLeft(n));
+        setLeft(m_form.headerLabels[n], headerLabelLeft(n));
 
     // Read-only titles and weight rows; the satisfaction indices and their
     // caption; the merged gap column and the weight scale.
@@ -629,8 +589,8 @@ void writeFixedCells(const MatrixLayout& m)
     g->setRangeReadOnly(firstEvaluation, m.evaluationIndexColumn(), lastRow, m.evaluationCaptionColumn());
 
     // The weight rows are named after the weight columns' labels.
-    g->setCellText(weightRow, kRequirementTextColumn, w->headerLabels[kAbsoluteWeightLabel]->caption());
-    g->setCellText(relativeRow, kRequirementTextColumn, w->headerLabels[kRelativeWeightLabel]->caption());
+    g->setCellText(weightRow, kRequirementTextColumn, m_form.headerLabels[kAbsoluteWeightLabel]->caption());
+    g->setCellText(relativeRow, kRequirementTextColumn, m_form.headerLabels[kRelativeWeightLabel]->caption());
 
     // Centred input and computed cells.
     g->setRangeAlignment(firstCustomer, kImportanceColumn, lastCustomer, last, 2);
@@ -646,19 +606,18 @@ void writeFixedCells(const MatrixLayout& m)
 }
 
 // The "+" and "-" legend texts are merged up to the next symbol and to the last column.
-void mergeDirectionLegends(const MatrixLayout& m)
+void MatrixSheet::mergeDirectionLegends(const MatrixLayout& m)
 {
-    Grid* g = mw()->matrixGrid;
+    Grid* g = m_form.matrixGrid;
     g->mergeRange(kDirectionRow, m.positiveLegendColumn(), kDirectionRow, m.positiveLegendLastColumn());
     g->mergeRange(kDirectionRow, m.negativeLegendColumn(), kDirectionRow, m.negativeLegendLastColumn());
 }
 
 // Both charts get one empty category per slot; the technical chart is titled
 // after the evaluation caption labels.
-void resetCharts(const MatrixLayout& m)
+void MatrixSheet::resetCharts(const MatrixLayout& m)
 {
-    MainForm* w = mw();
-    for (LineChart* chart : {w->customerChart, w->technicalChart}) {
+    for (LineChart* chart : {m_form.customerChart, m_form.technicalChart}) {
         chart->setCategoryCount(m.slotCount());
         for (int i = 0; i < m.slotCount(); ++i) {
             chart->setCurrentCategory(i);
@@ -666,16 +625,15 @@ void resetCharts(const MatrixLayout& m)
             chart->setCategoryValue(0);
         }
     }
-    w->technicalChart->setTitle(joinedEvaluationCaption(w->headerLabels[kEvaluationCaptionLabel1]->caption(),
-                                                        w->headerLabels[kEvaluationCaptionLabel2]->caption(),
+    m_form.technicalChart->setTitle(joinedEvaluationCaption(m_form.headerLabels[kEvaluationCaptionLabel1]->caption(),
+                                                        m_form.headerLabels[kEvaluationCaptionLabel2]->caption(),
                                                         languageState().current()));
 }
-}  // namespace
 
-void writeLanguageTexts()
+void MatrixSheet::writeLanguageTexts()
 {
     const MatrixLayout m = currentLayout();
-    Grid* g = mw()->matrixGrid;
+    Grid* g = m_form.matrixGrid;
     const Language language = languageState().current();
     g->setRangeFontFace(0, 0, g->rowCount() - 1, g->columnCount() - 1, fontFace(language));
     g->setCellText(kDirectionRow, kRequirementTextColumn, Texts::directionTitle.text(language));
@@ -695,14 +653,11 @@ void writeLanguageTexts()
         g->setCellText(m.relationshipLegendRow(i), legend, legends[i - 1]->text(language));
 }
 
-void buildLayout()
+void MatrixSheet::buildLayout()
 {
-    MainForm* w = mw();
-    if (!w)
-        return;
     takeUsableCounts();
     const MatrixLayout m = currentLayout();
-    Grid* g = w->matrixGrid;
+    Grid* g = m_form.matrixGrid;
     // The sheet is emptied and built again; only cells that end up different are repainted.
     const Grid::Changes changes(g);
 
@@ -714,10 +669,10 @@ void buildLayout()
     const bool docked = chartsDocked();
 
     placeRoofCanvas();
-    w->roofCanvas->clear();
+    m_form.roofCanvas->clear();
     resetRequirementLabels(m);
     drawRoofLattice();
-    RoofCells::rebuild();
+    m_roofCells.rebuild();
 
     writeFixedCells(m);
     placeEvaluationCaptionLabels();
@@ -733,4 +688,64 @@ void buildLayout()
         placeDockedCharts();
     resetCharts(m);
 }
+
+namespace forward {
+namespace {
+::MatrixSheet* g_sheet = nullptr;
+}  // namespace
+
+void setTarget(::MatrixSheet* sheet)
+{
+    g_sheet = sheet;
+}
+
+namespace MatrixSheet {
+void buildLayout()
+{
+    if (g_sheet)
+        g_sheet->buildLayout();
+}
+
+void writeLanguageTexts()
+{
+    if (g_sheet)
+        g_sheet->writeLanguageTexts();
+}
+
+void hideMarkLines()
+{
+    if (g_sheet)
+        g_sheet->hideMarkLines();
+}
+
+void drawCornerDiagonals()
+{
+    if (g_sheet)
+        g_sheet->drawCornerDiagonals();
+}
+
+void placeEvaluationCaptionLabels()
+{
+    if (g_sheet)
+        g_sheet->placeEvaluationCaptionLabels();
+}
+
+void drawRoofLattice()
+{
+    if (g_sheet)
+        g_sheet->drawRoofLattice();
+}
+
+void relayout(::MatrixSheet::LayoutChange change)
+{
+    if (g_sheet)
+        g_sheet->relayout(change);
+}
+
+void paintRegionBackgrounds(Colorref bg)
+{
+    if (g_sheet)
+        g_sheet->paintRegionBackgrounds(bg);
+}
 }  // namespace MatrixSheet
+}  // namespace forward

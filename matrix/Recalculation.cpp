@@ -12,34 +12,7 @@
 #include "platform/System.h"
 #include <QAction>
 
-namespace MatrixSheet {
 namespace {
-
-bool g_running = false;
-
-RecalcInput takeSnapshot()
-{
-    MainForm* w = mainForm();
-    Grid* g = w->matrixGrid;
-    RecalcInput in;
-    in.nC = sheetState().customerCount();
-    in.nT = sheetState().technicalCount();
-    in.K = sheetState().singleCompetitor();
-    in.rowCount = g->rowCount();
-    in.columnCount = g->columnCount();
-    in.cells.resize(in.rowCount * in.columnCount);
-    for (int r = 0; r < in.rowCount; ++r)
-        for (int c = 0; c < in.columnCount; ++c)
-            in.cells[r * in.columnCount + c] = g->cellText(r, c);
-    for (int n = 1; n <= kHeaderLabelCount; ++n)
-        in.labelCaptions[n] = w->headerLabels[n]->caption();
-    in.companyNamesFromHeaders = selection().companyNamesFromHeaders();
-    in.language = languageState().current();
-    in.showCharts = w->menu(MenuId::ShowCharts)->isChecked();
-    in.cellTextBeforeEdit = selection().textBeforeEdit();
-    return in;
-}
-
 void fillChart(LineChart* chart, const RecalcEffect& e)
 {
     const int n = int(e.categoryLabels.size());
@@ -52,12 +25,44 @@ void fillChart(LineChart* chart, const RecalcEffect& e)
     chart->setTitle(e.text);
     chart->setVisible(e.visible);
 }
+}  // namespace
+
+Recalculation::Recalculation(Grid& grid, const std::array<Label*, 32>& headerLabels, QAction& showChartsItem,
+                             LineChart& customerChart, LineChart& technicalChart)
+    : m_grid(grid),
+      m_headerLabels(headerLabels),
+      m_showChartsItem(showChartsItem),
+      m_customerChart(customerChart),
+      m_technicalChart(technicalChart)
+{
+}
+
+RecalcInput Recalculation::takeSnapshot() const
+{
+    Grid* g = &m_grid;
+    RecalcInput in;
+    in.nC = sheetState().customerCount();
+    in.nT = sheetState().technicalCount();
+    in.K = sheetState().singleCompetitor();
+    in.rowCount = g->rowCount();
+    in.columnCount = g->columnCount();
+    in.cells.resize(in.rowCount * in.columnCount);
+    for (int r = 0; r < in.rowCount; ++r)
+        for (int c = 0; c < in.columnCount; ++c)
+            in.cells[r * in.columnCount + c] = g->cellText(r, c);
+    for (int n = 1; n <= kHeaderLabelCount; ++n)
+        in.labelCaptions[n] = m_headerLabels[n]->caption();
+    in.companyNamesFromHeaders = selection().companyNamesFromHeaders();
+    in.language = languageState().current();
+    in.showCharts = m_showChartsItem.isChecked();
+    in.cellTextBeforeEdit = selection().textBeforeEdit();
+    return in;
+}
 
 // Window work of one run, in the order the run did it.
-void applyEffects(const RecalcResult& result)
+void Recalculation::applyEffects(const RecalcResult& result)
 {
-    MainForm* w = mainForm();
-    Grid* g = w->matrixGrid;
+    Grid* g = &m_grid;
     for (const RecalcEffect& e : result.effects) {
         switch (e.kind) {
         case RecalcEffect::CloseCompareWindow: emit sheetEvents().comparisonOutdated(); break;
@@ -71,7 +76,7 @@ void applyEffects(const RecalcResult& result)
             break;
         case RecalcEffect::SetLabelCaption:
             if (e.label >= 1 && e.label <= 31)
-                w->headerLabels[e.label]->setCaption(e.text);
+                m_headerLabels[e.label]->setCaption(e.text);
             break;
         case RecalcEffect::ShowMessage: dialogs().messageBox(e.text, e.title, e.style, dialogOwner()); break;
         case RecalcEffect::SetRelationSums: sheetResults().setRelationColumnSums(e.sums); break;
@@ -84,37 +89,52 @@ void applyEffects(const RecalcResult& result)
             sheetResults().setFigures(figures);
             break;
         }
-        case RecalcEffect::SetChart: fillChart(e.chart == 0 ? w->customerChart : w->technicalChart, e); break;
+        case RecalcEffect::SetChart: fillChart(e.chart == 0 ? &m_customerChart : &m_technicalChart, e); break;
         }
     }
 }
 
-}  // namespace
-
-bool isRecalculating()
+void Recalculation::recalculate()
 {
-    return g_running;
-}
-
-void recalculate()
-{
-    if (!mainForm() || g_running)
+    if (m_running)
         return;
-    g_running = true;
+    m_running = true;
     applyEffects(computeRecalculation(takeSnapshot()));
-    g_running = false;
+    m_running = false;
 }
 
-void recalculateThreadProc()
+void Recalculation::recalculateThreadProc()
 {
-    if (!mainForm() || g_running)
+    if (m_running)
         return;
-    g_running = true;
+    m_running = true;
     // The worker computes from a snapshot; the UI thread waits for it, then does the window work.
     const RecalcInput in = takeSnapshot();
     RecalcResult result;
     runOnWorker([&] { result = computeRecalculation(in); });
     applyEffects(result);
-    g_running = false;
+    m_running = false;
 }
-}  // namespace MatrixSheet
+
+namespace forward {
+namespace {
+::Recalculation* g_recalculation = nullptr;
+}  // namespace
+
+void setTarget(::Recalculation* recalculation)
+{
+    g_recalculation = recalculation;
+}
+
+void Recalculation::recalculate()
+{
+    if (g_recalculation)
+        g_recalculation->recalculate();
+}
+
+void Recalculation::recalculateThreadProc()
+{
+    if (g_recalculation)
+        g_recalculation->recalculateThreadProc();
+}
+}  // namespace forward

@@ -1,6 +1,12 @@
 #pragma once
 #include "core/RecalcCore.h"
 #include <QVector>
+#include <array>
+
+class Grid;
+class Label;
+class LineChart;
+class QAction;
 
 // What the last recalculation found, written by its effects (and emptied by
 // the layout build): the figures the comparison window shows, and each
@@ -18,11 +24,36 @@ private:
 };
 SheetResults& sheetResults();
 
-namespace MatrixSheet {
-// Validates the whole matrix and recalculates it, on the UI thread.
+// Validates the whole matrix and recalculates it: the grid's cells and the
+// header labels' captions in, cell texts, colours, captions and the charts out.
+class Recalculation {
+public:
+    Recalculation(Grid& grid, const std::array<Label*, 32>& headerLabels, QAction& showChartsItem,
+                  LineChart& customerChart, LineChart& technicalChart);
+    // On the UI thread.
+    void recalculate();
+    // The same after an edit, an open or the example: computed on a worker from a
+    // snapshot, its window work applied here in order. Runs never overlap.
+    void recalculateThreadProc();
+    bool isRecalculating() const { return m_running; }
+
+private:
+    RecalcInput takeSnapshot() const;
+    void applyEffects(const RecalcResult& result);
+
+    Grid& m_grid;
+    const std::array<Label*, 32>& m_headerLabels;
+    QAction& m_showChartsItem;
+    LineChart& m_customerChart;
+    LineChart& m_technicalChart;
+    bool m_running = false;
+};
+
+// Forwarder until every caller is handed the object.
+namespace forward {
+void setTarget(::Recalculation* recalculation);
+namespace Recalculation {
 void recalculate();
-// The same after an edit, an open or the example: computed on a worker from a
-// snapshot, its window work applied here in order. Runs never overlap.
 void recalculateThreadProc();
-bool isRecalculating();
-}
+}  // namespace Recalculation
+}  // namespace forward

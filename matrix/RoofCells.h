@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QVector>
 
+class Canvas;
 class CellLayer;
+class Label;
 
 // The roof's cells, written by RoofCells::rebuild; the cell whose correlation
 // tip shows, by the roof marking's right click (0: none).
@@ -32,17 +34,28 @@ private:
 RoofCellSet& roofCellSet();
 
 // The roof's correlation cells, one per pair of technical requirements,
-// numbered by roofCellIndex.
-namespace RoofCells {
-// Makes the nT(nT-1)/2 cells of the current count, each as a new copy of the
-// template: no correlation, the template's pointer, no tip.
-void rebuild();
-// Cell m of the current roof, nullptr when there is no such live cell.
-RoofCell* cell(int m);
-// The roof cell that is cell i of this layer, nullptr when there is none.
-RoofCell* cellOf(const CellLayer* layer, int i);
-// The state of cell m; None when there is no such cell.
-CorrelationState state(int m);
-// Every cell of the current roof shows its state in the theme's colours.
-void applyTheme();
-}
+// numbered by roofCellIndex, drawn by the roof's cell layer over the roof
+// canvas and made from the template label.
+class RoofCells {
+public:
+    RoofCells(Canvas& roofCanvas, Label& roofCellTemplate, CellLayer& roofCellLayer);
+    // Makes the nT(nT-1)/2 cells of the current count, each as a new copy of the
+    // template: no correlation, the template's pointer, no tip.
+    void rebuild();
+    // Centres the cell of pair (a, d) on its place in the roof lattice.
+    void placeRoofCell(RoofCell* cell, int a, int d);
+
+    // Cell m of the current roof, nullptr when there is no such live cell.
+    static RoofCell* cell(int m);
+    // The roof cell that is cell i of this layer, nullptr when there is none.
+    static RoofCell* cellOf(const CellLayer* layer, int i);
+    // The state of cell m; None when there is no such cell.
+    static CorrelationState state(int m);
+    // Every cell of the current roof shows its state in the theme's colours.
+    static void applyTheme();
+
+private:
+    Canvas& m_roofCanvas;
+    Label& m_template;
+    CellLayer& m_layer;
+};

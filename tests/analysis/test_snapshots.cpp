@@ -1,4 +1,5 @@
 #include "analysis/Snapshots.h"
+#include "app/Features.h"
 #include "app/MainWindow.h"
 #include "form/Status.h"
 #include "platform/Canvas.h"
@@ -234,7 +235,7 @@ private slots:
             f.now = QDateTime(QDate(2021, 12, 28), QTime(23, 58, 58));  // the widest clock text
             f.setSetting("Lan", lan);
             MainWindow* w = f.start();
-            StatusClock::onTick();
+            w->features().statusClock.onTick();
             QCOMPARE(w->statusBar->text(3), QStringLiteral("2021/12/28  23:58:58"));
             w->menu(MenuId::SnapshotMatrix)->trigger();
             for (int part = 0; part < w->statusBar->partCount(); ++part) {

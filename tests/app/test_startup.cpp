@@ -1,3 +1,4 @@
+#include "app/Features.h"
 #include "app/MainWindow.h"
 #include "core/MatrixLayout.h"
 #include "documents/FileCommands.h"
@@ -74,7 +75,7 @@ private slots:
         QCOMPARE(w->statusBar->text(1), QStringLiteral("耗时（启动）：0秒"));
         QVERIFY(w->clockTimer->isActive());
         QCOMPARE(w->clockTimer->interval(), 1000);
-        StatusClock::onTick();
+        w->features().statusClock.onTick();
         QCOMPARE(w->statusBar->text(3), QStringLiteral("2021/3/5  09:07:45"));
         for (int part : {0, 1, 3})
             QCOMPARE(w->statusMirrorLabels[part]->caption(), w->statusBar->text(part));
@@ -540,17 +541,17 @@ private slots:
         QVERIFY(!w->windowTitle().endsWith("**"));
         QVERIFY(w->toolbarButton(ToolbarButton::Save)->isEnabled());
 
-        BusyIndicator::begin();
+        w->features().busyIndicator.begin();
         QVERIFY(WindowInput::isBlocked(w));
         QVERIFY(w->busyBar->isVisible());
         QCOMPARE(w->statusMirrorLabels[0]->textColor(), themeColors().background);
         QVector<int> widths{w->busyBar->width()};
         for (int i = 0; i < 10; ++i) {
-            BusyIndicator::onTick(w);
+            w->features().busyIndicator.onTick();
             widths << w->busyBar->width();
         }
         QCOMPARE(widths, (QVector<int>{20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 20}));
-        BusyIndicator::end();
+        w->features().busyIndicator.end();
         QVERIFY(!WindowInput::isBlocked(w));
         QVERIFY(!w->busyBar->isVisible());
         QVERIFY(!w->busyTimer->isActive());
@@ -573,7 +574,7 @@ private slots:
         connect(ok, &QPushButton::clicked, this, [&] { ++dialogClicks; });
         dialog.show();
 
-        BusyIndicator::begin();
+        w->features().busyIndicator.begin();
         QVERIFY(w->isEnabled() && g->isEnabled() && w->toolbarButton(ToolbarButton::Undo)->isEnabled());
         f.clickCell(9, 0);
         QTest::keyClick(g, Qt::Key_A);
@@ -583,7 +584,7 @@ private slots:
         QVERIFY(!g->isEditing());
         QCOMPARE(undoClicks, 0);
         QCOMPARE(dialogClicks, 1);
-        BusyIndicator::end();
+        w->features().busyIndicator.end();
         QCOMPARE(enabledChanges, 0);
 
         f.clickCell(9, 0);

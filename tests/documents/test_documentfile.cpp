@@ -49,7 +49,7 @@ void build(int nC, int nT, int K)
     sheetState().setCustomerCount(nC);
     sheetState().setTechnicalCount(nT);
     sheetState().setSingleCompetitor(K);
-    MatrixSheet::buildLayout();
+    forward::MatrixSheet::buildLayout();
 }
 
 bool save(const QString& path)

@@ -1,3 +1,4 @@
+#include "app/Features.h"
 #include "app/MainWindow.h"
 #include "core/MatrixLayout.h"
 #include "matrix/MatrixSheet.h"
@@ -26,7 +27,7 @@ private slots:
         QCOMPARE(w->customerChart->categoryValue(), 1.0);
         QCOMPARE(sheetResults().figures().customerA, 100.0f);
         w->menu(MenuId::ShowCharts)->setChecked(true);
-        MatrixSheet::recalculate();
+        w->features().recalculation.recalculate();
         QVERIFY(!w->customerChart->isHidden());
     }
 

@@ -119,5 +119,5 @@ void MainWindowFixture::rebuild(int nC, int nT, int K)
     sheetState().setCustomerCount(nC);
     sheetState().setTechnicalCount(nT);
     sheetState().setSingleCompetitor(K);
-    MatrixSheet::buildLayout();
+    forward::MatrixSheet::buildLayout();
 }
