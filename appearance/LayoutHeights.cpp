@@ -106,5 +106,5 @@ void LayoutHeights::onRowHeightCustomCommand()
 
 void LayoutHeights::applyHeights()
 {
-    forward::MatrixSheet::relayout(MatrixSheet::LayoutChange::Heights);
+    m_sheet.relayout(MatrixSheet::LayoutChange::Heights);
 }

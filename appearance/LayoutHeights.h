@@ -3,6 +3,7 @@
 #include <QString>
 
 class Canvas;
+class MatrixSheet;
 
 // Edit > Roof height and Row height, and the relayout after every change.
 class LayoutHeights {
@@ -10,7 +11,7 @@ public:
     static constexpr int kRoofHeightStep = 10, kRowHeightStep = 1;
 
     // The roof canvas's height bounds the rows.
-    explicit LayoutHeights(Canvas& roofCanvas) : m_roofCanvas(roofCanvas) {}
+    LayoutHeights(Canvas& roofCanvas, MatrixSheet& sheet) : m_roofCanvas(roofCanvas), m_sheet(sheet) {}
 
     void onRoofHeightUpCommand();
     void onRoofHeightDownCommand();
@@ -31,4 +32,5 @@ private:
     void changeRoofHeight(int to);
     void changeRowHeight(int to);
     Canvas& m_roofCanvas;
+    MatrixSheet& m_sheet;
 };

@@ -173,7 +173,7 @@ void ThemeManager::applyTheme()
     // Corner canvas, transparent labels, roof and its unmarked cells.
     w->cornerCanvas->setBackColor(bg);
     w->cornerCanvas->setPenColor(line);
-    forward::MatrixSheet::drawCornerDiagonals();
+    m_sheet.drawCornerDiagonals();
     Label* transparent[6] = {w->markModeCaptions[0], w->markModeCaptions[1], w->markModeCaptions[2],
                              w->technicalCornerCaption, w->customerCornerCaption, w->correlationCornerCaption};
     for (Label* l : transparent)
@@ -181,7 +181,7 @@ void ThemeManager::applyTheme()
     w->roofCanvas->setBackColor(bg);
     w->roofCanvas->setPenColor(line);
     w->roofCanvas->clear();
-    forward::MatrixSheet::drawRoofLattice();
+    m_sheet.drawRoofLattice();
     RoofCells::applyTheme();
     // Menu bar: of its ten colours the 3rd, 9th and 10th stay the style's.
     StyledMenuBar* bar = w->styledMenuBar;
@@ -218,7 +218,7 @@ void ThemeManager::applyTheme()
         b->setLineColor(line);
     // Cell backgrounds of the titles and computed cells.
     Grid* g = w->matrixGrid;
-    forward::MatrixSheet::paintRegionBackgrounds(bg);
+    m_sheet.paintRegionBackgrounds(bg);
     g->setRangeBackground(m.designTargetRow(), m.designTargetLegendColumn(), m.designTargetRow(), m.lastColumn(), bg);
     // Grid lines, the area outside the cells, and the texts of titles and computed values.
     g->setGridLineColor(line);

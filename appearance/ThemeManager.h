@@ -15,11 +15,12 @@ struct ThemePreset {
 };
 
 class MainForm;
+class MatrixSheet;
 
 // The Theme menu's colours on the main window and its open themed windows.
 class ThemeManager {
 public:
-    explicit ThemeManager(MainForm& form) : m_form(form) {}
+    ThemeManager(MainForm& form, MatrixSheet& sheet) : m_form(form), m_sheet(sheet) {}
     // The theme dialog works on this manager's window and goes with it.
     ~ThemeManager();
     ThemeManager(const ThemeManager&) = delete;
@@ -45,4 +46,5 @@ public:
 private:
     void usePreset(const ThemePreset& p, int markLineStyle);
     MainForm& m_form;
+    MatrixSheet& m_sheet;
 };

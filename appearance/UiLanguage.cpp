@@ -130,18 +130,18 @@ void relabelToolbarAndMenuFaces(MainForm* w, Language language, const QString& f
 
 // Welcome and timing texts anew; a last-save text in the other language
 // keeps its time of day under this language's prefix.
-void relabelStatusBar(Language language)
+void relabelStatusBar(StatusText& status, Language language)
 {
-    forward::StatusText::set(StatusPart::Welcome, Texts::welcome.text(language));
-    forward::StatusText::set(StatusPart::Timing, QString());
-    QString lastSave = forward::StatusText::get(StatusPart::LastSave);
+    status.set(StatusPart::Welcome, Texts::welcome.text(language));
+    status.set(StatusPart::Timing, QString());
+    QString lastSave = status.get(StatusPart::LastSave);
     if (lastSave.isEmpty())
         return;
     if (lastSave.contains(Texts::lastSaveManualWord.text(other(language))))
         lastSave = Texts::lastSaveManual.text(language) + lastSave.right(8);
     if (lastSave.contains(Texts::lastSaveAutosaveWord.text(other(language))))
         lastSave = Texts::lastSaveAutosave.text(language) + lastSave.right(8);
-    forward::StatusText::set(StatusPart::LastSave, lastSave);
+    status.set(StatusPart::LastSave, lastSave);
 }
 
 // The autosave caption takes its language's width, and the interval box,
@@ -200,9 +200,9 @@ void refillCornerCaptions(MainForm* w, Language language, const DocumentCodec::D
 // The sheet's fixed texts and face, and the titles of the two weight rows:
 // the layout build names those after the weight labels, the switch after its
 // own table.
-void relabelGrid(Grid* g, const MatrixLayout& m, Language language)
+void relabelGrid(MatrixSheet& sheet, Grid* g, const MatrixLayout& m, Language language)
 {
-    forward::MatrixSheet::writeLanguageTexts();
+    sheet.writeLanguageTexts();
     g->setCellText(m.technicalAbsoluteWeightRow(), kRequirementTextColumn, Texts::absoluteWeights.text(language));
     g->setCellText(m.technicalRelativeWeightRow(), kRequirementTextColumn, Texts::relativeWeights.text(language));
 }
@@ -242,7 +242,7 @@ void UiLanguage::switchTo(Language language)
     // load a fallback font for nothing.
     relabelToolbarAndMenuFaces(w, language, face);
     refillDescription(w, language, stored);
-    relabelStatusBar(language);
+    relabelStatusBar(m_status, language);
     relabelAutosaveStrip(w, language, face);
     // The choice is stored at once; Qt's own dialog texts follow it. Should
     // the file not keep it, the user is told once the window speaks the new
@@ -251,10 +251,10 @@ void UiLanguage::switchTo(Language language)
     useQtTranslations(language);
     // Drawn from the state, never from the old caption's text; start-up keeps
     // its language and so gets its first caption here.
-    forward::WindowCaption::show();
+    m_caption.show();
     relabelHeaderLabels(w, language, face);
     refillCornerCaptions(w, language, stored);
-    relabelGrid(g, m, language);
+    relabelGrid(m_sheet, g, m, language);
     relabelModeCaptions(w, language, face);
     // The charts take the texts just written, then the face and the sizes.
     refillCharts();

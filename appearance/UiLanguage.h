@@ -3,12 +3,18 @@
 #include <QString>
 
 class MainForm;
+class MatrixSheet;
+class StatusText;
 class UiFont;
+class WindowCaption;
 
 // The Language menu: every fixed text of the main window in the chosen language.
 class UiLanguage {
 public:
-    UiLanguage(MainForm& form, UiFont& uiFont) : m_form(form), m_uiFont(uiFont) {}
+    UiLanguage(MainForm& form, UiFont& uiFont, MatrixSheet& sheet, StatusText& status, WindowCaption& caption)
+        : m_form(form), m_uiFont(uiFont), m_sheet(sheet), m_status(status), m_caption(caption)
+    {
+    }
 
     void switchTo(Language language);
     // How config.ini's Lan holds a language: "EN" or "CN".
@@ -23,4 +29,7 @@ public:
 private:
     MainForm& m_form;
     UiFont& m_uiFont;
+    MatrixSheet& m_sheet;
+    StatusText& m_status;
+    WindowCaption& m_caption;
 };

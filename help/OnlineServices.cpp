@@ -187,7 +187,7 @@ void UpdateChecker::onCheckUpdateCommand()
     if (!fetchLatestVersionThreadProc())
         return;
     processEvents();
-    forward::OperationTimer::report(HelpTexts::opCheckUpdate);
+    m_timer.report(HelpTexts::opCheckUpdate);
     processEvents();
     const Language language = languageState().current();
     const QString v = onlineAnswers().latestVersion();

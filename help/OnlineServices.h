@@ -3,6 +3,7 @@
 #include <functional>
 
 class MainForm;
+class OperationTimer;
 class QTimer;
 struct SmtpAccount;
 
@@ -60,7 +61,10 @@ OnlineAnswers& onlineAnswers();
 // Help > Check for update, and the daily check that the notice timer starts.
 class UpdateChecker {
 public:
-    UpdateChecker(OnlineServices& services, QTimer& noticeTimer) : m_services(services), m_noticeTimer(noticeTimer) {}
+    UpdateChecker(OnlineServices& services, QTimer& noticeTimer, OperationTimer& timer)
+        : m_services(services), m_noticeTimer(noticeTimer), m_timer(timer)
+    {
+    }
 
     struct FetchedVersion {
         QString version;        // for onlineAnswers().latestVersion()
@@ -85,6 +89,7 @@ private:
     void askWhenIdle(int check, const QString& v);
     OnlineServices& m_services;
     QTimer& m_noticeTimer;
+    OperationTimer& m_timer;
 };
 
 namespace HelpLinks {
