@@ -79,7 +79,7 @@ void runThemePreset(MainWindow* w)
 // Help > Example asks the file commands' save question first.
 void runExample(MainWindow* w)
 {
-    ExampleGenerator::onExampleCommand(w, w->features().fileCommands);
+    ExampleGenerator::onExampleCommand(w, w->features().fileCommands, w->features().services);
 }
 
 using M = MenuId;

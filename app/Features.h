@@ -19,6 +19,7 @@
 #include "matrix/MatrixSheet.h"
 #include "matrix/Recalculation.h"
 #include "matrix/RoofCells.h"
+#include "matrix/SheetServices.h"
 
 class MainForm;
 
@@ -47,6 +48,7 @@ public:
     Recalculation recalculation;
     HeaderLabels headerLabels;
     GridInteraction gridInteraction;
+    SheetServices services;
 
     // appearance
     ViewOptions viewOptions;

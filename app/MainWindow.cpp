@@ -148,7 +148,7 @@ void MainWindow::installHandlers()
     features().gridInteraction.installGridHandlers();
     features().headerLabels.install();
     CornerCaptions::install(this);
-    Autosave::install(this, features().documentFile);
+    Autosave::install(this, features().documentFile, features().status);
     CurveCharts::install(this);
     CorrelationRoof::install(this);
 }

@@ -54,10 +54,10 @@ bool write(DocumentFile& file, const QString& path)
     return false;
 }
 
-void finish()
+void finish(StatusText& status)
 {
     DocumentState::markSaved();
-    forward::StatusText::set(StatusPart::LastSave, FileCommands::lastSaveText(true));
+    status.set(StatusPart::LastSave, FileCommands::lastSaveText(true));
 }
 
 // Steps the interval with the two arrows, within 1..15.
@@ -108,7 +108,7 @@ protected:
 
 }  // namespace
 
-void install(MainForm* w, DocumentFile& file)
+void install(MainForm* w, DocumentFile& file, StatusText& status)
 {
     g_failureReported = false;
     g_inTick = false;
@@ -119,7 +119,7 @@ void install(MainForm* w, DocumentFile& file)
     box->installEventFilter(new IntervalBoxEvents(box));
     QObject::connect(box, &QLineEdit::textChanged, w->mainWindow, [w] { onIntervalChanged(w); });
     QObject::connect(w->autosaveCaption, &Label::mouseMoved, w->mainWindow, [w] { onMouseMove(w->autosaveCaption); });
-    QObject::connect(w->autosaveTimer, &QTimer::timeout, w->mainWindow, [w, &file] { onTick(w, file); });
+    QObject::connect(w->autosaveTimer, &QTimer::timeout, w->mainWindow, [w, &file, &status] { onTick(w, file, status); });
 }
 
 void onIntervalChanged(MainForm* w)
@@ -146,18 +146,18 @@ void onIntervalGotFocus(QLineEdit* box)
     box->clear();
 }
 
-void onTick(MainForm* w, DocumentFile& file)
+void onTick(MainForm* w, DocumentFile& file, StatusText& status)
 {
     // Never in the middle of another command that works on the document: a
     // tick that falls into one waits until it has finished.
     if (w->isBusy()) {
         if (!g_tickWaiting) {
             g_tickWaiting = true;
-            QTimer::singleShot(kBusyRetryMs, w->mainWindow, [w, &file] {
+            QTimer::singleShot(kBusyRetryMs, w->mainWindow, [w, &file, &status] {
                 g_tickWaiting = false;
                 // Unless autosave was switched off meanwhile.
                 if (w->autosaveTimer->isActive())
-                    onTick(w, file);
+                    onTick(w, file, status);
             });
         }
         return;
@@ -167,7 +167,7 @@ void onTick(MainForm* w, DocumentFile& file)
     g_inTick = true;
     if (!documentPaths().current().isEmpty()) {
         if (write(file, documentPaths().current()))
-            finish();
+            finish(status);
     } else {
         QString path;
         {
@@ -178,7 +178,7 @@ void onTick(MainForm* w, DocumentFile& file)
         if (!path.isEmpty()) {
             documentPaths().setCurrent(path);
             if (write(file, path)) {
-                finish();
+                finish(status);
                 FileCommands::showSavedNotice();
             } else {
                 documentPaths().setCurrent({});

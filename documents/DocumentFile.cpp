@@ -1,9 +1,9 @@
-#include "documents/DocumentFile.h"
 #include "analysis/ModeCursors.h"
 #include "core/DocumentCodec.h"
 #include "core/MatrixLayout.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"
+#include "documents/DocumentFile.h"
 #include "documents/StartPage.h"
 #include "form/DocumentState.h"
 #include "form/LanguageState.h"
@@ -11,6 +11,7 @@
 #include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/RoofCells.h"
+#include "matrix/SheetServices.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include <QCheckBox>
@@ -56,9 +57,11 @@ QString descriptionText(const QPlainTextEdit* box)
 
 DocumentFile::DocumentFile(MainForm& busyFlag, Grid& grid, const std::array<Label*, 32>& headerLabels,
                            Label& technicalCornerCaption, Label& customerCornerCaption,
-                           const std::array<QCheckBox*, 3>& markModeBoxes, QPlainTextEdit& descriptionBox)
+                           const std::array<QCheckBox*, 3>& markModeBoxes, QPlainTextEdit& descriptionBox,
+                           SheetServices& services)
     : m_busyFlag(busyFlag), m_grid(grid), m_headerLabels(headerLabels), m_technicalCornerCaption(technicalCornerCaption),
-      m_customerCornerCaption(customerCornerCaption), m_markModeBoxes(markModeBoxes), m_descriptionBox(descriptionBox)
+      m_customerCornerCaption(customerCornerCaption), m_markModeBoxes(markModeBoxes), m_descriptionBox(descriptionBox),
+      m_services(services)
 {
 }
 
@@ -187,7 +190,7 @@ bool DocumentFile::read(QString* error)
     sheetState().setRowHeight(row);
     sheetState().setRoofHeight(roof);
     StartPage::showCurrentHeights();
-    forward::MatrixSheet::buildLayout();
+    m_services.sheet.buildLayout();
     Grid* g = &m_grid;
 
     // Corner captions: an empty one takes the default of the language.

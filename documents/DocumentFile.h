@@ -10,6 +10,7 @@ class Label;
 class MainForm;
 class QCheckBox;
 class QPlainTextEdit;
+struct SheetServices;
 namespace DocumentCodec {
 struct Document;
 }
@@ -23,7 +24,8 @@ public:
     // The form is handed for its busy flag only.
     DocumentFile(MainForm& busyFlag, Grid& grid, const std::array<Label*, 32>& headerLabels,
                  Label& technicalCornerCaption, Label& customerCornerCaption,
-                 const std::array<QCheckBox*, 3>& markModeBoxes, QPlainTextEdit& descriptionBox);
+                 const std::array<QCheckBox*, 3>& markModeBoxes, QPlainTextEdit& descriptionBox,
+                 SheetServices& services);
     DocumentFile(const DocumentFile&) = delete;
     DocumentFile& operator=(const DocumentFile&) = delete;
 
@@ -57,4 +59,5 @@ private:
     Label& m_customerCornerCaption;
     const std::array<QCheckBox*, 3>& m_markModeBoxes;
     QPlainTextEdit& m_descriptionBox;
+    SheetServices& m_services;
 };

@@ -1,6 +1,6 @@
-#include "documents/ExampleGenerator.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"
+#include "documents/ExampleGenerator.h"
 #include "documents/FileCommands.h"
 #include "documents/StartPage.h"
 #include "form/DocumentState.h"
@@ -13,6 +13,7 @@
 #include "matrix/EditHistory.h"
 #include "matrix/Recalculation.h"
 #include "matrix/RoofCells.h"
+#include "matrix/SheetServices.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/RandomSource.h"
@@ -158,13 +159,13 @@ void fillRoof(RandomSource& rnd, const MatrixLayout& m)
 
 }  // namespace
 
-void onExampleCommand(MainForm* w, FileCommands& files)
+void onExampleCommand(MainForm* w, FileCommands& files, SheetServices& services)
 {
     // A Yes that did not end in a real save generates nothing.
-    files.askSaveChanges([w] { generate(w); });
+    files.askSaveChanges([w, &services] { generate(w, services); });
 }
 
-void generate(MainForm* w)
+void generate(MainForm* w, SheetServices& services)
 {
     if (w->isBusy())
         return;
@@ -176,10 +177,10 @@ void generate(MainForm* w)
         page->setEnabled(false);
     w->updateNoticeTimer->stop();
 
-    forward::BusyIndicator::begin();
+    services.busy.begin();
     w->toolbarButton(ToolbarButton::Save)->setEnabled(false);
     w->autosaveIntervalBox->clear();
-    AnalysisMarks::clearMarks();
+    services.marks.clearMarks();
     w->technicalCornerCaption->hide();
     w->customerCornerCaption->hide();
     processEvents();
@@ -187,7 +188,7 @@ void generate(MainForm* w)
     // The example is a new, untitled document; undo records belong to the one it replaces.
     documentPaths().setCurrent({});
     modifiedState().set(false);
-    forward::WindowCaption::show();
+    services.caption.show();
     editHistoryState().history().clear();
     w->toolbarButton(ToolbarButton::Redo)->setEnabled(false);
     w->toolbarButton(ToolbarButton::Undo)->setEnabled(false);
@@ -203,12 +204,12 @@ void generate(MainForm* w)
     fillRelationships(w, rnd, m);
     fillRoof(rnd, m);
 
-    forward::Recalculation::recalculateThreadProc();
+    services.recalculation.recalculateThreadProc();
     processEvents();
 
-    forward::BusyIndicator::end();
-    forward::OperationTimer::report(Texts::opExample);
-    forward::StatusText::set(StatusPart::LastSave, QString());
+    services.busy.end();
+    services.timer.report(Texts::opExample);
+    services.status.set(StatusPart::LastSave, QString());
     w->technicalCornerCaption->show();
     w->customerCornerCaption->show();
     // The start page comes back a second later, without holding up the window meanwhile.

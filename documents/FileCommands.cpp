@@ -1,6 +1,6 @@
-#include "documents/FileCommands.h"
 #include "core/UiTexts.h"
 #include "documents/DocumentFile.h"
+#include "documents/FileCommands.h"
 #include "documents/StartPage.h"
 #include "form/DocumentState.h"
 #include "form/LanguageState.h"
@@ -10,6 +10,7 @@
 #include "matrix/AnalysisMarks.h"
 #include "matrix/EditHistory.h"
 #include "matrix/Recalculation.h"
+#include "matrix/SheetServices.h"
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
@@ -51,9 +52,10 @@ void endProgram()
 }  // namespace
 
 FileCommands::FileCommands(DocumentFile& file, StartPageCommands& startPage, QTimer& updateNoticeTimer,
-                           QToolButton& undoButton, QToolButton& redoButton, QToolButton& saveButton)
+                           QToolButton& undoButton, QToolButton& redoButton, QToolButton& saveButton,
+                           SheetServices& services)
     : m_file(file), m_startPage(startPage), m_updateNoticeTimer(updateNoticeTimer), m_undoButton(undoButton),
-      m_redoButton(redoButton), m_saveButton(saveButton)
+      m_redoButton(redoButton), m_saveButton(saveButton), m_services(services)
 {
 }
 
@@ -61,8 +63,8 @@ FileCommands::FileCommands(DocumentFile& file, StartPageCommands& startPage, QTi
 void FileCommands::finishManualSave(const BilingualText& operation)
 {
     DocumentState::markSaved();
-    forward::OperationTimer::report(operation);
-    forward::StatusText::set(StatusPart::LastSave, lastSaveText(false));
+    m_services.timer.report(operation);
+    m_services.status.set(StatusPart::LastSave, lastSaveText(false));
     showSavedNotice();
     StartPage::relistDocuments();
 }
@@ -185,35 +187,35 @@ bool FileCommands::openDocument(const QString& path)
         return false;
     }
     OperationTimer::start();
-    forward::BusyIndicator::begin();
+    m_services.busy.begin();
     processEvents();
     const bool wasModified = DocumentState::isModified();
     const QString previousDocument = documentPaths().current(), previousLoaded = documentPaths().loaded();
     documentPaths().setCurrent(path);
     documentPaths().setLoaded(path);
     modifiedState().set(false);
-    forward::WindowCaption::show();
+    m_services.caption.show();
     QString why;
     if (!m_file.read(&why)) {
         documentPaths().setCurrent(previousDocument);
         documentPaths().setLoaded(previousLoaded);
         modifiedState().set(wasModified);
-        forward::WindowCaption::show();
-        forward::BusyIndicator::end();
+        m_services.caption.show();
+        m_services.busy.end();
         dialogs().messageBox(why, Texts::titleInfo.text(languageState().current()), MessageStyle::Error, dialogOwner());
         return false;
     }
     // The marks go only once the file is taken (building the sheet clears them
     // as well), so a refused file leaves the open document as it was.
-    AnalysisMarks::clearMarks();
+    m_services.marks.clearMarks();
     // Undo records name cells of the document that was replaced.
     editHistoryState().history().clear();
     m_redoButton.setEnabled(false);
     m_undoButton.setEnabled(false);
-    forward::Recalculation::recalculateThreadProc();
-    forward::BusyIndicator::end();
-    forward::OperationTimer::report(Texts::opOpenFile);
-    forward::StatusText::set(StatusPart::LastSave, QString());
+    m_services.recalculation.recalculateThreadProc();
+    m_services.busy.end();
+    m_services.timer.report(Texts::opOpenFile);
+    m_services.status.set(StatusPart::LastSave, QString());
     m_saveButton.setEnabled(false);
     return true;
 }

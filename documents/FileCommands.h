@@ -6,13 +6,15 @@ struct BilingualText;
 class DocumentFile;
 class QTimer;
 class QToolButton;
+struct SheetServices;
 class StartPageCommands;
 
 // The File menu, the toolbar's New, Open and Save and the close request.
 class FileCommands {
 public:
     FileCommands(DocumentFile& file, StartPageCommands& startPage, QTimer& updateNoticeTimer, QToolButton& undoButton,
-                 QToolButton& redoButton, QToolButton& saveButton);
+                 QToolButton& redoButton, QToolButton& saveButton,
+                 SheetServices& services);
     FileCommands(const FileCommands&) = delete;
     FileCommands& operator=(const FileCommands&) = delete;
 
@@ -52,4 +54,5 @@ private:
     QToolButton& m_undoButton;
     QToolButton& m_redoButton;
     QToolButton& m_saveButton;
+    SheetServices& m_services;
 };

@@ -1,8 +1,8 @@
-#include "documents/MatrixEditor.h"
 #include "analysis/CorrelationOverview.h"
 #include "core/MatrixLayout.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"
+#include "documents/MatrixEditor.h"
 #include "documents/QuickInputDialog.h"
 #include "form/AppearanceState.h"
 #include "form/DocumentState.h"
@@ -17,6 +17,7 @@
 #include "matrix/MatrixSheet.h"
 #include "matrix/Recalculation.h"
 #include "matrix/RoofCells.h"
+#include "matrix/SheetServices.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -114,9 +115,9 @@ void setLeft(QWidget* widget, int left)
 // Everything whose place depends on nT, after Insert or Delete 1 column; the
 // marked pairs come back to their requirements.
 template <typename Renumber>
-void rebuildForColumnCount(const QVector<MarkedPair>& marks, Renumber renumber)
+void rebuildForColumnCount(MatrixSheet& sheet, const QVector<MarkedPair>& marks, Renumber renumber)
 {
-    forward::MatrixSheet::relayout(MatrixSheet::LayoutChange::TechnicalCount);
+    sheet.relayout(MatrixSheet::LayoutChange::TechnicalCount);
     putMarksBack(marks, renumber);
     processEvents();
 }
@@ -125,9 +126,10 @@ void rebuildForColumnCount(const QVector<MarkedPair>& marks, Renumber renumber)
 
 MatrixEditor::MatrixEditor(MainForm& busyFlag, QWidget& client, Grid& grid, const std::array<Label*, 32>& headerLabels,
                            Canvas& roofCanvas, QAction& undoItem, QAction& redoItem, QToolButton& undoButton,
-                           QToolButton& redoButton)
+                           QToolButton& redoButton, SheetServices& services)
     : m_busyFlag(busyFlag), m_client(client), m_grid(grid), m_headerLabels(headerLabels), m_roofCanvas(roofCanvas),
-      m_undoItem(undoItem), m_redoItem(redoItem), m_undoButton(undoButton), m_redoButton(redoButton)
+      m_undoItem(undoItem), m_redoItem(redoItem), m_undoButton(undoButton), m_redoButton(redoButton),
+      m_services(services)
 {
 }
 
@@ -137,7 +139,7 @@ void MatrixEditor::beforeTest(bool markLinesAndTimer)
     m_undoItem.setEnabled(false);
     m_redoItem.setEnabled(false);
     if (markLinesAndTimer) {
-        forward::MatrixSheet::hideMarkLines();
+        m_services.sheet.hideMarkLines();
         OperationTimer::start();
     }
     selection().setCell(m_grid.currentRow(), m_grid.currentColumn());
@@ -152,11 +154,11 @@ void MatrixEditor::finish(const BilingualText& operation)
     editHistoryState().history().clear();
     m_redoButton.setEnabled(false);
     m_undoButton.setEnabled(false);
-    AnalysisMarks::clearMarks();
-    forward::Recalculation::recalculate();
+    m_services.marks.clearMarks();
+    m_services.recalculation.recalculate();
     DocumentState::markModified();
-    forward::BusyIndicator::end();
-    forward::OperationTimer::report(operation, Texts::misspeltTimingPrefix);
+    m_services.busy.end();
+    m_services.timer.report(operation, Texts::misspeltTimingPrefix);
 }
 
 // The frame every row and column command shares: the steps before the test,
@@ -175,10 +177,10 @@ bool MatrixEditor::runCommand(AcceptanceTest test, const BilingualText& operatio
         return false;
     }
     if (markLines == MarkLines::HiddenOnceAccepted) {
-        forward::MatrixSheet::hideMarkLines();
+        m_services.sheet.hideMarkLines();
         OperationTimer::start();
     }
-    forward::BusyIndicator::begin();
+    m_services.busy.begin();
     FrozenWindow frozen(m_client);
     body(r, c, m);
     finish(operation);
@@ -203,7 +205,7 @@ void MatrixEditor::onInsertRowCommand()
         sheetState().setCustomerCount(sheetState().customerCount() + 1);
         applyRowHeightLimit();
         g->insertRow(r);
-        forward::MatrixSheet::placeEvaluationCaptionLabels();
+        m_services.sheet.placeEvaluationCaptionLabels();
         const MatrixLayout m = currentLayout();
         for (int c : {m.improvementRatioColumn(), m.absoluteWeightColumn(), m.relativeWeightColumn()}) {
             g->setRangeBackground(r, c, r, c, themeColors().background);
@@ -229,7 +231,7 @@ void MatrixEditor::onDeleteRowCommand()
         sheetState().setCustomerCount(sheetState().customerCount() - 1);
         applyRowHeightLimit();
         m_grid.removeRow(r);
-        forward::MatrixSheet::placeEvaluationCaptionLabels();
+        m_services.sheet.placeEvaluationCaptionLabels();
         processEvents();
     });
 }
@@ -307,7 +309,7 @@ void MatrixEditor::onInsertColumnCommand()
         }
         sheetState().setTechnicalCount(sheetState().technicalCount() + 1);
         const int inserted = m.technicalOfColumn(c);
-        rebuildForColumnCount(marks, [inserted](int k) { return k < inserted ? k : k + 1; });
+        rebuildForColumnCount(m_services.sheet, marks, [inserted](int k) { return k < inserted ? k : k + 1; });
     };
     if (runCommand(test, Texts::opInsertColumn, body))
         CorrelationOverview::destroyIfOpen();
@@ -329,7 +331,7 @@ void MatrixEditor::onDeleteColumnCommand()
         last->setCaption(QString());
         last->hide();
         sheetState().setTechnicalCount(sheetState().technicalCount() - 1);
-        rebuildForColumnCount(marks, [k](int i) { return i < k ? i : i == k ? 0 : i - 1; });
+        rebuildForColumnCount(m_services.sheet, marks, [k](int i) { return i < k ? i : i == k ? 0 : i - 1; });
     };
     if (runCommand(test, Texts::opDeleteColumn, body))
         CorrelationOverview::destroyIfOpen();
@@ -337,7 +339,7 @@ void MatrixEditor::onDeleteColumnCommand()
 
 void MatrixEditor::onClearCorrelationsCommand()
 {
-    forward::MatrixSheet::hideMarkLines();
+    m_services.sheet.hideMarkLines();
     const Language language = languageState().current();
     if (dialogs().messageBox(Texts::askClearCorrelations.text(language), Texts::titleWarning.text(language),
                              MessageStyle::WarningYesNo, dialogOwner())

@@ -10,6 +10,7 @@ class MainForm;
 class QAction;
 class QToolButton;
 class QWidget;
+struct SheetServices;
 struct MatrixLayout;
 
 // The Edit menu's structural commands: insert, delete and clear one customer
@@ -20,7 +21,7 @@ public:
     // The form is handed for its busy flag only.
     MatrixEditor(MainForm& busyFlag, QWidget& client, Grid& grid, const std::array<Label*, 32>& headerLabels,
                  Canvas& roofCanvas, QAction& undoItem, QAction& redoItem, QToolButton& undoButton,
-                 QToolButton& redoButton);
+                 QToolButton& redoButton, SheetServices& services);
     MatrixEditor(const MatrixEditor&) = delete;
     MatrixEditor& operator=(const MatrixEditor&) = delete;
 
@@ -54,4 +55,5 @@ private:
     QAction& m_redoItem;
     QToolButton& m_undoButton;
     QToolButton& m_redoButton;
+    SheetServices& m_services;
 };

@@ -1,10 +1,10 @@
-#include "documents/StartPage.h"
 #include "appearance/Preferences.h"
 #include "appearance/UiLanguage.h"
 #include "core/MatrixLayout.h"
 #include "core/NumberText.h"
 #include "core/UiTexts.h"
 #include "documents/FileCommands.h"
+#include "documents/StartPage.h"
 #include "form/AppearanceState.h"
 #include "form/DocumentState.h"
 #include "form/LanguageState.h"
@@ -14,6 +14,7 @@
 #include "matrix/EditHistory.h"
 #include "matrix/MatrixSheet.h"
 #include "matrix/SheetEvents.h"
+#include "matrix/SheetServices.h"
 #include "platform/BalloonTip.h"
 #include "platform/ColorConversion.h"
 #include "platform/Dialogs.h"
@@ -550,7 +551,7 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
 {
     const Language language = languageState().current();
     OperationTimer::start();
-    forward::BusyIndicator::begin();
+    m_targets.services.busy.begin();
     sheetState().setCustomerCount(nC);
     sheetState().setTechnicalCount(nT);
     sheetState().setSingleCompetitor(K);
@@ -558,7 +559,7 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
     sheetState().setRoofHeight(roof);
     setCurrentHeights(roof, row, language);
     m_targets.descriptionBox.resize(m_targets.descriptionBox.width(), roof);
-    forward::MatrixSheet::buildLayout();
+    m_targets.services.sheet.buildLayout();
     setRowHeightCaption(sheetState().maxRowHeight(), language, RowCaptionForm::Generated);
     processEvents();
     // A new untitled document without changes.
@@ -573,9 +574,9 @@ void StartPage::buildTemplate(int nC, int nT, int K, int roof, int row, bool gen
     editHistoryState().history().clear();
     m_targets.redoButton.setEnabled(false);
     m_targets.undoButton.setEnabled(false);
-    forward::BusyIndicator::end();
-    forward::OperationTimer::report(generated ? T::opGenerate : T::opDefaultTemplate);
-    forward::StatusText::set(StatusPart::LastSave, QString());
+    m_targets.services.busy.end();
+    m_targets.services.timer.report(generated ? T::opGenerate : T::opDefaultTemplate);
+    m_targets.services.status.set(StatusPart::LastSave, QString());
     m_targets.technicalCornerCaption.show();
     m_targets.customerCornerCaption.show();
 }

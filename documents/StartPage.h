@@ -20,6 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+struct SheetServices;
 
 // An edit box with an up-down spinner. The text is free: whoever reads it
 // checks it. A bounded spinner steps the number within min..max; an unbounded
@@ -75,6 +76,7 @@ public:
         Label& customerCornerCaption;
         QToolButton& undoButton;
         QToolButton& redoButton;
+        SheetServices& services;
     };
 
     // nullptr until the page is made.

@@ -5,6 +5,7 @@
 //   toolbar-*.png the five toolbar pictures at 16 and 32 pixels, taken from
 //                 Qt's common style
 // Usage: zmt-pictures [output folder]
+#include "app/Features.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "appearance/UiLanguage.h"
@@ -103,7 +104,7 @@ QImage renderGuide(Language language, int width, int height)
     w->updateNoticeTimer->stop();
     QApplication::processEvents();
     randomSource().setFixedSeed(kExampleSeed);
-    ExampleGenerator::generate(w);
+    ExampleGenerator::generate(w, w->features().services);
     QApplication::processEvents();
     QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QPainter p(&image);

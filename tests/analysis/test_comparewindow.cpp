@@ -62,7 +62,7 @@ void savedExample(MainWindowFixture& f, int nC, int nT, int K, const QString& pa
 {
     f.rebuild(nC, nT, K);
     randomSource().setFixedSeed(std::uint32_t(nC * 100 + nT));
-    ExampleGenerator::generate(f.window);
+    ExampleGenerator::generate(f.window, f.window->features().services);
     randomSource().setFixedSeed(std::nullopt);
     documentPaths().setCurrent(path);
     QVERIFY(features().fileCommands.onSaveCommand());

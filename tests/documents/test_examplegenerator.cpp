@@ -119,7 +119,7 @@ private slots:
         f.rebuild(nC, nT, K);
         for (std::uint32_t seed : {1u, 77u, 4096u}) {
             FixedRandom fixed(seed);
-            ExampleGenerator::generate(f.window);
+            ExampleGenerator::generate(f.window, f.window->features().services);
             checkDrawOrder(f, currentLayout());
             if (QTest::currentTestFailed())
                 return;
@@ -131,9 +131,9 @@ private slots:
         MainWindowFixture f;
         f.start();
         FixedRandom fixed(5);
-        ExampleGenerator::generate(f.window);
+        ExampleGenerator::generate(f.window, f.window->features().services);
         const QString first = f.cell(7, 6) + f.cell(7, 8) + f.cell(0, 9) + f.cell(20, 10);
-        ExampleGenerator::generate(f.window);
+        ExampleGenerator::generate(f.window, f.window->features().services);
         QCOMPARE(f.cell(7, 6) + f.cell(7, 8) + f.cell(0, 9) + f.cell(20, 10), first);
     }
 
@@ -147,7 +147,7 @@ private slots:
             const int nC = 3 + int(seed % 13), nT = 3 + int((seed * 7) % 18), K = int(seed % 2);
             f.rebuild(nC, nT, K);
             FixedRandom fixed(seed);
-            ExampleGenerator::generate(f.window);
+            ExampleGenerator::generate(f.window, f.window->features().services);
             const MatrixLayout m = currentLayout();
             QVERIFY2(f.dialogs->shown.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(f.dialogs->messageTexts().join("|"))));
             for (int k = 1; k <= nT; ++k) {
@@ -213,7 +213,7 @@ private slots:
         MainWindow* w = f.start();
         w->menu(MenuId::LanguageEnglish)->trigger();
         f.rebuild(4, 5, 1);
-        ExampleGenerator::generate(f.window);
+        ExampleGenerator::generate(f.window, f.window->features().services);
         const MatrixLayout m = currentLayout();
         QCOMPARE(w->headerLabels[22]->caption(), QStringLiteral("Competitor A"));
         QCOMPARE(w->headerLabels[23]->caption(), QStringLiteral("Your company"));

@@ -216,7 +216,7 @@ private slots:
         } else if (how == "save") {
             w->toolbarButton(ToolbarButton::Save)->click();
         } else {
-            Autosave::onTick(w, features().documentFile);
+            Autosave::onTick(w, features().documentFile, features().status);
         }
 
         const QStringList messages = f.dialogs->messageTexts();
@@ -272,7 +272,7 @@ private slots:
         } else {
             // As a failing autosave is: once, not at every tick.
             for (int i = 0; i < 3; ++i)
-                Autosave::onTick(w, features().documentFile);
+                Autosave::onTick(w, features().documentFile, features().status);
         }
 
         QCOMPARE(f.dialogs->messageTexts(),

@@ -428,7 +428,7 @@ private slots:
         documentPaths().setCurrent(s.f.dir() + "/auto.zmt");
         s.w->autosaveTimer->start(60000);
         s.w->setBusy(true);
-        Autosave::onTick(s.w, features().documentFile);
+        Autosave::onTick(s.w, features().documentFile, features().status);
         QVERIFY(!QFile::exists(documentPaths().current()));
         s.w->setBusy(false);
         QTRY_VERIFY(QFile::exists(documentPaths().current()));
