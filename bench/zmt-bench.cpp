@@ -484,7 +484,7 @@ Runs timeOpens(const QString& file, int runs, std::size_t* firstMessage = nullpt
 {
     Runs opens;
     for (int i = 0; i < runs; ++i) {
-        forward::MatrixSheet::buildLayout();
+        features().sheet.buildLayout();
         settleUntimed();
         if (i == 0 && firstMessage)
             *firstMessage = g_dialogs->shown.size();
@@ -701,7 +701,7 @@ int runRepaint(int runs)
 {
     Session session;
     fillFullMatrix(session.window->matrixGrid);
-    forward::Recalculation::recalculate();
+    features().recalculation.recalculate();
     std::vector<double> times;
     runRepaintReference(session.window, runs, &times);
     std::printf("time\trepaint\t%.3f\n", median(times));
@@ -713,7 +713,7 @@ int runEdit(int runs)
     Session session;
     Grid* g = session.window->matrixGrid;
     fillFullMatrix(g);
-    forward::Recalculation::recalculate();
+    features().recalculation.recalculate();
     settleUntimed();
     if (!chartsShown(session.window))
         return 1;
@@ -774,12 +774,12 @@ int runRecalculate(int runs)
 {
     Session session;
     fillFullMatrix(session.window->matrixGrid);
-    forward::Recalculation::recalculate();
+    features().recalculation.recalculate();
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
-        forward::Recalculation::recalculate();
+        features().recalculation.recalculate();
         times.push_back(t.nsecsElapsed() / 1e6);
         QApplication::processEvents();
     }
@@ -860,7 +860,7 @@ int runTemplate(int runs)
 {
     Session session;
     fillFullMatrix(session.window->matrixGrid);
-    forward::Recalculation::recalculate();
+    features().recalculation.recalculate();
     const QString file = session.path(QStringLiteral("full.zmt"));
     g_dialogs->fileAnswers.push_back(file);
     if (!features().fileCommands.onSaveAsCommand()) {
@@ -899,7 +899,7 @@ int runWindowCommand(const char* name, int runs, const std::function<void(int)>&
 {
     Session session;
     fillFullMatrix(session.window->matrixGrid);
-    forward::Recalculation::recalculate();
+    features().recalculation.recalculate();
     settleUntimed();
     if (!chartsShown(session.window))
         return 1;
@@ -940,7 +940,7 @@ int runSnapshot(int runs)
 {
     Session session;
     fillFullMatrix(session.window->matrixGrid);
-    forward::Recalculation::recalculate();
+    features().recalculation.recalculate();
     settleUntimed();
     Runs snapshots;
     std::vector<double> written, repaints;
@@ -975,7 +975,7 @@ void fillNamedRoof(MainWindow* w)
         if (m % 3 != 0)
             RoofCells::cell(m)->setState(m % 3 == 1 ? CorrelationState::Positive : CorrelationState::Negative);
     });
-    forward::Recalculation::recalculate();
+    features().recalculation.recalculate();
 }
 
 // One Edit menu command on the grid cell, up to its painted frame.
@@ -1054,7 +1054,7 @@ int runMarkRoof(int runs)
 bool saveFullDocument(Session& session)
 {
     fillFullMatrix(session.window->matrixGrid);
-    forward::Recalculation::recalculate();
+    features().recalculation.recalculate();
     const QString file = session.path(QStringLiteral("full.zmt"));
     g_dialogs->fileAnswers.push_back(file);
     if (features().fileCommands.onSaveAsCommand())

@@ -105,7 +105,7 @@ void fullDocument(MainWindowFixture& f, const QString& path)
 {
     Grid* g = f.window->matrixGrid;
     fillValidMatrix(currentLayout(), [g](int r, int c, const QString& text) { g->setCellText(r, c, text); });
-    forward::Recalculation::recalculate();
+    features().recalculation.recalculate();
     documentPaths().setCurrent(path);
     QVERIFY(features().fileCommands.onSaveCommand());
 }

@@ -261,7 +261,7 @@ private slots:
         // Weights past 100 and long decimals, as a heavy requirement gives them.
         for (int j = 1; j <= m.nC; ++j)
             g->setCellText(m.customerRow(j), kImportanceColumn, j % 4 ? QStringLiteral("9.5") : QStringLiteral("10"));
-        forward::Recalculation::recalculate();
+        features().recalculation.recalculate();
         w->menu(MenuId::FontLargest)->trigger();
 
         int numbers = 0, whole = 0, marked = 0, past100 = 0;

@@ -197,16 +197,16 @@ private slots:
         MainWindowFixture f;
         f.setSetting("Lan", "EN");
         MainWindow* w = f.start();
-        forward::StatusText::set(StatusPart::LastSave, QStringLiteral("Last time (Manual): 09:07:45"));
+        features().status.set(StatusPart::LastSave, QStringLiteral("Last time (Manual): 09:07:45"));
         switchTo(w, false);
         QCOMPARE(w->statusBar->text(2), QStringLiteral("最近保存（手动）：09:07:45"));
         QCOMPARE(w->statusMirrorLabels[2]->caption(), QStringLiteral("最近保存（手动）：09:07:45"));
         QCOMPARE(w->statusBar->text(1), QString());
         QCOMPARE(w->statusBar->text(0), QStringLiteral("欢迎使用\"ZMT\"！"));
-        forward::StatusText::set(StatusPart::LastSave, QStringLiteral("最近保存（自动）：10:00:01"));
+        features().status.set(StatusPart::LastSave, QStringLiteral("最近保存（自动）：10:00:01"));
         switchTo(w, true);
         QCOMPARE(w->statusBar->text(2), QStringLiteral("Last time (Autosave): 10:00:01"));
-        forward::StatusText::set(StatusPart::LastSave, QStringLiteral("something else"));
+        features().status.set(StatusPart::LastSave, QStringLiteral("something else"));
         switchTo(w, false);
         QCOMPARE(w->statusBar->text(2), QStringLiteral("something else"));
     }

@@ -136,7 +136,7 @@ private slots:
         const QString path = f.dir() + "/doc.zmt";
         documentPaths().setCurrent(path);
         DocumentState::markModified();
-        forward::StatusText::set(StatusPart::Timing, "timing");
+        features().status.set(StatusPart::Timing, "timing");
         tick(w);
         QVERIFY(QFile::exists(path));
         QCOMPARE(w->windowTitle(), QStringLiteral("矩阵规划（ZMT  v5.7）- ") + path);

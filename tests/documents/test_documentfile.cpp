@@ -49,7 +49,7 @@ void build(int nC, int nT, int K)
     sheetState().setCustomerCount(nC);
     sheetState().setTechnicalCount(nT);
     sheetState().setSingleCompetitor(K);
-    forward::MatrixSheet::buildLayout();
+    features().sheet.buildLayout();
 }
 
 bool save(const QString& path)

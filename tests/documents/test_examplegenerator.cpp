@@ -195,8 +195,8 @@ private slots:
         // The history of the replaced document is gone.
         QVERIFY(!w->menu(MenuId::Undo)->isEnabled());
         QVERIFY(!w->toolbarButton(ToolbarButton::Undo)->isEnabled());
-        QCOMPARE(forward::StatusText::get(StatusPart::Timing), QStringLiteral("耗时（示例）：0秒"));
-        QCOMPARE(forward::StatusText::get(StatusPart::LastSave), QString());
+        QCOMPARE(features().status.get(StatusPart::Timing), QStringLiteral("耗时（示例）：0秒"));
+        QCOMPARE(features().status.get(StatusPart::LastSave), QString());
         QVERIFY(w->technicalCornerCaption->isVisible());
         QCOMPARE(w->customerCornerCaption->caption(), QStringLiteral("客户\r\n需求"));
         QCOMPARE(w->descriptionBox->toPlainText().left(6), QStringLiteral("项目名称：\n"));
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(f.cell(m.ownEvaluationRow(), 0), QStringLiteral("Your company"));
         QCOMPARE(f.cell(m.evaluationRow(1), 0), QStringLiteral("Competitor A"));
         QCOMPARE(w->headerLabels[3]->caption(), QStringLiteral("T. requirement 2"));
-        QCOMPARE(forward::StatusText::get(StatusPart::Timing), QStringLiteral("Time Consumption (Example): 0 Sec."));
+        QCOMPARE(features().status.get(StatusPart::Timing), QStringLiteral("Time Consumption (Example): 0 Sec."));
     }
 
     void theSaveQuestion()

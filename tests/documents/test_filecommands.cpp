@@ -343,7 +343,7 @@ private slots:
         QVERIFY(QFile::copy(kSample, path));
         editHistoryState().history().pushRecord(7, 0, 0, 0, QByteArray("x"), UndoKind::CellEdit);
         w->toolbarButton(ToolbarButton::Save)->setEnabled(true);
-        forward::StatusText::set(StatusPart::LastSave, "earlier");
+        features().status.set(StatusPart::LastSave, "earlier");
         QVERIFY(w->updateNoticeTimer->isActive());
         f.dialogs->fileAnswers.push_back(path);
         w->toolbarButton(ToolbarButton::Open)->click();

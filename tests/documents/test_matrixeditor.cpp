@@ -171,7 +171,7 @@ private slots:
         s.mark(2, 5, CorrelationState::Negative);
         s.mark(4, 6, CorrelationState::Positive);
         // Every command recalculates, which writes the importances in their own form.
-        forward::Recalculation::recalculate();
+        features().recalculation.recalculate();
         const QByteArray original = s.save("original.zmt");
         QVERIFY(!original.isEmpty());
 
@@ -185,7 +185,7 @@ private slots:
         QVERIFY(g->isCellReadOnly(9, m.absoluteWeightColumn()));
         QCOMPARE(g->cellBackground(9, m.improvementRatioColumn()), themeColors().background);
         QCOMPARE(s.label(30)->y(), g->y() + sheetState().rowHeight() * (6 + 9) + 2);
-        QVERIFY(forward::StatusText::get(StatusPart::Timing).startsWith("Time Comsumption (Insert 1 row): "));
+        QVERIFY(features().status.get(StatusPart::Timing).startsWith("Time Comsumption (Insert 1 row): "));
         QVERIFY(s.modified());
         // The row-height limit follows the number of grid rows the window must hold.
         QCOMPARE(sheetState().maxRowHeight(), g->height() / (6 + 13));
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(g->cellBold(0, 9));
         QCOMPARE(g->columnWidth(9), sheetState().columnUnit());
         QVERIFY(g->isCellReadOnly(m.technicalAbsoluteWeightRow(), 9));
-        QVERIFY(forward::StatusText::get(StatusPart::Timing).startsWith("Time Comsumption (Insert 1 column): "));
+        QVERIFY(features().status.get(StatusPart::Timing).startsWith("Time Comsumption (Insert 1 column): "));
         s.run(MenuId::DeleteColumn, 9, 9);
         QCOMPARE(sheetState().technicalCount(), 6);
         QVERIFY(!s.label(8)->isVisible());

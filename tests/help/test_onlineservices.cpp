@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(f.dialogs->shown[0].style, style);
         QCOMPARE(f.dialogs->shown[0].title, style == MessageStyle::Warning ? "Warning:" : "Message:");
         QCOMPARE(f.dialogs->shown[0].owner, static_cast<QWidget*>(w));
-        QCOMPARE(forward::StatusText::get(StatusPart::Timing), englishTiming());
+        QCOMPARE(features().status.get(StatusPart::Timing), englishTiming());
         QCOMPARE(opened.urls, opensHome ? QStringList{home} : QStringList{});
         if (peer == "page" || peer == "missing")
             QVERIFY(server.requests().contains("/ver.html"));
@@ -254,7 +254,7 @@ private slots:
         w->menu(MenuId::CheckUpdate)->trigger();
         QCOMPARE(f.dialogs->messageTexts(), QStringList{QStringLiteral("没有发现新版本。")});
         QCOMPARE(f.dialogs->shown[0].title, QStringLiteral("信息："));
-        QCOMPARE(forward::StatusText::get(StatusPart::Timing), QStringLiteral("耗时（检查更新）：0秒"));
+        QCOMPARE(features().status.get(StatusPart::Timing), QStringLiteral("耗时（检查更新）：0秒"));
         QCOMPARE(onlineAnswers().latestVersion(), QStringLiteral("v5.7"));
 
         server.setPage("ver.html", "zmtv5.9");
@@ -434,7 +434,7 @@ private slots:
         QCOMPARE(f.dialogs->messageTexts(), messages);
         QVERIFY(!exit.ended);
         if (kind == "check")
-            QCOMPARE(forward::StatusText::get(StatusPart::Timing), englishTiming());
+            QCOMPARE(features().status.get(StatusPart::Timing), englishTiming());
         if (kind == "mail")
             QVERIFY(d->sendButton->isEnabled());
     }
@@ -501,7 +501,7 @@ private slots:
                 w->menu(MenuId::CheckUpdate)->trigger();
                 QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
                 QVERIFY(f.dialogs->messageTexts().isEmpty());
-                QCOMPARE(forward::StatusText::get(StatusPart::Timing), QStringLiteral("Time Consumption (Booting): 0 Sec."));
+                QCOMPARE(features().status.get(StatusPart::Timing), QStringLiteral("Time Consumption (Booting): 0 Sec."));
             }
             QVERIFY(exit.ended);
         }

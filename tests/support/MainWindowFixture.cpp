@@ -119,5 +119,5 @@ void MainWindowFixture::rebuild(int nC, int nT, int K)
     sheetState().setCustomerCount(nC);
     sheetState().setTechnicalCount(nT);
     sheetState().setSingleCompetitor(K);
-    forward::MatrixSheet::buildLayout();
+    features().sheet.buildLayout();
 }
