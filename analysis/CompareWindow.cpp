@@ -59,7 +59,7 @@ std::array<float, 4> sideFigures(const ComparisonFigures& f, bool customer)
 
 }  // namespace
 
-ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, ownedWindowFlags())
+ComparisonWindow::ComparisonWindow(QWidget* owner, const Grid& matrixGrid) : QWidget(owner, ownedWindowFlags())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     followTheme(this);
@@ -111,16 +111,15 @@ ComparisonWindow::ComparisonWindow(QWidget* owner) : QWidget(owner, ownedWindowF
     }
     applyTheme();
 
-    Grid* g = mainForm()->matrixGrid;
     if (m.K == 1) {
         competitorBBox->hide();
         competitorBBox->setChecked(false);
-        comparisonState().setCompanyNames({g->cellText(m.companyNameRow(1), kRequirementTextColumn), QString(),
-                                           g->cellText(m.ownEvaluationRow(), kRequirementTextColumn)});
+        comparisonState().setCompanyNames({matrixGrid.cellText(m.companyNameRow(1), kRequirementTextColumn), QString(),
+                                           matrixGrid.cellText(m.ownEvaluationRow(), kRequirementTextColumn)});
     } else {
-        comparisonState().setCompanyNames({g->cellText(m.companyNameRow(1), kRequirementTextColumn),
-                                           g->cellText(m.companyNameRow(2), kRequirementTextColumn),
-                                           g->cellText(m.ownEvaluationRow(), kRequirementTextColumn)});
+        comparisonState().setCompanyNames({matrixGrid.cellText(m.companyNameRow(1), kRequirementTextColumn),
+                                           matrixGrid.cellText(m.companyNameRow(2), kRequirementTextColumn),
+                                           matrixGrid.cellText(m.ownEvaluationRow(), kRequirementTextColumn)});
     }
 
     openOtherButton->setText(Texts::compareOpenOther.text(language));
@@ -302,9 +301,20 @@ void ComparisonWindow::onSizeChanged()
     }
 }
 
+CompareWindow::CompareWindow(const Grid& matrixGrid) : m_matrixGrid(matrixGrid) {}
+
 void CompareWindow::onCompareCommand()
 {
-    showOrRaise()->customerCompareChart->setFocus();
+    ComparisonWindow* w = window();
+    if (!w) {
+        destroyIfOpen();
+        w = new ComparisonWindow(dialogOwner(), m_matrixGrid);
+        adopt(w);
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+    w->customerCompareChart->setFocus();
 }
 
 QString CompareWindow::mismatchText(const DocumentCodec::Counts& other, const MatrixLayout& open, Language language)

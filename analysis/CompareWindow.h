@@ -8,6 +8,7 @@
 #include <array>
 
 class BarChart;
+class Grid;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -62,7 +63,8 @@ struct Document;
 class ComparisonWindow : public QWidget, public ThemedWindow {
     Q_OBJECT
 public:
-    explicit ComparisonWindow(QWidget* owner);
+    // The Old data's company names are read from the grid as the window is made.
+    ComparisonWindow(QWidget* owner, const Grid& matrixGrid);
     ~ComparisonWindow() override;
     void applyTheme() override;
 
@@ -90,9 +92,13 @@ private:
     void fillChart(BarChart* chart, bool customerSide, bool oldData);
 };
 
-struct CompareWindow : SecondaryWindow<ComparisonWindow> {
+class CompareWindow : public SecondaryWindow<ComparisonWindow> {
+public:
+    // The grid, whose company names the window shows.
+    explicit CompareWindow(const Grid& matrixGrid);
+
     // Analyze > Compare: builds the window from the figures of this moment, or shows the open one.
-    static void onCompareCommand();
+    void onCompareCommand();
 
     // The message for a file whose stated counts differ from the open document's.
     static QString mismatchText(const DocumentCodec::Counts& other, const MatrixLayout& open, Language language);
@@ -100,4 +106,7 @@ struct CompareWindow : SecondaryWindow<ComparisonWindow> {
     // data with the values read. Outside values are taken safely: integers
     // saturate, non-finite results count as 0.
     static ComparisonFigures readFigures(const DocumentCodec::Document& document, OtherDocumentData& data);
+
+private:
+    const Grid& m_matrixGrid;
 };

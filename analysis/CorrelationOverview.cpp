@@ -69,9 +69,8 @@ QString CorrelationOverviewWindow::listText(const QPlainTextEdit* list)
     return list->toPlainText().replace(u'\n', QLatin1String("\r\n"));
 }
 
-void CorrelationOverviewWindow::fill()
+void CorrelationOverviewWindow::fill(const std::array<Label*, 32>& headerLabels)
 {
-    MainForm* w = mainForm();
     const Language language = languageState().current();
     positiveList->clear();
     negativeList->clear();
@@ -89,7 +88,7 @@ void CorrelationOverviewWindow::fill()
     // Each list's text is put in at once; the lines keep the roof's order.
     QString positive, negative;
     int i = 0, n = 0;
-    auto name = [w](int k) { return w->headerLabels[technicalLabel(k)]->caption(); };
+    auto name = [&headerLabels](int k) { return headerLabels[technicalLabel(k)]->caption(); };
     forEachRoofPair(roofCellSet().builtForCount(), [&](int m, RoofPair p) {
         const CorrelationState s = RoofCells::state(m);
         if (s == CorrelationState::None)
@@ -104,6 +103,8 @@ void CorrelationOverviewWindow::fill()
     positiveCaption->setCaption(countCaption(Texts::overviewPositive, i));
     negativeCaption->setCaption(countCaption(Texts::overviewNegative, n));
 }
+
+CorrelationOverview::CorrelationOverview(const std::array<Label*, 32>& headerLabels) : m_headerLabels(headerLabels) {}
 
 void CorrelationOverview::registerOpenWindow(QWidget* window)
 {
@@ -122,5 +123,5 @@ void CorrelationOverview::onPreviewCorrelationsCommand()
     }
     w->show();
     w->raise();
-    w->fill();
+    w->fill(m_headerLabels);
 }

@@ -3,6 +3,7 @@
 #include "form/ThemedWindow.h"
 #include <QString>
 #include <QWidget>
+#include <array>
 
 class Label;
 class QPlainTextEdit;
@@ -15,8 +16,9 @@ class CorrelationOverviewWindow : public QWidget, public ThemedWindow {
 public:
     explicit CorrelationOverviewWindow(QWidget* owner);
     void applyTheme() override;
-    // Fills both lists from the roof as it stands.
-    void fill();
+    // Fills both lists from the roof as it stands, naming each requirement
+    // as its header label does.
+    void fill(const std::array<Label*, 32>& headerLabels);
     // A list's text as the program hands it on, with CR LF line ends.
     static QString listText(const QPlainTextEdit* list);
 
@@ -27,8 +29,15 @@ public:
     Label* directionNote = nullptr;
 };
 
-struct CorrelationOverview : SecondaryWindow<CorrelationOverviewWindow> {
+class CorrelationOverview : public SecondaryWindow<CorrelationOverviewWindow> {
+public:
+    // The header labels, which name the technical requirements.
+    explicit CorrelationOverview(const std::array<Label*, 32>& headerLabels);
+
     // Tests stand a bare widget in for the window.
     static void registerOpenWindow(QWidget* window);
-    static void onPreviewCorrelationsCommand();
+    void onPreviewCorrelationsCommand();
+
+private:
+    const std::array<Label*, 32>& m_headerLabels;
 };

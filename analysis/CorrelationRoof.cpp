@@ -24,7 +24,6 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
-namespace CorrelationRoof {
 namespace {
 constexpr Colorref kHighlightEdgeColor = 0xECECEC;
 
@@ -34,30 +33,11 @@ void showError(const BilingualText& text)
     dialogs().messageBox(text.text(language), Texts::titleInfo.text(language), MessageStyle::Error, dialogOwner());
 }
 
-bool viewOn()
-{
-    return mainForm()->menu(MenuId::MarkCorrelation)->isChecked();
-}
-
 // The cell's number, 0 when it is not a cell of the current roof.
 int indexOf(const RoofCell* cell)
 {
     const int m = cell->tag() - 99;
     return RoofCells::cell(m) == cell ? m : 0;
-}
-
-QString technicalName(int k)
-{
-    return mainForm()->headerLabels[technicalLabel(k)]->caption();
-}
-
-void highlight(int k, Colorref mark)
-{
-    Label* l = mainForm()->headerLabels[technicalLabel(k)];
-    l->setGradientColors(kHighlightEdgeColor, mark, kHighlightEdgeColor);
-    l->setGradient(true);
-    l->setBackColor(mark);
-    l->setTextColor(0xFFFFFF);
 }
 
 void resetLook(Label* l)
@@ -78,74 +58,111 @@ QString trimLeadingSpaces(const QString& s)
 // Right-button releases over the roof canvas, the window's own area and the charts.
 class ReleaseWatcher : public QObject {
 public:
-    using QObject::QObject;
+    explicit ReleaseWatcher(CorrelationRoof* roof) : QObject(roof), m_roof(roof) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
-            onRightButtonUpElsewhere();
+            m_roof->onRightButtonUpElsewhere();
         return QObject::eventFilter(watched, e);
     }
+
+private:
+    CorrelationRoof* m_roof;
 };
 }  // namespace
 
-void install(MainForm* w)
+CorrelationRoof::CorrelationRoof(const std::array<QCheckBox*, 3>& markModeBoxes,
+                                 const std::array<Label*, 3>& markModeCaptions,
+                                 const std::array<Label*, 32>& headerLabels, QAction& markCorrelationItem,
+                                 CellLayer& roofCellLayer, Canvas& roofCanvas, QWidget& client, Grid& matrixGrid,
+                                 LineChart& customerChart, LineChart& technicalChart)
+    : m_markModeBoxes(markModeBoxes),
+      m_markModeCaptions(markModeCaptions),
+      m_headerLabels(headerLabels),
+      m_markCorrelationItem(markCorrelationItem),
+      m_roofCellLayer(roofCellLayer),
+      m_roofCanvas(roofCanvas),
+      m_client(client),
+      m_matrixGrid(matrixGrid),
+      m_customerChart(customerChart),
+      m_technicalChart(technicalChart)
+{
+}
+
+bool CorrelationRoof::viewOn() const
+{
+    return m_markCorrelationItem.isChecked();
+}
+
+QString CorrelationRoof::technicalName(int k) const
+{
+    return m_headerLabels[technicalLabel(k)]->caption();
+}
+
+void CorrelationRoof::highlight(int k, Colorref mark)
+{
+    Label* l = m_headerLabels[technicalLabel(k)];
+    l->setGradientColors(kHighlightEdgeColor, mark, kHighlightEdgeColor);
+    l->setGradient(true);
+    l->setBackColor(mark);
+    l->setTextColor(0xFFFFFF);
+}
+
+void CorrelationRoof::install()
 {
     for (int k = 1; k <= 3; ++k)
-        QObject::connect(w->markModeBoxes[k - 1], &QCheckBox::clicked, w->mainWindow, [w, k] { onMarkModeBoxClicked(w, k); });
-    auto* watcher = new ReleaseWatcher(w->mainWindow);
-    for (QWidget* c : std::initializer_list<QWidget*>{w->roofCanvas, w->client, w->customerChart, w->technicalChart})
+        QObject::connect(m_markModeBoxes[k - 1], &QCheckBox::clicked, this, [this, k] { onMarkModeBoxClicked(k); });
+    auto* watcher = new ReleaseWatcher(this);
+    for (QWidget* c : std::initializer_list<QWidget*>{&m_roofCanvas, &m_client, &m_customerChart, &m_technicalChart})
         c->installEventFilter(watcher);
-    QObject::connect(w->matrixGrid, &Grid::rightButtonUp, w->mainWindow, [] { onRightButtonUpElsewhere(); });
+    QObject::connect(&m_matrixGrid, &Grid::rightButtonUp, this, [this] { onRightButtonUpElsewhere(); });
     // Every cell of the roof shares the layer's handlers; the layer says which cell.
-    CellLayer* layer = w->roofCellLayer;
-    QObject::connect(layer, &CellLayer::leftButtonDown, layer, [layer](int i) {
+    CellLayer* layer = &m_roofCellLayer;
+    QObject::connect(layer, &CellLayer::leftButtonDown, this, [this, layer](int i) {
         if (RoofCell* cell = RoofCells::cellOf(layer, i))
             onCellLeftButtonDown(cell);
     });
-    QObject::connect(layer, &CellLayer::mouseMoved, layer, [layer](int i) {
+    QObject::connect(layer, &CellLayer::mouseMoved, this, [this, layer](int i) {
         if (RoofCell* cell = RoofCells::cellOf(layer, i))
             onCellMouseMove(cell);
     });
-    QObject::connect(layer, &CellLayer::rightButtonDown, layer, [layer](int i) {
+    QObject::connect(layer, &CellLayer::rightButtonDown, this, [this, layer](int i) {
         if (RoofCell* cell = RoofCells::cellOf(layer, i))
             onCellRightButtonDown(cell);
     });
-    QObject::connect(layer, &CellLayer::rightButtonUp, layer, [layer](int i) {
+    QObject::connect(layer, &CellLayer::rightButtonUp, this, [this, layer](int i) {
         if (RoofCells::cellOf(layer, i))
             onCellRightButtonUp();
     });
 }
 
-MarkMode markMode()
+MarkMode CorrelationRoof::markMode() const
 {
-    MainForm* w = mainForm();
-    if (!w)
-        return MarkMode::None;
     const MarkMode modes[3] = {MarkMode::Positive, MarkMode::Negative, MarkMode::Clear};
     for (int i = 0; i < 3; ++i)
-        if (w->markModeBoxes[i]->isChecked())
+        if (m_markModeBoxes[i]->isChecked())
             return modes[i];
     return MarkMode::None;
 }
 
-void onMarkModeBoxClicked(MainForm* w, int box)
+void CorrelationRoof::onMarkModeBoxClicked(int box)
 {
     if (box < 1 || box > 3)
         return;
     const int i = box - 1;
     const int cells = roofCellCount(roofCellSet().builtForCount());
-    if (w->markModeBoxes[i]->isChecked()) {
+    if (m_markModeBoxes[i]->isChecked()) {
         for (int j = 0; j < 3; ++j) {
             if (j != i)
-                w->markModeBoxes[j]->setChecked(false);
-            w->markModeCaptions[j]->setFontSize(j == i ? appearanceState().fontSize() + 1 : appearanceState().fontSize());
+                m_markModeBoxes[j]->setChecked(false);
+            m_markModeCaptions[j]->setFontSize(j == i ? appearanceState().fontSize() + 1 : appearanceState().fontSize());
         }
-        for (Label* c : w->markModeCaptions)
+        for (Label* c : m_markModeCaptions)
             c->hide();
         processEvents();
-        for (Label* c : w->markModeCaptions)
+        for (Label* c : m_markModeCaptions)
             c->show();
         for (int m = 1; m <= cells; ++m) {
             RoofCell* cell = RoofCells::cell(m);
@@ -162,7 +179,7 @@ void onMarkModeBoxClicked(MainForm* w, int box)
         }
         return;
     }
-    Label* caption = w->markModeCaptions[i];
+    Label* caption = m_markModeCaptions[i];
     caption->setFontSize(appearanceState().fontSize());
     caption->hide();
     processEvents();
@@ -172,7 +189,7 @@ void onMarkModeBoxClicked(MainForm* w, int box)
             cell->unsetCursor();
 }
 
-void onCellLeftButtonDown(RoofCell* cell)
+void CorrelationRoof::onCellLeftButtonDown(RoofCell* cell)
 {
     forward::MatrixSheet::hideMarkLines();
     const MarkMode mode = markMode();
@@ -218,7 +235,7 @@ void onCellLeftButtonDown(RoofCell* cell)
     CorrelationOverview::destroyIfOpen();
 }
 
-void onCellMouseMove(RoofCell* cell)
+void CorrelationRoof::onCellMouseMove(RoofCell* cell)
 {
     forward::MatrixSheet::hideMarkLines();
     if (!cell->isMarked())
@@ -226,10 +243,9 @@ void onCellMouseMove(RoofCell* cell)
     cell->setTip(viewOn() ? Texts::correlationHint.text(languageState().current()) : QString());
 }
 
-void onCellRightButtonDown(RoofCell* cell)
+void CorrelationRoof::onCellRightButtonDown(RoofCell* cell)
 {
     forward::MatrixSheet::hideMarkLines();
-    MainForm* w = mainForm();
     if (!viewOn())
         return;
     const int m = indexOf(cell);
@@ -238,7 +254,7 @@ void onCellRightButtonDown(RoofCell* cell)
     const RoofPair p = roofPairOf(roofCellSet().builtForCount(), m);
     const bool positive = cell->state() == CorrelationState::Positive;
     const Colorref mark = positive ? kPositiveCorrelationColor : kNegativeCorrelationColor;
-    const QString kind = trimLeadingSpaces(w->markModeCaptions[positive ? 0 : 1]->caption());
+    const QString kind = trimLeadingSpaces(m_markModeCaptions[positive ? 0 : 1]->caption());
     const QString tip = "[" + kind + "]\r\n" + technicalName(p.a) + "\r\n" + technicalName(p.a + p.d);
     highlight(p.a, mark);
     highlight(p.a + p.d, mark);
@@ -250,7 +266,7 @@ void onCellRightButtonDown(RoofCell* cell)
     roofCellSet().setShownCorrelationCell(m);
 }
 
-void onCellRightButtonUp()
+void CorrelationRoof::onCellRightButtonUp()
 {
     resetHeaderLook();
     if (roofCellSet().shownCorrelationCell() == 0)
@@ -262,23 +278,20 @@ void onCellRightButtonUp()
     roofCellSet().setShownCorrelationCell(0);
 }
 
-void onRightButtonUpElsewhere()
+void CorrelationRoof::onRightButtonUpElsewhere()
 {
     resetHeaderLook();
 }
 
-void resetHeaderLook()
+void CorrelationRoof::resetHeaderLook()
 {
-    MainForm* w = mainForm();
-    if (!w)
-        return;
     for (int k = 1; k <= sheetState().technicalCount(); ++k)
-        resetLook(w->headerLabels[technicalLabel(k)]);
+        resetLook(m_headerLabels[technicalLabel(k)]);
 }
 
-void onMarkCorrelationCommand(MainForm* w)
+void CorrelationRoof::onMarkCorrelationCommand()
 {
-    QAction* item = w->menu(MenuId::MarkCorrelation);
+    QAction* item = &m_markCorrelationItem;
     if (item->isChecked()) {
         item->setChecked(false);
         return;
@@ -288,4 +301,3 @@ void onMarkCorrelationCommand(MainForm* w)
     dialogs().messageBox(Texts::correlationViewNotice.text(language), Texts::titleInfo.text(language), MessageStyle::Info,
                          dialogOwner());
 }
-}  // namespace CorrelationRoof

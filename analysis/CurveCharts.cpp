@@ -10,15 +10,8 @@
 #include "platform/Canvas.h"
 #include "platform/LineChart.h"
 #include "platform/System.h"
-#include <QPointer>
 
-namespace CurveCharts {
 namespace {
-
-// The sibling each docked chart stood under before the zoom raised it.
-// Docking puts it back there: lowered beneath everything, the charts would
-// lie under the roof frame's top line, which then runs across them.
-QPointer<QWidget> g_dockedUnder[2];
 
 QWidget* siblingAbove(const QWidget* w)
 {
@@ -31,23 +24,30 @@ QWidget* siblingAbove(const QWidget* w)
     return nullptr;
 }
 
-void styleBoth(MainForm* w, bool zoomed)
+}  // namespace
+
+CurveCharts::CurveCharts(LineChart& customerChart, LineChart& technicalChart, const Canvas& roofCanvas, MainForm& form)
+    : m_customerChart(customerChart), m_technicalChart(technicalChart), m_roofCanvas(roofCanvas), m_form(form)
+{
+}
+
+void CurveCharts::styleBoth(bool zoomed)
 {
     const int s = appearanceState().fontSize();
     const double title = zoomed ? UiFont::kZoomedTitleFactor : UiFont::kDockedTitleFactor;
     const double axis = zoomed ? UiFont::kZoomedAxisFactor : UiFont::kDockedAxisFactor;
-    LineChart* charts[2] = {w->customerChart, w->technicalChart};
+    LineChart* charts[2] = {&m_customerChart, &m_technicalChart};
     if (zoomed) {
         for (int i = 0; i < 2; ++i)
-            g_dockedUnder[i] = siblingAbove(charts[i]);
+            m_dockedUnder[i] = siblingAbove(charts[i]);
         for (LineChart* c : charts)
             c->raise();
     } else {
         // In the reverse order of raising, so that a chart that stood under
         // the other finds it already back in place.
         for (int i = 1; i >= 0; --i) {
-            if (g_dockedUnder[i])
-                charts[i]->stackUnder(g_dockedUnder[i]);
+            if (m_dockedUnder[i])
+                charts[i]->stackUnder(m_dockedUnder[i]);
             else
                 charts[i]->raise();
         }
@@ -61,11 +61,11 @@ void styleBoth(MainForm* w, bool zoomed)
     }
 }
 
-void zoomIn(MainForm* w, double dockedWidth)
+void CurveCharts::zoomIn(double dockedWidth)
 {
-    LineChart* cc = w->customerChart;
-    LineChart* tc = w->technicalChart;
-    styleBoth(w, true);
+    LineChart* cc = &m_customerChart;
+    LineChart* tc = &m_technicalChart;
+    styleBoth(true);
     const int width = truncToInt(kZoomFactor * dockedWidth);
     const int height = truncToInt(kZoomFactor * sheetState().dockedChartHeight());
     const int left = truncToInt((screenWidth() - width) / 2.0);
@@ -73,56 +73,53 @@ void zoomIn(MainForm* w, double dockedWidth)
     tc->setGeometry(left, truncToInt(screenHeight() / 2.0), cc->width(), cc->height());
 }
 
-void dock(MainForm* w, double dockedWidth, bool technical)
+void CurveCharts::dock(double dockedWidth, bool technical)
 {
-    LineChart* cc = w->customerChart;
-    LineChart* tc = w->technicalChart;
-    const Canvas* R = w->roofCanvas;
-    styleBoth(w, false);
+    LineChart* cc = &m_customerChart;
+    LineChart* tc = &m_technicalChart;
+    const Canvas* R = &m_roofCanvas;
+    styleBoth(false);
     cc->setGeometry(R->x() + R->width(), 0, std::max(0, truncToInt(dockedWidth)), std::max(0, sheetState().dockedChartHeight()));
     const int half = truncToInt(R->height() / 2.0);
     tc->setGeometry(cc->x(), half, cc->width(), technical ? cc->height() : half);
 }
 
-}  // namespace
-
-void install(MainForm* w)
+void CurveCharts::install()
 {
-    QObject::connect(w->customerChart, &LineChart::doubleClicked, w->mainWindow, [w] { onDoubleClick(w, false); });
-    QObject::connect(w->technicalChart, &LineChart::doubleClicked, w->mainWindow, [w] { onDoubleClick(w, true); });
-    QObject::connect(w->customerChart, &LineChart::mouseMoved, w->mainWindow, [w] { onMouseMove(w->customerChart); });
-    QObject::connect(w->technicalChart, &LineChart::mouseMoved, w->mainWindow, [w] { onMouseMove(w->technicalChart); });
+    QObject::connect(&m_customerChart, &LineChart::doubleClicked, this, [this] { onDoubleClick(false); });
+    QObject::connect(&m_technicalChart, &LineChart::doubleClicked, this, [this] { onDoubleClick(true); });
+    QObject::connect(&m_customerChart, &LineChart::mouseMoved, this, [this] { onMouseMove(&m_customerChart); });
+    QObject::connect(&m_technicalChart, &LineChart::mouseMoved, this, [this] { onMouseMove(&m_technicalChart); });
 }
 
-bool isZoomed()
+bool CurveCharts::isZoomed()
 {
     return sheetState().chartsZoomed();
 }
 
-void onDoubleClick(MainForm* w, bool technical)
+void CurveCharts::onDoubleClick(bool technical)
 {
-    if (w->isBusy())
+    if (m_form.isBusy())
         return;
-    w->setBusy(true);
+    m_form.setBusy(true);
     if (technical)
         processEvents();
-    const Canvas* R = w->roofCanvas;
+    const Canvas* R = &m_roofCanvas;
     const double dockedWidth = double(sheetState().columnUnit()) * currentLayout().gridColumnCount() - R->x() - R->width();
     if (!sheetState().chartsZoomed())
-        zoomIn(w, dockedWidth);
+        zoomIn(dockedWidth);
     else
-        dock(w, dockedWidth, technical);
+        dock(dockedWidth, technical);
     sheetState().setChartsZoomed(!sheetState().chartsZoomed());
     if (technical) {
         delayWithEvents(100);
         processEvents();
     }
-    w->setBusy(false);
+    m_form.setBusy(false);
 }
 
-void onMouseMove(LineChart* chart)
+void CurveCharts::onMouseMove(LineChart* chart)
 {
     const Language language = languageState().current();
     BalloonTip::of(chart)->setText((sheetState().chartsZoomed() ? Texts::zoomOutTip : Texts::zoomInTip).text(language));
 }
-}  // namespace CurveCharts

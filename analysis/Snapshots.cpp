@@ -20,7 +20,6 @@
 #include <QVector>
 #include <memory>
 
-namespace Snapshots {
 namespace {
 
 constexpr int kJpegQuality = 100;
@@ -38,10 +37,10 @@ QString twoDigits(int n)
 // over the changed window.
 class WindowChanges {
 public:
-    explicit WindowChanges(MainForm* w) : m_window(w) { m_window->setBusy(true); }
+    explicit WindowChanges(MainForm& w) : m_window(w) { m_window.setBusy(true); }
     ~WindowChanges()
     {
-        setWindowBorder(m_window->mainWindow, WindowBorder::Normal);
+        setWindowBorder(m_window.mainWindow, WindowBorder::Normal);
         for (const auto& [widget, visible] : m_widgets)
             widget->setVisible(visible);
         for (const auto& [action, visible] : m_actions)
@@ -49,7 +48,7 @@ public:
         for (const auto& [label, geometry] : m_labels)
             label->setGeometry(geometry);
         processEvents();
-        m_window->setBusy(false);
+        m_window.setBusy(false);
     }
     WindowChanges(const WindowChanges&) = delete;
     WindowChanges& operator=(const WindowChanges&) = delete;
@@ -58,7 +57,7 @@ public:
     {
         const double unit = sheetState().columnUnit();
         for (int n = 1; n <= kLastShiftedLabel; ++n) {
-            Label* l = m_window->headerLabels[n];
+            Label* l = m_window.headerLabels[n];
             m_labels.push_back({l, l->geometry()});
             l->setGeometry(truncToInt(l->x() + unit / 3), l->y(), truncToInt(l->width() / 1.5), l->height());
         }
@@ -77,28 +76,28 @@ public:
     }
 
 private:
-    MainForm* m_window;
+    MainForm& m_window;
     QVector<std::pair<QWidget*, bool>> m_widgets;
     QVector<std::pair<QAction*, bool>> m_actions;
     QVector<std::pair<Label*, QRect>> m_labels;
 };
 
-void hideAllButTheMatrix(MainForm* w, WindowChanges& changes)
+void hideAllButTheMatrix(const MainForm& w, WindowChanges& changes)
 {
-    changes.hide(w->toolbar);
-    changes.hide(w->autosaveCaption);
-    changes.hide(w->autosaveIntervalBox);
-    for (ShapeBox* b : w->toolbarStripLines)
+    changes.hide(w.toolbar);
+    changes.hide(w.autosaveCaption);
+    changes.hide(w.autosaveIntervalBox);
+    for (ShapeBox* b : w.toolbarStripLines)
         changes.hide(b);
     for (MenuId id : {MenuId::File, MenuId::Edit, MenuId::View, MenuId::Analyze, MenuId::Output, MenuId::Language,
                       MenuId::Font, MenuId::Theme, MenuId::Help})
-        changes.hide(w->menu(id));
-    for (Label* l : w->statusMirrorLabels)
+        changes.hide(w.menu(id));
+    for (Label* l : w.statusMirrorLabels)
         changes.hide(l);
-    for (QCheckBox* b : w->markModeBoxes)
+    for (QCheckBox* b : w.markModeBoxes)
         changes.hide(b);
-    changes.hide(w->markModeCaptions[2]);
-    changes.hide(w->markModeIcons[2]);
+    changes.hide(w.markModeCaptions[2]);
+    changes.hide(w.markModeIcons[2]);
 }
 
 // size: the picture's as the written file gives it; invalid when none was written.
@@ -118,7 +117,9 @@ void report(const QSize& size, const QString& folder)
 
 }  // namespace
 
-QString snapshotFileName(const QDateTime& when)
+Snapshots::Snapshots(MainForm& form) : m_form(form) {}
+
+QString Snapshots::snapshotFileName(const QDateTime& when)
 {
     const QDate d = when.date();
     const QTime t = when.time();
@@ -126,21 +127,21 @@ QString snapshotFileName(const QDateTime& when)
            + twoDigits(t.hour()) + twoDigits(t.minute()) + twoDigits(t.second()) + ".jpg";
 }
 
-void take(MainForm* w, bool matrixOnly)
+void Snapshots::take(bool matrixOnly)
 {
     OperationTimer::start();
     QString path;
     QImage picture;
     {
-        WindowChanges changes(w);
-        setWindowBorder(w->mainWindow, WindowBorder::None);
+        WindowChanges changes(m_form);
+        setWindowBorder(m_form.mainWindow, WindowBorder::None);
         changes.shiftHeaderLabels();
         if (matrixOnly)
-            hideAllButTheMatrix(w, changes);
+            hideAllButTheMatrix(m_form, changes);
         path = snapshotFileName(currentDateTime());
         forward::OperationTimer::report(Texts::opSnapshot, Texts::misspeltTimingPrefix);
         // The capture paints the changes first, in one frame, and copies it.
-        picture = captureWindow(w->mainWindow);
+        picture = captureWindow(m_form.mainWindow);
     }
     // Encoding and writing wait on the disk thread; the message comes once
     // the file is there.
@@ -154,13 +155,12 @@ void take(MainForm* w, bool matrixOnly)
         [size, folder = programDirectory()] { report(*size, folder); });
 }
 
-void onSnapshotWindowCommand(MainForm* w)
+void Snapshots::onSnapshotWindowCommand()
 {
-    take(w, false);
+    take(false);
 }
 
-void onSnapshotMatrixCommand(MainForm* w)
+void Snapshots::onSnapshotMatrixCommand()
 {
-    take(w, true);
+    take(true);
 }
-}  // namespace Snapshots

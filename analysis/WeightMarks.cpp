@@ -14,15 +14,21 @@
 #include <algorithm>
 #include <functional>
 
-namespace AnalysisMarks {
-namespace {
-
-void markCommand(MainForm* w, bool highest)
+WeightMarks::WeightMarks(Grid& matrixGrid, const std::array<Label*, 32>& headerLabels, QAction& markTopThreeItem,
+                         QAction& markLastThreeItem)
+    : m_matrixGrid(matrixGrid),
+      m_headerLabels(headerLabels),
+      m_markTopThreeItem(markTopThreeItem),
+      m_markLastThreeItem(markLastThreeItem)
 {
-    QAction* own = w->menu(highest ? MenuId::MarkTopThree : MenuId::MarkLastThree);
-    QAction* other = w->menu(highest ? MenuId::MarkLastThree : MenuId::MarkTopThree);
+}
+
+void WeightMarks::markCommand(bool highest)
+{
+    QAction* own = highest ? &m_markTopThreeItem : &m_markLastThreeItem;
+    QAction* other = highest ? &m_markLastThreeItem : &m_markTopThreeItem;
     const MatrixLayout m = currentLayout();
-    Grid* g = w->matrixGrid;
+    Grid* g = &m_matrixGrid;
 
     QVector<QString> customerWeights, technicalWeights;
     QVector<bool> customerNamed, technicalNamed;
@@ -34,13 +40,13 @@ void markCommand(MainForm* w, bool highest)
         technicalWeights << g->cellText(m.technicalAbsoluteWeightRow(), m.technicalColumn(k));
         technicalNamed << !g->cellText(kHeaderCaptionRow, m.technicalColumn(k)).isEmpty();
     }
-    const auto customers = markedByWeight(customerWeights, customerNamed, highest);
-    const auto technicals = markedByWeight(technicalWeights, technicalNamed, highest);
+    const auto customers = AnalysisMarks::markedByWeight(customerWeights, customerNamed, highest);
+    const auto technicals = AnalysisMarks::markedByWeight(technicalWeights, technicalNamed, highest);
 
     // A second choice of the checked command takes the marks away.
     if (own->isChecked()) {
         own->setChecked(false);
-        clearMarks();
+        AnalysisMarks::clearMarks();
         return;
     }
     if (customers) {
@@ -62,7 +68,7 @@ void markCommand(MainForm* w, bool highest)
             const bool marked = (*technicals)[k - 1];
             for (int r : {m.technicalAbsoluteWeightRow(), m.technicalRelativeWeightRow()})
                 g->setRangeTextColor(r, c, r, c, marked ? kMarkTopLastColor : themeColors().text);
-            w->headerLabels[technicalLabel(k)]->setTextColor(marked ? kMarkTopLastColor : 0);
+            m_headerLabels[technicalLabel(k)]->setTextColor(marked ? kMarkTopLastColor : 0);
         }
     }
     if (!customers && !technicals) {
@@ -71,8 +77,18 @@ void markCommand(MainForm* w, bool highest)
                              dialogOwner());
     }
 }
-}  // namespace
 
+void WeightMarks::onMarkTopThreeCommand()
+{
+    markCommand(true);
+}
+
+void WeightMarks::onMarkLastThreeCommand()
+{
+    markCommand(false);
+}
+
+namespace AnalysisMarks {
 std::optional<QVector<bool>> markedByWeight(const QVector<QString>& weights, const QVector<bool>& named,
                                             bool highest)
 {
@@ -96,15 +112,5 @@ std::optional<QVector<bool>> markedByWeight(const QVector<QString>& weights, con
     for (const QString& text : weights)
         marked << collected.contains(float(toNumber(text)));
     return marked;
-}
-
-void onMarkTopThreeCommand(MainForm* w)
-{
-    markCommand(w, true);
-}
-
-void onMarkLastThreeCommand(MainForm* w)
-{
-    markCommand(w, false);
 }
 }  // namespace AnalysisMarks

@@ -26,6 +26,15 @@ Features::Features(MainForm& form)
       uiLanguage(form, uiFont, sheet, status, caption),
       onlineServices(form),
       updateChecker(onlineServices, *form.updateNoticeTimer, operationTimer),
+      curveCharts(*form.customerChart, *form.technicalChart, *form.roofCanvas, form),
+      correlationRoof(form.markModeBoxes, form.markModeCaptions, form.headerLabels, *form.menu(MenuId::MarkCorrelation),
+                      *form.roofCellLayer, *form.roofCanvas, *form.client, *form.matrixGrid, *form.customerChart,
+                      *form.technicalChart),
+      correlationOverview(form.headerLabels),
+      compareWindow(*form.matrixGrid),
+      weightMarks(*form.matrixGrid, form.headerLabels, *form.menu(MenuId::MarkTopThree),
+                  *form.menu(MenuId::MarkLastThree)),
+      snapshots(form),
       documentFile(form, *form.matrixGrid, form.headerLabels, *form.technicalCornerCaption, *form.customerCornerCaption,
                    form.markModeBoxes, *form.descriptionBox, services),
       startPage(*form.mainWindow, {*form.descriptionBox, *form.technicalCornerCaption, *form.customerCornerCaption,
@@ -46,6 +55,8 @@ Features::Features(MainForm& form)
     forward::setTarget(&analysisMarks);
     forward::setTarget(&sheet);
     forward::setTarget(&recalculation);
+    curveCharts.install();
+    correlationRoof.install();
     startPage.setFileCommands(fileCommands);
 }
 

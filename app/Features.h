@@ -1,4 +1,10 @@
 #pragma once
+#include "analysis/CompareWindow.h"
+#include "analysis/CorrelationOverview.h"
+#include "analysis/CorrelationRoof.h"
+#include "analysis/CurveCharts.h"
+#include "analysis/Snapshots.h"
+#include "analysis/WeightMarks.h"
 #include "appearance/LayoutHeights.h"
 #include "appearance/ThemeManager.h"
 #include "appearance/UiFont.h"
@@ -62,6 +68,12 @@ public:
     UpdateChecker updateChecker;
 
     // analysis
+    CurveCharts curveCharts;
+    CorrelationRoof correlationRoof;
+    CorrelationOverview correlationOverview;
+    CompareWindow compareWindow;
+    WeightMarks weightMarks;
+    Snapshots snapshots;
 
     // documents
     DocumentFile documentFile;

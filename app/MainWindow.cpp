@@ -1,6 +1,4 @@
 #include "app/MainWindow.h"
-#include "analysis/CorrelationRoof.h"
-#include "analysis/CurveCharts.h"
 #include "app/CommandTable.h"
 #include "app/Features.h"
 #include "appearance/Preferences.h"
@@ -149,8 +147,6 @@ void MainWindow::installHandlers()
     features().headerLabels.install();
     CornerCaptions::install(this);
     Autosave::install(this, features().documentFile, features().status);
-    CurveCharts::install(this);
-    CorrelationRoof::install(this);
 }
 
 namespace {

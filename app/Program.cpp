@@ -44,7 +44,7 @@ void initPlatform()
     // What the disk thread hands back (a snapshot's message, a preference the
     // file did not keep) waits while a command is under way or a dialog is open.
     DiskWork::setDeliveryHold([] {
-        const MainForm* w = mainForm();
+        const MainWindow* w = MainWindow::instance();
         return (w && w->isBusy()) || QApplication::activeModalWidget();
     });
 }

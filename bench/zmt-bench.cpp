@@ -8,7 +8,6 @@
 // user would, on the user's platform, and also prints their peak memory as
 // "memory<TAB>NAME<TAB>MIB".
 #include "analysis/CompareWindow.h"
-#include "analysis/CorrelationRoof.h"
 #include "analysis/Snapshots.h"
 #include "app/Features.h"
 #include "app/MainWindow.h"
@@ -947,7 +946,7 @@ int runSnapshot(int runs)
     for (int i = 0; i < runs; ++i) {
         const qsizetype messages = g_dialogs->shown.size();
         const Mark start = now();
-        Snapshots::take(session.window, false);
+        session.window->features().snapshots.take(false);
         snapshots.add(settle(start));
         while (g_dialogs->shown.size() == messages)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -1027,7 +1026,7 @@ int runMarkRoof(int runs)
     for (int i = 0; i < runs; ++i) {
         QCheckBox* box = w->markModeBoxes[i % 2];
         box->setChecked(true);
-        CorrelationRoof::onMarkModeBoxClicked(w, i % 2 + 1);
+        w->features().correlationRoof.onMarkModeBoxClicked(i % 2 + 1);
         settleUntimed();
         QWidget* control = cell->control();
         const QPointF at = cell->pos() + QPointF(4, 4);

@@ -1,6 +1,7 @@
 #include "analysis/CorrelationOverview.h"
 #include "analysis/CorrelationRoof.h"
 #include "analysis/ModeCursors.h"
+#include "app/Features.h"
 #include "app/MainWindow.h"
 #include "core/MatrixLayout.h"
 #include "form/AppearanceState.h"
@@ -75,7 +76,7 @@ private slots:
         s.clickBox(1);
         for (int m = 1; m <= 6; ++m)
             QVERIFY(sameCursor(RoofCells::cell(m), ModeCursors::positive()));
-        QCOMPARE(CorrelationRoof::markMode(), MarkMode::Positive);
+        QCOMPARE(s.w->features().correlationRoof.markMode(), MarkMode::Positive);
 
         s.clickBox(2);
         QVERIFY(!s.w->markModeBoxes[0]->isChecked());
@@ -85,7 +86,7 @@ private slots:
             QVERIFY(sameCursor(RoofCells::cell(m), ModeCursors::negative()));
 
         s.clickBox(2);
-        QCOMPARE(CorrelationRoof::markMode(), MarkMode::None);
+        QCOMPARE(s.w->features().correlationRoof.markMode(), MarkMode::None);
         QCOMPARE(s.w->markModeCaptions[1]->fontSize(), appearanceState().fontSize());
         for (int m = 1; m <= 6; ++m)
             QVERIFY(defaultCursor(RoofCells::cell(m)));

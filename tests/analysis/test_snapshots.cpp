@@ -148,7 +148,7 @@ private slots:
         f.start();
         QCOMPARE(Snapshots::snapshotFileName(when), f.dir() + "/" + name);
         // The real command names its file by the clock.
-        Snapshots::take(f.window, false);
+        f.window->features().snapshots.take(false);
         f.finishDiskWork();
         QCOMPARE(f.dialogs->shown.last().style, MessageStyle::Info);
         QVERIFY(QFile::exists(f.dir() + "/" + name));
@@ -258,8 +258,8 @@ private slots:
         MainWindow* w = f.start();
         f.rebuild(7, 9, 1);
         const QStringList labels = headerGeometry(w);
-        Snapshots::take(w, false);
-        Snapshots::take(w, true);
+        w->features().snapshots.take(false);
+        w->features().snapshots.take(true);
         QCOMPARE(headerGeometry(w), labels);
         f.finishDiskWork();
         QCOMPARE(f.dialogs->shown.size(), 2);
@@ -281,11 +281,11 @@ private slots:
         };
         // The disk is slow: the window is back long before the file is there.
         DiskWork::post([] { QThread::msleep(100); });
-        Snapshots::take(w, false);
+        w->features().snapshots.take(false);
         QCOMPARE(headerGeometry(w), labels);
         QVERIFY(atMessages.isEmpty());
         DiskWork::drain();  // the file is there; the message waits for the event loop
-        Snapshots::take(w, true);
+        w->features().snapshots.take(true);
         f.finishDiskWork();
         QCOMPARE(atMessages.size(), 2);
         for (const auto& [geometry, written] : atMessages) {
