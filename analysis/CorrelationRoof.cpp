@@ -77,7 +77,7 @@ CorrelationRoof::CorrelationRoof(const std::array<QCheckBox*, 3>& markModeBoxes,
                                  const std::array<Label*, 3>& markModeCaptions,
                                  const std::array<Label*, 32>& headerLabels, QAction& markCorrelationItem,
                                  CellLayer& roofCellLayer, Canvas& roofCanvas, QWidget& client, Grid& matrixGrid,
-                                 LineChart& customerChart, LineChart& technicalChart)
+                                 LineChart& customerChart, LineChart& technicalChart, MatrixSheet& sheet)
     : m_markModeBoxes(markModeBoxes),
       m_markModeCaptions(markModeCaptions),
       m_headerLabels(headerLabels),
@@ -87,7 +87,8 @@ CorrelationRoof::CorrelationRoof(const std::array<QCheckBox*, 3>& markModeBoxes,
       m_client(client),
       m_matrixGrid(matrixGrid),
       m_customerChart(customerChart),
-      m_technicalChart(technicalChart)
+      m_technicalChart(technicalChart),
+      m_sheet(sheet)
 {
 }
 
@@ -191,7 +192,7 @@ void CorrelationRoof::onMarkModeBoxClicked(int box)
 
 void CorrelationRoof::onCellLeftButtonDown(RoofCell* cell)
 {
-    forward::MatrixSheet::hideMarkLines();
+    m_sheet.hideMarkLines();
     const MarkMode mode = markMode();
     if (mode == MarkMode::None) {
         showError(Texts::selectModeFirst);
@@ -237,7 +238,7 @@ void CorrelationRoof::onCellLeftButtonDown(RoofCell* cell)
 
 void CorrelationRoof::onCellMouseMove(RoofCell* cell)
 {
-    forward::MatrixSheet::hideMarkLines();
+    m_sheet.hideMarkLines();
     if (!cell->isMarked())
         return;
     cell->setTip(viewOn() ? Texts::correlationHint.text(languageState().current()) : QString());
@@ -245,7 +246,7 @@ void CorrelationRoof::onCellMouseMove(RoofCell* cell)
 
 void CorrelationRoof::onCellRightButtonDown(RoofCell* cell)
 {
-    forward::MatrixSheet::hideMarkLines();
+    m_sheet.hideMarkLines();
     if (!viewOn())
         return;
     const int m = indexOf(cell);

@@ -9,6 +9,7 @@ class CellLayer;
 class Grid;
 class Label;
 class LineChart;
+class MatrixSheet;
 class QAction;
 class QCheckBox;
 class QWidget;
@@ -25,11 +26,12 @@ class CorrelationRoof : public QObject {
 public:
     // The header labels name the technical requirements and show a pair;
     // the window's area, the roof canvas, the grid and the charts are where a
-    // right-button release ends the showing.
+    // right-button release ends the showing; the sheet hides its mark lines
+    // before a roof cell acts.
     CorrelationRoof(const std::array<QCheckBox*, 3>& markModeBoxes, const std::array<Label*, 3>& markModeCaptions,
                     const std::array<Label*, 32>& headerLabels, QAction& markCorrelationItem, CellLayer& roofCellLayer,
                     Canvas& roofCanvas, QWidget& client, Grid& matrixGrid, LineChart& customerChart,
-                    LineChart& technicalChart);
+                    LineChart& technicalChart, MatrixSheet& sheet);
 
     // Wires the mode boxes, the roof cells and the right-button releases elsewhere.
     void install();
@@ -62,4 +64,5 @@ private:
     Grid& m_matrixGrid;
     LineChart& m_customerChart;
     LineChart& m_technicalChart;
+    MatrixSheet& m_sheet;
 };

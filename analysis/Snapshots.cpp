@@ -117,7 +117,7 @@ void report(const QSize& size, const QString& folder)
 
 }  // namespace
 
-Snapshots::Snapshots(MainForm& form) : m_form(form) {}
+Snapshots::Snapshots(MainForm& form, OperationTimer& timer) : m_form(form), m_timer(timer) {}
 
 QString Snapshots::snapshotFileName(const QDateTime& when)
 {
@@ -139,7 +139,7 @@ void Snapshots::take(bool matrixOnly)
         if (matrixOnly)
             hideAllButTheMatrix(m_form, changes);
         path = snapshotFileName(currentDateTime());
-        forward::OperationTimer::report(Texts::opSnapshot, Texts::misspeltTimingPrefix);
+        m_timer.report(Texts::opSnapshot, Texts::misspeltTimingPrefix);
         // The capture paints the changes first, in one frame, and copies it.
         picture = captureWindow(m_form.mainWindow);
     }

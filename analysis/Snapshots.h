@@ -3,6 +3,7 @@
 #include <QString>
 
 class MainForm;
+class OperationTimer;
 
 // Output > Snapshot for window and Snapshot for ZMT: a JPEG picture of the
 // main window in the program's directory, named by the date and time.
@@ -10,8 +11,9 @@ class Snapshots {
 public:
     // The whole form: the picture is of its window, and the matrix snapshot
     // hides the toolbar strip, the menus, the status labels and the mark-mode
-    // controls and moves the header labels meanwhile.
-    explicit Snapshots(MainForm& form);
+    // controls and moves the header labels meanwhile. The timing part tells
+    // how long the window stood changed.
+    Snapshots(MainForm& form, OperationTimer& timer);
 
     void onSnapshotWindowCommand();
     void onSnapshotMatrixCommand();
@@ -25,4 +27,5 @@ public:
 
 private:
     MainForm& m_form;
+    OperationTimer& m_timer;
 };

@@ -15,11 +15,12 @@
 #include <functional>
 
 WeightMarks::WeightMarks(Grid& matrixGrid, const std::array<Label*, 32>& headerLabels, QAction& markTopThreeItem,
-                         QAction& markLastThreeItem)
+                         QAction& markLastThreeItem, AnalysisMarkLook& marks)
     : m_matrixGrid(matrixGrid),
       m_headerLabels(headerLabels),
       m_markTopThreeItem(markTopThreeItem),
-      m_markLastThreeItem(markLastThreeItem)
+      m_markLastThreeItem(markLastThreeItem),
+      m_marks(marks)
 {
 }
 
@@ -46,7 +47,7 @@ void WeightMarks::markCommand(bool highest)
     // A second choice of the checked command takes the marks away.
     if (own->isChecked()) {
         own->setChecked(false);
-        AnalysisMarks::clearMarks();
+        m_marks.clearMarks();
         return;
     }
     if (customers) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+class AnalysisMarkLook;
 class Grid;
 class Label;
 class QAction;
@@ -13,9 +14,10 @@ class QAction;
 class WeightMarks {
 public:
     // The grid's weights and names are read and coloured, the technical
-    // header labels coloured; each command's item is checked while its marks show.
+    // header labels coloured; each command's item is checked while its marks show,
+    // and a second choice of it clears them through the marks' look.
     WeightMarks(Grid& matrixGrid, const std::array<Label*, 32>& headerLabels, QAction& markTopThreeItem,
-                QAction& markLastThreeItem);
+                QAction& markLastThreeItem, AnalysisMarkLook& marks);
 
     void onMarkTopThreeCommand();
     void onMarkLastThreeCommand();
@@ -27,6 +29,7 @@ private:
     const std::array<Label*, 32>& m_headerLabels;
     QAction& m_markTopThreeItem;
     QAction& m_markLastThreeItem;
+    AnalysisMarkLook& m_marks;
 };
 
 namespace AnalysisMarks {

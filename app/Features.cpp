@@ -29,12 +29,12 @@ Features::Features(MainForm& form)
       curveCharts(*form.customerChart, *form.technicalChart, *form.roofCanvas, form),
       correlationRoof(form.markModeBoxes, form.markModeCaptions, form.headerLabels, *form.menu(MenuId::MarkCorrelation),
                       *form.roofCellLayer, *form.roofCanvas, *form.client, *form.matrixGrid, *form.customerChart,
-                      *form.technicalChart),
+                      *form.technicalChart, sheet),
       correlationOverview(form.headerLabels),
       compareWindow(*form.matrixGrid),
       weightMarks(*form.matrixGrid, form.headerLabels, *form.menu(MenuId::MarkTopThree),
-                  *form.menu(MenuId::MarkLastThree)),
-      snapshots(form),
+                  *form.menu(MenuId::MarkLastThree), analysisMarks),
+      snapshots(form, operationTimer),
       documentFile(form, *form.matrixGrid, form.headerLabels, *form.technicalCornerCaption, *form.customerCornerCaption,
                    form.markModeBoxes, *form.descriptionBox, services),
       startPage(*form.mainWindow, {*form.descriptionBox, *form.technicalCornerCaption, *form.customerCornerCaption,
@@ -48,25 +48,9 @@ Features::Features(MainForm& form)
       quickInputDialog(*form.matrixGrid, form.headerLabels),
       memoDialog(*form.mainWindow)
 {
-    forward::setTarget(&status);
-    forward::setTarget(&operationTimer);
-    forward::setTarget(&busyIndicator);
-    forward::setTarget(&caption);
-    forward::setTarget(&analysisMarks);
-    forward::setTarget(&sheet);
-    forward::setTarget(&recalculation);
     curveCharts.install();
     correlationRoof.install();
     startPage.setFileCommands(fileCommands);
 }
 
-Features::~Features()
-{
-    forward::setTarget(static_cast<Recalculation*>(nullptr));
-    forward::setTarget(static_cast<MatrixSheet*>(nullptr));
-    forward::setTarget(static_cast<AnalysisMarkLook*>(nullptr));
-    forward::setTarget(static_cast<WindowCaption*>(nullptr));
-    forward::setTarget(static_cast<BusyIndicator*>(nullptr));
-    forward::setTarget(static_cast<OperationTimer*>(nullptr));
-    forward::setTarget(static_cast<StatusText*>(nullptr));
-}
+Features::~Features() = default;

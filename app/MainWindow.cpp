@@ -68,7 +68,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setFont(face);
     g_mainWindow = this;
     mainWindow = this;
-    setMainForm(this);
     setMainDialogOwner(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     styledMenuBar = new StyledMenuBar(this);
@@ -124,7 +123,6 @@ MainWindow::~MainWindow()
     matrixGrid->disconnect(this);
     if (g_mainWindow == this) {
         g_mainWindow = nullptr;
-        setMainForm(nullptr);
         setMainDialogOwner(nullptr);
     }
 }

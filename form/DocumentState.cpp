@@ -33,23 +33,6 @@ void WindowCaption::show()
     m_window.setWindowTitle(withMarker());
 }
 
-namespace forward {
-namespace {
-::WindowCaption* g_caption = nullptr;
-}  // namespace
-
-void setTarget(::WindowCaption* caption)
-{
-    g_caption = caption;
-}
-
-void WindowCaption::show()
-{
-    if (g_caption)
-        g_caption->show();
-}
-}  // namespace forward
-
 namespace DocumentState {
 bool isModified()
 {

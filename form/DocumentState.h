@@ -44,14 +44,6 @@ private:
     QWidget& m_window;
 };
 
-// Forwarder until every caller is handed the object.
-namespace forward {
-void setTarget(::WindowCaption* caption);
-namespace WindowCaption {
-void show();
-}
-}  // namespace forward
-
 namespace DocumentState {
 bool isModified();
 void markModified();

@@ -21,7 +21,6 @@
 #include <QToolButton>
 
 namespace {
-MainForm* g_form = nullptr;
 QWidget* g_mainWindow = nullptr;
 QPointer<QWidget> g_startPage;
 constexpr int kMarkIconSize = 16;
@@ -141,16 +140,6 @@ void MainForm::createControls(QMainWindow& window)
     busyTimer = new QTimer(&window);
     updateNoticeTimer = new QTimer(&window);
     autosaveTimer = new QTimer(&window);
-}
-
-MainForm* mainForm()
-{
-    return g_form;
-}
-
-void setMainForm(MainForm* form)
-{
-    g_form = form;
 }
 
 QWidget* dialogOwner()

@@ -99,11 +99,6 @@ private:
     std::array<QToolButton*, kToolbarButtonCount> m_toolbarButtons{};
 };
 
-// The form of the open main window; nullptr before it is made and after it is gone.
-// Until every caller is handed the controls it uses.
-MainForm* mainForm();
-void setMainForm(MainForm* form);  // the main window, as it is made and destroyed
-
 // Every message box, input box and secondary window is owned by the start
 // page while it exists (also while hidden), otherwise by the main window.
 QWidget* dialogOwner();

@@ -92,22 +92,3 @@ private:
     QWidget& m_window;
     CommandBusy& m_busy;
 };
-
-// Forwarder until every caller is handed the object.
-// The objects the main window's features made, for the callers not yet handed them.
-namespace forward {
-void setTarget(StatusText* status);
-void setTarget(OperationTimer* timer);
-void setTarget(BusyIndicator* busy);
-namespace StatusText {
-void set(StatusPart part, const QString& text);
-QString get(StatusPart part);
-}
-namespace OperationTimer {
-void report(const BilingualText& operation, const BilingualText& prefix = Texts::timingPrefix);
-}
-namespace BusyIndicator {
-void begin();
-void end();
-}
-}  // namespace forward

@@ -40,20 +40,3 @@ void AnalysisMarkLook::clearMarksThreadProc()
 {
     clearMarks();
 }
-
-namespace {
-AnalysisMarkLook* g_look = nullptr;
-}  // namespace
-
-void forward::setTarget(AnalysisMarkLook* look)
-{
-    g_look = look;
-}
-
-namespace AnalysisMarks {
-void clearMarks()
-{
-    if (g_look)
-        g_look->clearMarks();
-}
-}  // namespace AnalysisMarks

@@ -21,12 +21,3 @@ private:
     Grid& m_grid;
     const std::array<Label*, 32>& m_headerLabels;
 };
-
-// Forwarder until every caller is handed the object. It keeps today's name,
-// which the weight marks' commands share.
-namespace forward {
-void setTarget(AnalysisMarkLook* look);
-}
-namespace AnalysisMarks {
-void clearMarks();
-}

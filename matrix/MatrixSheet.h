@@ -77,18 +77,3 @@ private:
     RoofCells& m_roofCells;
     AnalysisMarkLook& m_marks;
 };
-
-// Forwarder until every caller is handed the object.
-namespace forward {
-void setTarget(::MatrixSheet* sheet);
-namespace MatrixSheet {
-void buildLayout();
-void writeLanguageTexts();
-void hideMarkLines();
-void drawCornerDiagonals();
-void placeEvaluationCaptionLabels();
-void drawRoofLattice();
-void relayout(::MatrixSheet::LayoutChange change);
-void paintRegionBackgrounds(Colorref bg);
-}  // namespace MatrixSheet
-}  // namespace forward

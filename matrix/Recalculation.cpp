@@ -115,26 +115,3 @@ void Recalculation::recalculateThreadProc()
     applyEffects(result);
     m_running = false;
 }
-
-namespace forward {
-namespace {
-::Recalculation* g_recalculation = nullptr;
-}  // namespace
-
-void setTarget(::Recalculation* recalculation)
-{
-    g_recalculation = recalculation;
-}
-
-void Recalculation::recalculate()
-{
-    if (g_recalculation)
-        g_recalculation->recalculate();
-}
-
-void Recalculation::recalculateThreadProc()
-{
-    if (g_recalculation)
-        g_recalculation->recalculateThreadProc();
-}
-}  // namespace forward

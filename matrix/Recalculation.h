@@ -48,12 +48,3 @@ private:
     LineChart& m_technicalChart;
     bool m_running = false;
 };
-
-// Forwarder until every caller is handed the object.
-namespace forward {
-void setTarget(::Recalculation* recalculation);
-namespace Recalculation {
-void recalculate();
-void recalculateThreadProc();
-}  // namespace Recalculation
-}  // namespace forward
