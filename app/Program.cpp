@@ -9,6 +9,7 @@
 #include "platform/Net.h"
 #include "platform/ProgramStyle.h"
 #include "platform/Settings.h"
+#include "platform/System.h"
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -37,6 +38,7 @@ void initPlatform()
     // the desktop for a global menu instead waits for the session bus, on
     // every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    keepOwnedWindowsAboveTheirOwners();
     // The program asks for the Windows faces; these are their Debian stand-ins.
     QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));

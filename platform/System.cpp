@@ -177,6 +177,100 @@ void showAfterOwner(QWidget* window)
         new ShowAfterOwner(window, owner);
 }
 
+namespace {
+QWidget* ownerOf(const QWidget* window)
+{
+    QWidget* parent = window->parentWidget();
+    return parent ? parent->window() : nullptr;
+}
+
+bool isOwnedBy(const QWidget* window, const QWidget* owner)
+{
+    for (const QWidget* o = ownerOf(window); o; o = ownerOf(o))
+        if (o == owner)
+            return true;
+    return false;
+}
+
+// The nearest window up window's owner chain that is shown.
+QWidget* shownOwner(const QWidget* window)
+{
+    QWidget* o = ownerOf(window);
+    while (o && !o->isVisible())
+        o = ownerOf(o);
+    return o;
+}
+
+// A window manager keeps a window above its WM_TRANSIENT_FOR only while that
+// window is mapped, and Qt names it on the X window only as it maps the
+// window. A hidden window (the start page) still owns windows: they stand
+// above the nearest owner that is shown, as owned windows do on Windows, and
+// follow when their owner goes or comes back.
+class OwnedWindowStacking : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::ShowToParent && type != QEvent::Hide)
+            return false;
+        if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (type == QEvent::Show)
+            aim(window);  // sent before the window is mapped
+        else
+            followOwner(window);  // once it is mapped or unmapped
+        return false;
+    }
+
+private:
+    static QWindow* shownOwnerWindow(const QWidget* window)
+    {
+        const QWidget* owner = shownOwner(window);
+        return owner ? owner->windowHandle() : nullptr;
+    }
+
+    static void aim(QWidget* window)
+    {
+        QWindow* native = window->windowHandle();
+        QWindow* owner = shownOwnerWindow(window);
+        if (native && owner && native->transientParent() != owner)
+            native->setTransientParent(owner);
+    }
+
+    // The shown windows that owner owns and that stand above another window
+    // than they should now are mapped again. A modal window is left as it is:
+    // hiding it would end it.
+    static void followOwner(const QWidget* owner)
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window == owner || !window->isVisible() || window->isModal() || !isOwnedBy(window, owner))
+                continue;
+            QWindow* native = window->windowHandle();
+            QWindow* target = shownOwnerWindow(window);
+            if (!native || !target || native->transientParent() == target)
+                continue;
+            const bool quiet = window->testAttribute(Qt::WA_ShowWithoutActivating);
+            window->setAttribute(Qt::WA_ShowWithoutActivating);
+            window->hide();
+            window->show();
+            window->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+        }
+    }
+};
+}  // namespace
+
+void keepOwnedWindowsAboveTheirOwners()
+{
+    static OwnedWindowStacking* stacking = nullptr;
+    // Without a window manager nothing is stacked.
+    if (stacking || !qApp || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    stacking = new OwnedWindowStacking;
+    stacking->setParent(qApp);
+    qApp->installEventFilter(stacking);
+}
+
 void setStaysOnTop(QWidget* window, bool on)
 {
     Qt::WindowFlags flags = window->windowFlags();

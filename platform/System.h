@@ -49,6 +49,9 @@ Qt::WindowFlags ownedWindowFlags(Qt::WindowFlags buttons = Qt::WindowMinMaxButto
 // a window manager takes a window for a transient of its owner only when the
 // owner was mapped first.
 void showAfterOwner(QWidget* window);
+// Under a window manager: a window whose owner is hidden stands above the
+// nearest owner that is shown, and follows as its owner hides or shows.
+void keepOwnedWindowsAboveTheirOwners();
 // Keeps window above the other programs' windows, or no longer. Its native
 // window stays (setWindowFlag would make a new one, and the windows it owns
 // would be left transients of the old one).

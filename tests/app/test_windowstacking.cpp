@@ -185,7 +185,13 @@ QString stackingFault(const QPointer<QWidget>& window, const QWidget* owner, con
     return {};
 }
 
+// Who owns the secondary windows of a row: the main window, the start page,
+// or the start page hidden, which owns them all the same.
+enum class Owner { MainWindow, StartPage, HiddenStartPage };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Owner)
 
 class TestWindowStacking : public QObject {
     Q_OBJECT
@@ -250,7 +256,7 @@ private slots:
     {
         QTest::addColumn<MenuId>("command");
         QTest::addColumn<bool>("modal");
-        QTest::addColumn<bool>("startPage");
+        QTest::addColumn<Owner>("owner");
         struct Window {
             const char* name;
             MenuId command;
@@ -270,24 +276,27 @@ private slots:
             {"file dialog", MenuId::Open, true},
         };
         // Rows of one owner follow each other: they share one start.
-        for (bool startPage : {false, true})
+        const std::pair<Owner, const char*> owners[] = {
+            {Owner::MainWindow, "main window"}, {Owner::StartPage, "start page"},
+            {Owner::HiddenStartPage, "hidden start page"}};
+        for (const auto& [owner, ownerName] : owners)
             for (const Window& window : windows)
-                QTest::addRow("%s, owner %s", window.name, startPage ? "start page" : "main window")
-                    << window.command << window.modal << startPage;
+                QTest::addRow("%s, owner %s", window.name, ownerName) << window.command << window.modal << owner;
     }
 
     void ownedWindowsStayAboveTheirOwner()
     {
         QFETCH(MenuId, command);
         QFETCH(bool, modal);
-        QFETCH(bool, startPage);
-        MainWindow* w = session(startPage);
+        QFETCH(Owner, owner);
+        MainWindow* w = session(owner);
         QVERIFY(settled(w));
-        QWidget* owner = startPage ? static_cast<QWidget*>(StartPage::instance()) : w;
-        QVERIFY(owner);
+        // A hidden owner is not mapped: the window stands above the main window, its owner's owner.
+        QWidget* shownOwner = owner == Owner::StartPage ? static_cast<QWidget*>(StartPage::instance()) : w;
+        QVERIFY(shownOwner);
         if (modal) {
             whileModal([&] { w->menu(command)->trigger(); },
-                       [&](QWidget* box) { checkAboveOwner(box, owner, w, true); });
+                       [&](QWidget* box) { checkAboveOwner(box, shownOwner, w, true); });
             return;
         }
         const QList<QWidget*> before = visibleWindows();
@@ -297,14 +306,42 @@ private slots:
             if (!before.contains(top))
                 window = top;
         QVERIFY(window);
-        checkAboveOwner(window, owner, w, false);
+        checkAboveOwner(window, shownOwner, w, false);
         if (window)
             window->close();
     }
 
+    void pageWindowsFollowThePageAsItGoesAndComes()
+    {
+        MainWindow* w = session(Owner::StartPage);
+        QVERIFY(settled(w));
+        StartPage* page = StartPage::instance();
+        w->menu(MenuId::Memo)->trigger();
+        QPointer<QWidget> memo = MemoDialog::window();
+        QVERIFY(memo);
+        QVERIFY(shownAndActive(memo));
+        // Out of the way of the page's "X".
+        memo->move(page->frameGeometry().right() + 20, page->frameGeometry().top());
+        hidePage(page);
+        QVERIFY(memo && memo->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return transientFor(xWindow(memo)) == xWindow(w); }, kDeadlineMs));
+        clickIntoGrid(w);
+        QString fault = stackingFault(memo, w, w);
+        QVERIFY2(fault.isEmpty(), qPrintable("after the page was closed and a click into the grid: " + fault));
+        // File > New brings the page back, and the memo stands above it again.
+        w->menu(MenuId::New)->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return stacking().lists(page); }, kDeadlineMs));
+        QVERIFY(QTest::qWaitFor([&] { return transientFor(xWindow(memo)) == xWindow(page); }, kDeadlineMs));
+        clickIntoGrid(w);
+        fault = stackingFault(memo, page, w);
+        QVERIFY2(fault.isEmpty(), qPrintable("after File > New and a click into the grid: " + fault));
+        if (memo)
+            memo->close();
+    }
+
     void pageWindowsStayAboveAfterAFileDialog()
     {
-        MainWindow* w = session(true);
+        MainWindow* w = session(Owner::StartPage);
         QVERIFY(settled(w));
         StartPage* page = StartPage::instance();
         w->menu(MenuId::Memo)->trigger();
@@ -324,7 +361,7 @@ private slots:
 
     void quickInputOwnsItsMessage()
     {
-        MainWindow* w = session(false);
+        MainWindow* w = session(Owner::MainWindow);
         QVERIFY(settled(w));
         w->menu(MenuId::QuickInput)->trigger();
         QuickInputWindow* input = QuickInputDialog::window();
@@ -341,10 +378,10 @@ private:
 
     MainWindow* start(bool startPage)
     {
+        m_sessionOwner = startPage ? Owner::StartPage : Owner::MainWindow;
         m_session.reset();
         const QSize screen = QGuiApplication::primaryScreen()->size();
         m_session = std::make_unique<MainWindowFixture>(screen.width(), screen.height());
-        m_sessionHasStartPage = startPage;
         // Real message boxes and input boxes, no daily update check.
         setDialogService(nullptr);
         m_session->setSetting("Update", "202135");
@@ -353,12 +390,26 @@ private:
         return m_session->start();
     }
 
-    // A running main window whose start page exists or not.
-    MainWindow* session(bool startPage)
+    // A running main window whose windows the owner of the row owns.
+    MainWindow* session(Owner owner)
     {
-        if (!m_session || m_sessionHasStartPage != startPage)
-            start(startPage);
+        if (!m_session || m_sessionOwner != owner) {
+            MainWindow* w = start(owner != Owner::MainWindow);
+            if (owner == Owner::HiddenStartPage && settled(w)) {
+                hidePage(StartPage::instance());
+                m_sessionOwner = owner;
+            }
+        }
         return mainWindow();
+    }
+
+    // The page's "X", as the user clicks it; the page only hides.
+    void hidePage(StartPage* page)
+    {
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitFor([&] { return stacking().lists(page); }, kDeadlineMs));
+        clickAt(page->hideButton->mapToGlobal(page->hideButton->rect().center()));
+        QVERIFY(QTest::qWaitFor([&] { return !page->isVisible() && !stacking().lists(page); }, kDeadlineMs));
     }
 
     // Whether window is mapped, active and drawn, and Qt knows so. Qt asks for
@@ -456,7 +507,7 @@ private:
     }
 
     std::unique_ptr<MainWindowFixture> m_session;
-    bool m_sessionHasStartPage = false;
+    Owner m_sessionOwner = Owner::MainWindow;
     ButtonReleases m_releases;
     QPoint m_lastClick;
 };
