@@ -2,6 +2,7 @@
 #include "core/NumberText.h"
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextLine>
 #include <QTextOption>
@@ -66,6 +67,86 @@ bool hasRightToLeft(QStringView text)
     return false;
 }
 
+using Laid = CellText::Laid;
+using Numbers = CellText::Numbers;
+
+// What a layout is made of besides the device.
+struct Input {
+    QString text;
+    QFont font;
+    QSize size;
+    int flags = 0;
+    Numbers numbers = Numbers::Clipped;
+    int dpiX = 0, dpiY = 0;  // the device's: a font's pixels follow them
+
+    bool operator==(const Input& o) const
+    {
+        return size == o.size && flags == o.flags && numbers == o.numbers && dpiX == o.dpiX && dpiY == o.dpiY
+            && text == o.text && font == o.font;
+    }
+};
+
+size_t qHash(const Input& in, size_t seed = 0)
+{
+    return qHashMulti(seed, in.text, in.font, in.size.width(), in.size.height(), in.flags, int(in.numbers), in.dpiX,
+                      in.dpiY);
+}
+
+// The layouts that cells hold now, by what they were made of. Painting runs
+// on the UI thread alone.
+class SharedLayouts {
+public:
+    std::shared_ptr<const Laid> find(const Input& in) const
+    {
+        const auto it = m_layouts.constFind(in);
+        return it == m_layouts.cend() ? nullptr : it->lock();
+    }
+    void add(const Input& in, const std::shared_ptr<const Laid>& laid)
+    {
+        m_layouts.insert(in, laid);
+        // What no cell holds goes once the table has doubled since the last sweep.
+        if (m_layouts.size() >= 2 * m_afterSweep) {
+            m_layouts.removeIf([](const auto& entry) { return entry.value().expired(); });
+            m_afterSweep = std::max<qsizetype>(kFirstSweep, m_layouts.size());
+        }
+    }
+
+private:
+    static constexpr qsizetype kFirstSweep = 256;
+    QHash<Input, std::weak_ptr<const Laid>> m_layouts;
+    qsizetype m_afterSweep = kFirstSweep;
+};
+
+SharedLayouts& sharedLayouts()
+{
+    static SharedLayouts layouts;
+    return layouts;
+}
+
+// Lays out as much of text as shows in font; false when that is not all of it.
+bool layOutLines(Laid& laid, const Input& in, const QString& text, const QFont& font, QPaintDevice* device);
+bool inkInside(const Laid& laid, const Input& in, const QFont& font);
+void fitNumber(Laid& laid, const Input& in, const QString& text, const QFont& font, bool whole,
+               QPaintDevice* device);
+
+std::shared_ptr<const Laid> layOut(const Input& in, QPaintDevice* device)
+{
+    auto laid = std::make_shared<Laid>();
+    laid->direct = (in.flags & ~kHandledFlags) != 0 || in.size.width() < 0 || in.size.height() < 0
+        || hasOtherControlCharacters(in.text);
+    laid->empty = !laid->direct && in.text.isEmpty();
+    if (laid->direct || laid->empty)
+        return laid;
+    const QString text = shownText(in.text, !(in.flags & Qt::TextWordWrap));
+    const QFont font(in.font, device);
+    const bool whole = layOutLines(*laid, in, text, font, device);
+    // Only a number that is cut off costs more; one that fits is drawn as it is.
+    if (in.numbers == Numbers::WholeOrMarked && laid->clip && isNumberText(in.text)
+        && !(whole && inkInside(*laid, in, font)))
+        fitNumber(*laid, in, text, font, whole, device);
+    return laid;
+}
+
 }  // namespace
 
 CellText::CellText() = default;
@@ -84,40 +165,30 @@ bool CellText::prepare(const QString& text, const QFont& font, const QSize& size
     m_flags = flags;
     m_numbers = numbers;
     m_valid = true;
-    layOut(device);
+    const Input in{text, font, size, flags, numbers, device ? device->logicalDpiX() : 0,
+                   device ? device->logicalDpiY() : 0};
+    m_laid.reset();
+    m_laid = sharedLayouts().find(in);
+    if (!m_laid) {
+        m_laid = layOut(in, device);
+        sharedLayouts().add(in, m_laid);
+    }
     return true;
 }
 
-void CellText::layOut(QPaintDevice* device)
-{
-    m_layout.reset();
-    m_xOffsets.clear();
-    m_direct = (m_flags & ~kHandledFlags) != 0 || m_size.width() < 0 || m_size.height() < 0
-        || hasOtherControlCharacters(m_text);
-    m_empty = !m_direct && m_text.isEmpty();
-    m_clip = false;
-    if (m_direct || m_empty)
-        return;
-    const QString text = shownText(m_text, !(m_flags & Qt::TextWordWrap));
-    const QFont font(m_font, device);
-    const bool whole = layOutLines(text, font, device);
-    // Only a number that is cut off costs more; one that fits is drawn as it is.
-    if (m_numbers == Numbers::WholeOrMarked && m_clip && isNumberText(m_text) && !(whole && inkInside(font)))
-        fitNumber(text, font, whole, device);
-}
-
+namespace {
 // The same steps as drawText: lines on whole pixels one leading apart, the
 // block aligned as a whole, each line centred by its own advance, and a clip
 // only when the block does not fit. drawText stops at the line that fills
 // the rectangle; a single line that starts at the left shows its first
 // characters only. So a long text is laid out a part at a time, each four
 // times the last, until what shows and a margin lie inside the part.
-bool CellText::layOutLines(const QString& text, const QFont& font, QPaintDevice* device)
+bool layOutLines(Laid& laid, const Input& in, const QString& text, const QFont& font, QPaintDevice* device)
 {
-    const bool wrap = m_flags & Qt::TextWordWrap;
-    const bool centred = m_flags & Qt::AlignHCenter;
+    const bool wrap = in.flags & Qt::TextWordWrap;
+    const bool centred = in.flags & Qt::AlignHCenter;
     const QFontMetricsF metrics(font);
-    const qreal lineWidth = wrap ? std::max<qreal>(0, m_size.width()) : 0x01000000;
+    const qreal lineWidth = wrap ? std::max<qreal>(0, in.size.width()) : 0x01000000;
     const qreal leading = metrics.leading();
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
@@ -128,8 +199,8 @@ bool CellText::layOutLines(const QString& text, const QFont& font, QPaintDevice*
     qsizetype take = length;
     if (wrap || !centred) {
         // A first guess from the narrowest likely character and the lines that fit.
-        const qreal perLine = m_size.width() / std::max<qreal>(1, metrics.averageCharWidth() / 2) + 1;
-        const qreal lines = wrap ? m_size.height() / std::max<qreal>(1, metrics.lineSpacing()) + 2 : 1;
+        const qreal perLine = in.size.width() / std::max<qreal>(1, metrics.averageCharWidth() / 2) + 1;
+        const qreal lines = wrap ? in.size.height() / std::max<qreal>(1, metrics.lineSpacing()) + 2 : 1;
         take = std::min<qsizetype>(length, qsizetype(2 * perLine * lines) + 2 * kHiddenMargin);
     }
     qreal height = 0, width = 0;
@@ -138,14 +209,14 @@ bool CellText::layOutLines(const QString& text, const QFont& font, QPaintDevice*
             ++take;
         if (take < length && hasRightToLeft(QStringView(text).left(take)))
             take = length;
-        m_layout = std::make_unique<QTextLayout>(take < length ? text.left(take) : text, font, device);
-        m_layout->setTextOption(option);
-        m_layout->setCacheEnabled(true);
+        laid.layout = std::make_unique<QTextLayout>(take < length ? text.left(take) : text, font, device);
+        laid.layout->setTextOption(option);
+        laid.layout->setCacheEnabled(true);
         height = -leading;
         width = 0;
-        m_layout->beginLayout();
+        laid.layout->beginLayout();
         for (;;) {
-            QTextLine line = m_layout->createLine();
+            QTextLine line = laid.layout->createLine();
             if (!line.isValid())
                 break;
             line.setLineWidth(lineWidth);
@@ -153,49 +224,49 @@ bool CellText::layOutLines(const QString& text, const QFont& font, QPaintDevice*
             line.setPosition(QPointF(0, height));
             height += line.ascent() + line.descent();
             width = std::max(width, line.naturalTextWidth());
-            if (height >= m_size.height())
+            if (height >= in.size.height())
                 break;
         }
-        m_layout->endLayout();
+        laid.layout->endLayout();
         if (take == length)
             break;
         // Wrapped, the lines stopped short of the part's end (had the part run
         // out, its last line would end there); on one line, the margin starts
         // past the rectangle.
-        const QTextLine last = m_layout->lineAt(m_layout->lineCount() - 1);
+        const QTextLine last = laid.layout->lineAt(laid.layout->lineCount() - 1);
         const bool enough = wrap ? last.textStart() + last.textLength() <= take - kHiddenMargin
-                                 : last.cursorToX(int(take - kHiddenMargin)) > m_size.width();
+                                 : last.cursorToX(int(take - kHiddenMargin)) > in.size.width();
         if (enough)
             break;
         take = take > length / 4 ? length : take * 4;
     }
 
-    m_yOffset = 0;
-    if (m_flags & Qt::AlignBottom)
-        m_yOffset = m_size.height() - height;
-    else if (m_flags & Qt::AlignVCenter)
-        m_yOffset = (m_size.height() - height) / 2;
-    const qreal blockLeft = centred ? (m_size.width() - width) / 2 : 0;
-    m_clip = !QRectF(QPointF(0, 0), QSizeF(m_size)).contains(QRectF(blockLeft, m_yOffset, width, height));
-    m_xOffsets.clear();
-    for (int i = 0; i < m_layout->lineCount(); ++i)
-        m_xOffsets.push_back(centred ? (m_size.width() - m_layout->lineAt(i).horizontalAdvance()) / 2 : 0);
+    laid.yOffset = 0;
+    if (in.flags & Qt::AlignBottom)
+        laid.yOffset = in.size.height() - height;
+    else if (in.flags & Qt::AlignVCenter)
+        laid.yOffset = (in.size.height() - height) / 2;
+    const qreal blockLeft = centred ? (in.size.width() - width) / 2 : 0;
+    laid.clip = !QRectF(QPointF(0, 0), QSizeF(in.size)).contains(QRectF(blockLeft, laid.yOffset, width, height));
+    laid.xOffsets.clear();
+    for (int i = 0; i < laid.layout->lineCount(); ++i)
+        laid.xOffsets.push_back(centred ? (in.size.width() - laid.layout->lineAt(i).horizontalAdvance()) / 2 : 0);
     return take == length;
 }
 
 // Whether the glyphs of every line lie inside the rectangle: a line box
 // taller than a low row cuts nothing off digits.
-bool CellText::inkInside(const QFont& font) const
+bool inkInside(const Laid& laid, const Input& in, const QFont& font)
 {
     const QFontMetricsF metrics(font);
-    const QRectF room(QPointF(0, 0), QSizeF(m_size));
-    const QString text = m_layout->text();
-    for (int i = 0; i < m_layout->lineCount(); ++i) {
-        const QTextLine line = m_layout->lineAt(i);
+    const QRectF room(QPointF(0, 0), QSizeF(in.size));
+    const QString text = laid.layout->text();
+    for (int i = 0; i < laid.layout->lineCount(); ++i) {
+        const QTextLine line = laid.layout->lineAt(i);
         QRectF ink = metrics.tightBoundingRect(text.mid(line.textStart(), line.textLength()));
         if (ink.isEmpty())
             continue;
-        ink.translate(m_xOffsets[size_t(i)] + line.x(), m_yOffset + line.y() + line.ascent());
+        ink.translate(laid.xOffsets[size_t(i)] + line.x(), laid.yOffset + line.y() + line.ascent());
         if (!room.contains(ink))
             return false;
     }
@@ -205,7 +276,8 @@ bool CellText::inkInside(const QFont& font) const
 // A number is read whole or not at all: the largest smaller size in which it
 // fits, and "#" marks across the rectangle where it needs less than the
 // smallest (a part that shows is no number either way).
-void CellText::fitNumber(const QString& text, const QFont& font, bool whole, QPaintDevice* device)
+void fitNumber(Laid& laid, const Input& in, const QString& text, const QFont& font, bool whole,
+               QPaintDevice* device)
 {
     const int pixels = QFontInfo(font).pixelSize();
     // Glyphs grow with the size about in step: start near the size that fits.
@@ -213,21 +285,21 @@ void CellText::fitNumber(const QString& text, const QFont& font, bool whole, QPa
         const QRectF ink = QFontMetricsF(font).tightBoundingRect(shown);
         qreal scale = 1;
         if (ink.width() > 0)
-            scale = std::min(scale, m_size.width() / ink.width());
+            scale = std::min(scale, in.size.width() / ink.width());
         if (ink.height() > 0)
-            scale = std::min(scale, m_size.height() / ink.height());
+            scale = std::min(scale, in.size.height() / ink.height());
         return std::min(pixels - 1, int(pixels * scale) + 1);
     };
     auto sized = [&](int px) {
-        QFont f = m_font;
+        QFont f = in.font;
         f.setPixelSize(px);
         return QFont(f, device);
     };
     if (whole) {
         for (int px = firstTry(text); px >= kSmallestNumberPixels; --px) {
             const QFont smaller = sized(px);
-            layOutLines(text, smaller, device);
-            if (inkInside(smaller))
+            layOutLines(laid, in, text, smaller, device);
+            if (inkInside(laid, in, smaller))
                 return;
         }
     }
@@ -235,35 +307,37 @@ void CellText::fitNumber(const QString& text, const QFont& font, bool whole, QPa
     const QString mark = QStringLiteral("#");
     for (int px = pixels; px >= 1; px = std::min(px - 1, firstTry(mark))) {
         const QFont markFont = px == pixels ? font : sized(px);
-        const int count = int(m_size.width() / QFontMetricsF(markFont).horizontalAdvance(mark));
+        const int count = int(in.size.width() / QFontMetricsF(markFont).horizontalAdvance(mark));
         if (count <= 0)
             break;
-        layOutLines(QString(count, u'#'), markFont, device);
-        if (inkInside(markFont))
+        layOutLines(laid, in, QString(count, u'#'), markFont, device);
+        if (inkInside(laid, in, markFont))
             return;
     }
-    m_layout.reset();
-    m_xOffsets.clear();
-    m_empty = true;
+    laid.layout.reset();
+    laid.xOffsets.clear();
+    laid.empty = true;
 }
+}  // namespace
 
 void CellText::draw(QPainter& p, const QRect& rect) const
 {
-    if (!m_valid || m_empty)
+    if (!m_valid || !m_laid || m_laid->empty)
         return;
-    if (m_direct) {
+    const Laid& laid = *m_laid;
+    if (laid.direct) {
         p.save();
         p.setFont(m_font);
         p.drawText(rect, m_flags, m_text);
         p.restore();
         return;
     }
-    if (m_clip) {
+    if (laid.clip) {
         p.save();
         p.setClipRect(QRectF(rect), Qt::IntersectClip);
     }
-    for (int i = 0; i < m_layout->lineCount(); ++i)
-        m_layout->lineAt(i).draw(&p, QPointF(rect.x() + m_xOffsets[i], rect.y() + m_yOffset));
-    if (m_clip)
+    for (int i = 0; i < laid.layout->lineCount(); ++i)
+        laid.layout->lineAt(i).draw(&p, QPointF(rect.x() + laid.xOffsets[size_t(i)], rect.y() + laid.yOffset));
+    if (laid.clip)
         p.restore();
 }

@@ -20,6 +20,10 @@ class QPaintDevice;
 // first characters of a line that starts at the left, the first lines of
 // wrapped text. A centred single line is placed by its whole width, so it is
 // laid out whole.
+//
+// Cells that hold the same text in the same font, size and flags share one
+// layout while they hold it: a grid shows the same few numbers many times.
+// A layout that no cell holds any longer is gone.
 class CellText {
 public:
     // How a number (isNumberText) that does not fit the rectangle is drawn:
@@ -39,23 +43,22 @@ public:
     // Draws what prepare() laid out into a rectangle of the prepared size.
     void draw(QPainter& p, const QRect& rect) const;
 
-private:
-    void layOut(QPaintDevice* device);
-    // Lays out as much of text as shows in font; false when that is not all of it.
-    bool layOutLines(const QString& text, const QFont& font, QPaintDevice* device);
-    bool inkInside(const QFont& font) const;
-    void fitNumber(const QString& text, const QFont& font, bool whole, QPaintDevice* device);
+    // What a text, font, size, flags and way of numbers lay out to.
+    struct Laid {
+        bool direct = false;  // left to drawText
+        bool clip = false;    // the text reaches past the rectangle
+        bool empty = false;   // nothing to draw
+        qreal yOffset = 0;
+        std::vector<qreal> xOffsets;  // per line
+        std::unique_ptr<QTextLayout> layout;
+    };
 
+private:
     QString m_text;
     QFont m_font;
     QSize m_size;
     int m_flags = 0;
     Numbers m_numbers = Numbers::Clipped;
     bool m_valid = false;
-    bool m_direct = false;     // left to drawText
-    bool m_clip = false;       // the text reaches past the rectangle
-    bool m_empty = false;      // nothing to draw
-    qreal m_yOffset = 0;
-    std::vector<qreal> m_xOffsets;  // per line
-    std::unique_ptr<QTextLayout> m_layout;
+    std::shared_ptr<const Laid> m_laid;
 };

@@ -116,6 +116,43 @@ private slots:
         QCOMPARE(compareWithDrawText(texts, sizes), 3 * 9 * 6 * 5);
     }
 
+    // Cells holding the same text share its layout: one cell's change leaves
+    // the other's pixels alone, and a device of another resolution gets a
+    // layout of its own.
+    void sharedLayoutsStayEachCellsOwn()
+    {
+        QFont font("宋体");
+        font.setPointSize(11);
+        const int flag = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine;
+        const QRect rect(QPoint(7, 9), QSize(60, 24));
+        auto drawn = [&](const CellText* cell, QImage image, const QString& text) {
+            QPainter p(&image);
+            p.setPen(QColor(0x20, 0x40, 0x60));
+            if (cell) {
+                cell->draw(p, rect);
+            } else {
+                p.setFont(font);
+                p.drawText(rect, flag, text);
+            }
+            p.end();
+            return image;
+        };
+        QImage screen = canvas();
+        QImage fine = canvas();
+        fine.setDotsPerMeterX(fine.dotsPerMeterX() * 2);
+        fine.setDotsPerMeterY(fine.dotsPerMeterY() * 2);
+
+        CellText a, b, c;
+        QVERIFY(a.prepare("1.667", font, rect.size(), flag, &screen));
+        QVERIFY(b.prepare("1.667", font, rect.size(), flag, &screen));
+        QVERIFY(c.prepare("1.667", font, rect.size(), flag, &fine));
+        QVERIFY(a.prepare("100.5", font, rect.size(), flag, &screen));
+        QCOMPARE(drawn(&a, screen, {}), drawn(nullptr, screen, "100.5"));
+        QCOMPARE(drawn(&b, screen, {}), drawn(nullptr, screen, "1.667"));
+        QCOMPARE(drawn(&c, fine, {}), drawn(nullptr, fine, "1.667"));
+        QVERIFY(drawn(&c, fine, {}) != drawn(&b, fine, {}));
+    }
+
     // A change of text, font, size or flags lays the text out again.
     void laysOutAgainOnEveryChange()
     {
