@@ -35,7 +35,6 @@ public:
     // The same after an edit, an open or the example: computed on a worker from a
     // snapshot, its window work applied here in order. Runs never overlap.
     void recalculateThreadProc();
-    bool isRecalculating() const { return m_running; }
 
 private:
     RecalcInput takeSnapshot() const;

@@ -157,17 +157,16 @@ CellText& CellText::operator=(CellText&&) noexcept = default;
 bool CellText::prepare(const QString& text, const QFont& font, const QSize& size, int flags, QPaintDevice* device,
                        Numbers numbers)
 {
-    if (m_valid && size == m_size && flags == m_flags && numbers == m_numbers && text == m_text && font == m_font)
+    // The cheap check first: the device's resolution is asked for only on a change.
+    if (m_laid && size == m_size && flags == m_flags && numbers == m_numbers && text == m_text && font == m_font)
         return false;
     m_text = text;
     m_font = font;
     m_size = size;
     m_flags = flags;
     m_numbers = numbers;
-    m_valid = true;
     const Input in{text, font, size, flags, numbers, device ? device->logicalDpiX() : 0,
                    device ? device->logicalDpiY() : 0};
-    m_laid.reset();
     m_laid = sharedLayouts().find(in);
     if (!m_laid) {
         m_laid = layOut(in, device);
@@ -322,7 +321,7 @@ void fitNumber(Laid& laid, const Input& in, const QString& text, const QFont& fo
 
 void CellText::draw(QPainter& p, const QRect& rect) const
 {
-    if (!m_valid || !m_laid || m_laid->empty)
+    if (!m_laid || m_laid->empty)
         return;
     const Laid& laid = *m_laid;
     if (laid.direct) {

@@ -59,6 +59,5 @@ private:
     QSize m_size;
     int m_flags = 0;
     Numbers m_numbers = Numbers::Clipped;
-    bool m_valid = false;
-    std::shared_ptr<const Laid> m_laid;
+    std::shared_ptr<const Laid> m_laid;  // nullptr until the first prepare()
 };
