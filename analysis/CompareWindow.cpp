@@ -9,6 +9,7 @@
 #include "form/SheetState.h"
 #include "matrix/Recalculation.h"
 #include "matrix/SheetEvents.h"
+#include "platform/DesktopWindows.h"
 #include "platform/BarChart.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -311,9 +312,7 @@ void CompareWindow::onCompareCommand()
         w = new ComparisonWindow(dialogOwner(), m_matrixGrid);
         adopt(w);
     }
-    w->show();
-    w->raise();
-    w->activateWindow();
+    desktop::showInFront(w);
     w->customerCompareChart->setFocus();
 }
 

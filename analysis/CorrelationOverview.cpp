@@ -6,6 +6,7 @@
 #include "form/MainForm.h"
 #include "matrix/RoofCells.h"
 #include "matrix/SheetEvents.h"
+#include "platform/DesktopWindows.h"
 #include "platform/Label.h"
 #include "platform/System.h"
 #include "platform/WidgetColors.h"
@@ -121,7 +122,6 @@ void CorrelationOverview::onPreviewCorrelationsCommand()
         w = new CorrelationOverviewWindow(dialogOwner());
         registerOpenWindow(w);
     }
-    w->show();
-    w->raise();
+    desktop::showInFront(w);
     w->fill(m_headerLabels);
 }

@@ -186,12 +186,13 @@ void prepareGridAndMenus(MainWindow* w)
     w->toolbarButton(ToolbarButton::Save)->setEnabled(false);
 }
 
-// The window fills the screen; the grid's 28 rows and 35 columns fill the
-// space under the roof, which gives the row height and the column unit.
+// The window fills the screen (the desktop's work area, inside the window
+// manager's frame); the grid's 28 rows and 35 columns fill the space under
+// the roof, which gives the row height and the column unit.
 void fitToScreen(MainWindow* w)
 {
     w->roofCanvas->resize(w->roofCanvas->width(), sheetState().roofHeight());
-    w->move(0, 0);
+    w->move(desktopArea().topLeft());
     w->resize(screenWidth(), screenHeight());
     const int gridLeft = 1;
     const int gridWidth = screenWidth() - systemMetric(SM_CXFRAME) - gridLeft;

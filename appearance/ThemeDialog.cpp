@@ -7,6 +7,7 @@
 #include "form/AppearanceState.h"
 #include "form/LanguageState.h"
 #include "form/MainForm.h"
+#include "platform/DesktopWindows.h"
 #include "platform/ColorPicker.h"
 #include "platform/Dialogs.h"
 #include "platform/Label.h"
@@ -57,8 +58,7 @@ void ThemeDialog::onThemeCustomCommand(ThemeManager& themes)
     themes.radioCheckTheme(ThemeId::Custom);
     if (ThemeDialog* open = instance()) {
         // Already open: brought to the front as it is.
-        open->raise();
-        open->activateWindow();
+        desktop::showInFront(open);
         return;
     }
     auto* d = new ThemeDialog(dialogOwner(), themes);
@@ -87,7 +87,7 @@ void ThemeDialog::onThemeCustomCommand(ThemeManager& themes)
         d->fillBoxes(g);
     d->refreshPreview();
     applyVisualStyle(d);
-    d->show();
+    desktop::showInFront(d);
 }
 
 ThemeDialog::ThemeDialog(QWidget* owner, ThemeManager& themes)

@@ -15,6 +15,7 @@
 #include "matrix/MatrixSheet.h"
 #include "matrix/SheetEvents.h"
 #include "matrix/SheetServices.h"
+#include "platform/DesktopWindows.h"
 #include "platform/BalloonTip.h"
 #include "platform/ColorConversion.h"
 #include "platform/Dialogs.h"
@@ -186,8 +187,7 @@ StartPage* StartPageCommands::create(bool duringStartup)
 void StartPageCommands::showFromNewCommand()
 {
     StartPage* p = create();
-    p->show();
-    p->raise();
+    desktop::showInFront(p);
     StartPage::rewriteRowHeightCaption();
 }
 
@@ -369,7 +369,9 @@ void StartPage::onCreated(bool duringStartup)
     shrinkButton->show();
     expandButton->hide();
     resize(kPageWidth, kPageHeight);
-    move(std::max(0, (screenWidth() - kPageWidth) / 2), std::max(0, (screenHeight() - kPageHeight) / 2));
+    const QRect desktop = desktopArea();
+    move(desktop.x() + std::max(0, (desktop.width() - kPageWidth) / 2),
+         desktop.y() + std::max(0, (desktop.height() - kPageHeight) / 2));
 }
 
 void StartPage::relabel(Language language)
@@ -753,7 +755,8 @@ void StartPage::onShrinkClicked()
     expandButton->raise();
     expandButton->move(truncToInt((width() - expandButton->width()) / 2.0),
                        truncToInt((height() - expandButton->height()) / 2.0));
-    move(screenWidth() - width() - 1, y());
+    const QRect desktop = desktopArea();
+    move(desktop.x() + desktop.width() - width() - 1, y());
 }
 
 void StartPage::onExpandClicked()
@@ -767,10 +770,11 @@ void StartPage::onExpandClicked()
     frameLines[1]->lower();
     frameLines[0]->lower();
     int left = startPagePlace().left(), top = startPagePlace().top();
-    if (left > screenWidth() - width())
-        left = screenWidth() - width() - 1;
-    if (top > screenHeight() - height())
-        top = screenHeight() - height() - 1;
+    const QRect desktop = desktopArea();
+    if (left > desktop.x() + desktop.width() - width())
+        left = desktop.x() + desktop.width() - width() - 1;
+    if (top > desktop.y() + desktop.height() - height())
+        top = desktop.y() + desktop.height() - height() - 1;
     move(left, top);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "form/LanguageState.h"
 #include "form/MainForm.h"
+#include "platform/DesktopWindows.h"
 #include <QPointer>
 #include <QWidget>
 
@@ -36,9 +37,7 @@ protected:
             w = new W(dialogOwner());
             adopt(w);
         }
-        w->show();
-        w->raise();
-        w->activateWindow();
+        desktop::showInFront(w);
         return w;
     }
     // The open window from now on. It closes when the language changes, and

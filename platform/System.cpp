@@ -1,5 +1,6 @@
 #include "platform/System.h"
 #include "platform/ColorConversion.h"
+#include "platform/DesktopWindows.h"
 #include "platform/DiskWork.h"
 #include "platform/Net.h"
 #include <QApplication>
@@ -33,6 +34,8 @@ std::int64_t g_fixedUptime = -1;
 QDateTime g_fixedDateTime;
 int g_fixedW = 0, g_fixedH = 0;
 QPointer<QWidget> g_taskbarWindow;
+// The client area the main window gets, maximised; empty until it is known.
+QSize g_mainClientArea;
 bool g_taskbarHidden = false;
 int g_visualStyle = 0;
 
@@ -67,20 +70,33 @@ void setFixedDateTime(const QDateTime& dt)
     g_fixedDateTime = dt;
 }
 
+namespace {
+QSize screenSize()
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().size() : QSize(1024, 768);
+}
+}  // namespace
+
 int screenWidth()
 {
     if (g_fixedW > 0)
         return g_fixedW;
-    QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().width() : 1024;
+    return g_mainClientArea.isEmpty() ? screenSize().width() : g_mainClientArea.width();
 }
 
 int screenHeight()
 {
     if (g_fixedH > 0)
         return g_fixedH;
-    QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().height() : 768;
+    return g_mainClientArea.isEmpty() ? screenSize().height() : g_mainClientArea.height();
+}
+
+QRect desktopArea()
+{
+    if (g_fixedW > 0 && g_fixedH > 0)
+        return QRect(0, 0, g_fixedW, g_fixedH);
+    return desktop::workArea();
 }
 
 void setFixedScreenSize(int width, int height)
@@ -114,9 +130,13 @@ QString clipboardText()
 void setTaskbarWindow(QWidget* mainWindow)
 {
     g_taskbarWindow = mainWindow;
-    // Set before the window exists: a frame taken away later makes a new native window.
-    if (mainWindow)
-        mainWindow->setWindowFlag(Qt::FramelessWindowHint);
+    g_mainClientArea = QSize();
+    if (!mainWindow || g_fixedW > 0)
+        return;
+    // The window manager's frame, title bar included, is asked for before
+    // the layout reads the screen's size.
+    const QMargins frame = desktop::maximisedFrame(mainWindow);
+    g_mainClientArea = desktop::workArea().marginsRemoved(frame).size();
 }
 
 void hideTaskbar()
@@ -239,22 +259,17 @@ private:
     }
 
     // The shown windows that owner owns and that stand above another window
-    // than they should now are mapped again. A modal window is left as it is:
-    // hiding it would end it.
+    // than they should now name their new owner, on the window as it is.
     static void followOwner(const QWidget* owner)
     {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window == owner || !window->isVisible() || window->isModal() || !isOwnedBy(window, owner))
+            if (window == owner || !window->isVisible() || !isOwnedBy(window, owner))
                 continue;
             QWindow* native = window->windowHandle();
             QWindow* target = shownOwnerWindow(window);
             if (!native || !target || native->transientParent() == target)
                 continue;
-            const bool quiet = window->testAttribute(Qt::WA_ShowWithoutActivating);
-            window->setAttribute(Qt::WA_ShowWithoutActivating);
-            window->hide();
-            window->show();
-            window->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+            desktop::setShownOwner(window, shownOwner(window));
         }
     }
 };
@@ -524,5 +539,6 @@ void centreOnScreen(QWidget* window)
     if (window->isMinimized())
         window->showNormal();
     const QSize outer = window->frameGeometry().size();
-    window->move((screenWidth() - outer.width()) / 2, (screenHeight() - outer.height()) / 2);
+    const QRect area = desktopArea();
+    window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -13,31 +14,44 @@ QDateTime currentDateTime();
 void setFixedUptime(std::int64_t ms);        // < 0 returns to the real clock
 void setFixedDateTime(const QDateTime& dt);  // invalid returns to the real clock
 
-// Screen size from the primary screen unless a test fixed it.
+// The screen as the main window's layout fills it: the client area that the
+// main window gets, maximised into the desktop's work area inside the window
+// manager's frame (without a window manager, the whole screen), once the main
+// window is set up; the primary screen's size before that, unless a test
+// fixed the size.
 int screenWidth();
 int screenHeight();
 void setFixedScreenSize(int width, int height);  // 0, 0 returns to the real screen
+// Where top-level windows are placed: the desktop's work area (the screen
+// less its panels) in screen coordinates, or the fixed size at (0, 0).
+QRect desktopArea();
 
-// Restores the window when minimised and centres it on the screen.
+// Restores the window when minimised and centres it on the desktop.
 void centreOnScreen(QWidget* window);
 
 // Windows system metrics have no Linux counterpart; these are the sizes the
-// layout rules assume.
+// layout rules assume for the caption and frame of a window that covers the
+// screen. A window manager's real frame is left out of the screen's size
+// instead: in this window the menu bar lies in the client area, under those
+// sizes.
 enum SystemMetric { SM_CXFRAME = 32, SM_CYFRAME = 33, SM_CYCAPTION = 4 };
 int systemMetric(SystemMetric m);
 
 void clipboardSetText(const QString& text);
 QString clipboardText();
 
-// The desktop taskbar has no Linux counterpart: hiding it makes the main
-// window cover the screen, maximised and without a frame, and showing it
-// takes the maximised state back. Not full screen: window managers stack a
-// full-screen window above the windows it owns.
-void setTaskbarWindow(QWidget* mainWindow);  // before the window is first shown
+// The desktop taskbar has no Linux counterpart, and the program cannot hide
+// a desktop's panel: hiding it maximises the main window into the work area,
+// with its title bar, which shows the caption; showing it takes the
+// maximised state back. Not full screen: window managers stack a full-screen
+// window above the windows it owns.
+// Setting the window, before it is first shown, asks the window manager for
+// the frame it will get, which the screen's size then leaves out.
+void setTaskbarWindow(QWidget* mainWindow);
 void hideTaskbar();
 void showTaskbar();
 bool isTaskbarHidden();
-// Whether window is the one that covers the screen in the taskbar's place.
+// Whether window is the main window, which fills the desktop in the taskbar's place.
 bool coversScreen(const QWidget* window);
 
 // The flags of a secondary window, which its owner (the parent) keeps below

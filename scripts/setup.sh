@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libjpeg62-turbo-dev
           libpng-dev libcurl4-openssl-dev xvfb xauth fonts-arphic-uming fonts-liberation2
           python3 python3-aiosmtpd openssl qt6-translations-l10n xdg-utils
-          openbox x11-utils xdotool)
+          libxcb1-dev openbox icewm x11-utils xdotool)
 # A build with clang (CXX=clang++) needs the compiler; the default build uses g++.
 case "${CXX:-}" in
   clang*|*/clang*) PACKAGES+=(clang) ;;

@@ -1,15 +1,22 @@
-// Under a real window manager, every window that another one owns stays above
-// its owner: at start-up, when it opens, and after a click into the main
-// window's grid (which raises the main window). Runs on the X server and
-// openbox that tests/support/with-window-manager.sh starts; it reads the
-// window manager's stacking order from the root window with xprop and clicks
-// through the X server with xdotool.
+// Under a real window manager the main window is a desktop window, maximised
+// into the work area with its title bar, and every window that another one
+// owns stays above its owner and on the screen: at start-up, when it opens
+// (with the keyboard focus), when its owner goes or comes back, and after a
+// click into the main window's grid (which raises the main window). Runs on
+// the X server and window manager (openbox, icewm) that
+// tests/support/with-window-manager.sh starts; it reads what the window
+// manager shows from the X server with xprop and clicks through the X server
+// with xdotool.
 #include "app/MainWindow.h"
 #include "documents/MemoDialog.h"
 #include "documents/QuickInputDialog.h"
 #include "documents/StartPage.h"
+#include "form/DocumentState.h"
+#include "form/Status.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/Label.h"
+#include "platform/StatusBar.h"
 #include "support/MainWindowFixture.h"
 #include <QAbstractNativeEventFilter>
 #include <QAction>
@@ -35,6 +42,10 @@ constexpr int kDeadlineMs = 10000;
 bool run(const QString& program, const QStringList& arguments, QString* output = nullptr)
 {
     QProcess p;
+    // Texts come back as UTF-8, not escaped.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
+    p.setProcessEnvironment(environment);
     p.start(program, arguments);
     if (!p.waitForFinished(kDeadlineMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return false;
@@ -116,9 +127,77 @@ QString wmState(const QWidget* window)
     return state.match(out).captured(1);
 }
 
+// The name the running window manager gives itself ("Openbox", "IceWM 3.3.1 ...").
+QString windowManagerName()
+{
+    const WId check = windowIds(xprop({"-root", "-notype", "_NET_SUPPORTING_WM_CHECK"})).value(0);
+    const QString out = xprop({"-id", QString::number(check), "-notype", "_NET_WM_NAME"});
+    const qsizetype first = out.indexOf('"'), last = out.lastIndexOf('"');
+    return first >= 0 && last > first ? out.mid(first + 1, last - first - 1) : QString();
+}
+
 bool windowManagerRuns()
 {
     return !windowIds(xprop({"-root", "-notype", "_NET_SUPPORTING_WM_CHECK"})).isEmpty();
+}
+
+// The numbers of one xprop line, "NAME = 0, 19, 0, 0".
+QList<int> numbers(const QString& out)
+{
+    QList<int> values;
+    const qsizetype eq = out.indexOf('=');
+    for (const QString& n : out.mid(eq + 1).split(',', Qt::SkipEmptyParts))
+        values << n.trimmed().toInt();
+    return eq < 0 ? QList<int>() : values;
+}
+
+// The frame the window manager put around window: left, top, right, bottom.
+QMargins frameExtents(const QWidget* window)
+{
+    const QList<int> v = numbers(xprop({"-id", QString::number(xWindow(window)), "-notype", "_NET_FRAME_EXTENTS"}));
+    return v.size() == 4 ? QMargins(v[0], v[2], v[1], v[3]) : QMargins();
+}
+
+// The desktop's work area as the window manager published it.
+QRect workArea()
+{
+    const QList<int> v = numbers(xprop({"-root", "-notype", "_NET_WORKAREA"}));
+    return v.size() >= 4 ? QRect(v[0], v[1], v[2], v[3]) : QRect();
+}
+
+// The states the window manager gave window (_NET_WM_STATE_MAXIMIZED_VERT, ...).
+QStringList netWmState(const QWidget* window)
+{
+    const QString out = xprop({"-id", QString::number(xWindow(window)), "-notype", "_NET_WM_STATE"});
+    QStringList states;
+    for (const QString& s : out.mid(out.indexOf('=') + 1).split(',', Qt::SkipEmptyParts))
+        states << s.trimmed();
+    return out.contains('=') ? states : QStringList();
+}
+
+bool maximised(const QWidget* window)
+{
+    const QStringList state = netWmState(window);
+    return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+// The title the window manager shows for window.
+QString wmTitle(const QWidget* window)
+{
+    const QString out = xprop({"-id", QString::number(xWindow(window)), "-notype", "_NET_WM_NAME"});
+    const qsizetype first = out.indexOf('"'), last = out.lastIndexOf('"');
+    return first >= 0 && last > first ? out.mid(first + 1, last - first - 1) : QString();
+}
+
+// The main window's place and what the layout put in it.
+QRect clientOnScreen(const QWidget* window)
+{
+    return QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+}
+
+QRect placeIn(const QWidget* window, const QWidget* part)
+{
+    return QRect(part->mapTo(window, QPoint(0, 0)), part->size());
 }
 
 // Counts the button releases that reach the program from the X server, also
@@ -222,8 +301,7 @@ private slots:
         QVERIFY(page);
         QVERIFY(settled(w));
         QVERIFY(QTest::qWaitFor([&] { return stacking().lists(page); }, kDeadlineMs));
-        // It covers the screen as the layout assumes.
-        QVERIFY(QTest::qWaitFor([&] { return w->geometry() == w->screen()->geometry(); }, kDeadlineMs));
+        QVERIFY(QTest::qWaitFor([&] { return maximised(w); }, kDeadlineMs));
         QString fault = stackingFault(page, w, w);
         QVERIFY2(fault.isEmpty(), qPrintable("at start-up: " + fault));
         // Its owner takes it along when minimised, and brings it back.
@@ -233,7 +311,7 @@ private slots:
         QVERIFY(run("xdotool", {"windowactivate", mainId}));
         QVERIFY(QTest::qWaitFor([&] { return wmState(page) == "Normal" && stacking().active == xWindow(w); },
                                 kDeadlineMs));
-        QVERIFY(QTest::qWaitFor([&] { return w->geometry() == w->screen()->geometry(); }, kDeadlineMs));
+        QVERIFY(QTest::qWaitFor([&] { return maximised(w); }, kDeadlineMs));
         fault = stackingFault(page, w, w);
         QVERIFY2(fault.isEmpty(), qPrintable("minimised and restored: " + fault));
         clickIntoGrid(w);
@@ -244,12 +322,81 @@ private slots:
         clickAt(page->hideButton->mapToGlobal(page->hideButton->rect().center()));
         QVERIFY(QTest::qWaitFor([&] { return !page->isVisible() && !stacking().lists(page); }, kDeadlineMs));
         w->menu(MenuId::New)->trigger();
-        QVERIFY(QTest::qWaitFor([&] { return stacking().lists(page); }, kDeadlineMs));
+        // It takes the keys, as the window a command opens does.
+        QVERIFY2(shownAndActive(page), "File > New: the page has no keyboard focus");
         fault = stackingFault(page, w, w);
         QVERIFY2(fault.isEmpty(), qPrintable("after File > New: " + fault));
         clickIntoGrid(w);
         fault = stackingFault(page, w, w);
         QVERIFY2(fault.isEmpty(), qPrintable("after File > New and a click into the grid: " + fault));
+    }
+
+    // The main window is a desktop window: maximised into the work area with
+    // its title bar, never full screen, and what its layout places lies in
+    // its client area, also next to a panel that reserves part of the screen.
+    void mainWindowIsMaximisedWithItsTitleBar()
+    {
+        MainWindow* w = session(Owner::MainWindow);
+        QVERIFY(settled(w));
+        QVERIFY(QTest::qWaitFor([&] { return maximised(w); }, kDeadlineMs));
+        QVERIFY2(!netWmState(w).contains("_NET_WM_STATE_FULLSCREEN"), "the main window is full screen");
+        const QMargins frame = frameExtents(w);
+        QVERIFY2(frame.top() > 0, "the window manager drew no title bar");
+        const QRect work = workArea();
+        QVERIFY(!work.isEmpty());
+        if (windowManagerName().startsWith("IceWM"))
+            QVERIFY2(work.height() < QGuiApplication::primaryScreen()->geometry().height(),
+                     "icewm's taskbar reserves no room");
+        // Qt learns where the window manager put the client a moment after its size.
+        const bool placed = QTest::qWaitFor(
+            [&] { return work.contains(clientOnScreen(w)) && clientOnScreen(w).marginsAdded(frame).contains(work); },
+            kDeadlineMs);
+        const QRect client = clientOnScreen(w);
+        const QString seen = QStringLiteral("client %1,%2 %3x%4, frame %5 %6 %7 %8, work area %9,%10 %11x%12")
+                                 .arg(client.x()).arg(client.y()).arg(client.width()).arg(client.height())
+                                 .arg(frame.left()).arg(frame.top()).arg(frame.right()).arg(frame.bottom())
+                                 .arg(work.x()).arg(work.y()).arg(work.width()).arg(work.height());
+        QVERIFY2(placed, qPrintable("the frame does not fill the work area, or the client lies outside it: " + seen));
+        QVERIFY2(w->rect().contains(placeIn(w, w->matrixGrid)), qPrintable("the grid reaches out of the client: " + seen));
+        QVERIFY2(w->rect().contains(placeIn(w, w->statusBar)),
+                 qPrintable("the status bar reaches out of the client: " + seen));
+        for (const Label* mirror : w->statusMirrorLabels)
+            QVERIFY2(placeIn(w, mirror).bottom() <= w->rect().bottom(),
+                     qPrintable("a status label reaches below the client: " + seen));
+        // Something is drawn in the title bar: its strip is not of one colour.
+        const QImage bar = QGuiApplication::primaryScreen()
+                               ->grabWindow(0, client.x(), std::max(0, client.y() - frame.top()), client.width(),
+                                            std::min(frame.top(), client.y()))
+                               .toImage();
+        QVERIFY(!bar.isNull());
+        bool drawn = false;
+        for (int y = 0; y < bar.height() && !drawn; ++y)
+            for (int x = 0; x < bar.width() && !drawn; ++x)
+                drawn = bar.pixel(x, y) != bar.pixel(0, 0);
+        QVERIFY2(drawn, "the title bar's strip is empty");
+    }
+
+    // The title bar shows the caption: the document and, while it is
+    // modified, the marker.
+    void titleBarShowsTheCaption()
+    {
+        MainWindow* w = session(Owner::MainWindow);
+        QVERIFY(settled(w));
+        QVERIFY(QTest::qWaitFor([&] { return wmTitle(w) == WindowCaption::withMarker(); }, kDeadlineMs));
+        QVERIFY(!wmTitle(w).endsWith('*'));
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        ScriptedDialogs* dialogs = scripted.get();
+        setDialogService(std::move(scripted));
+        m_session->typeInto(8, 7, "9");
+        QVERIFY2(QTest::qWaitFor([&] { return wmTitle(w).endsWith('*'); }, kDeadlineMs),
+                 qPrintable("after an edit the title is " + wmTitle(w)));
+        const QString path = m_session->dir() + "/caption.zmt";
+        dialogs->fileAnswers.push_back(path);
+        w->menu(MenuId::SaveAs)->trigger();
+        setDialogService(nullptr);
+        QVERIFY2(QTest::qWaitFor([&] { return wmTitle(w) == WindowCaption::withMarker() && wmTitle(w).endsWith(path); },
+                                 kDeadlineMs),
+                 qPrintable("after a save the title is " + wmTitle(w)));
     }
 
     void ownedWindowsStayAboveTheirOwner_data()
@@ -299,44 +446,98 @@ private slots:
                        [&](QWidget* box) { checkAboveOwner(box, shownOwner, w, true); });
             return;
         }
-        const QList<QWidget*> before = visibleWindows();
-        w->menu(command)->trigger();
-        QPointer<QWidget> window;
-        for (QWidget* top : visibleWindows())
-            if (!before.contains(top))
-                window = top;
+        QPointer<QWidget> window = windowOpenedBy(w, command);
         QVERIFY(window);
         checkAboveOwner(window, shownOwner, w, false);
         if (window)
             window->close();
     }
 
+    // A window that the page owns stays on the screen as the page goes with
+    // its "X" and comes back with File > New, and its command brings it to
+    // the front with the keys at every step; it stands above the page while
+    // the page is shown, above the main window while it is not.
+    void pageWindowsFollowThePageAsItGoesAndComes_data()
+    {
+        QTest::addColumn<MenuId>("command");
+        QTest::addColumn<bool>("openedOverThePage");
+        QTest::newRow("memo opened over the page") << MenuId::Memo << true;
+        QTest::newRow("overview opened over the page") << MenuId::PreviewCorrelations << true;
+        QTest::newRow("memo opened with the page closed") << MenuId::Memo << false;
+        QTest::newRow("overview opened with the page closed") << MenuId::PreviewCorrelations << false;
+    }
+
     void pageWindowsFollowThePageAsItGoesAndComes()
     {
+        QFETCH(MenuId, command);
+        QFETCH(bool, openedOverThePage);
         MainWindow* w = session(Owner::StartPage);
         QVERIFY(settled(w));
         StartPage* page = StartPage::instance();
-        w->menu(MenuId::Memo)->trigger();
-        QPointer<QWidget> memo = MemoDialog::window();
-        QVERIFY(memo);
-        QVERIFY(shownAndActive(memo));
+        QVERIFY(page);
+        if (!page->isVisible()) {
+            w->menu(MenuId::New)->trigger();
+            QVERIFY(shownAndActive(page));
+        }
+        if (!openedOverThePage)
+            hidePage(page);
+        QPointer<QWidget> window = openWith(w, command);
+        QVERIFY(window);
         // Out of the way of the page's "X".
-        memo->move(page->frameGeometry().right() + 20, page->frameGeometry().top());
-        hidePage(page);
-        QVERIFY(memo && memo->isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return transientFor(xWindow(memo)) == xWindow(w); }, kDeadlineMs));
+        window->move(page->frameGeometry().right() + 20, page->frameGeometry().top());
+        if (openedOverThePage) {
+            hidePage(page);
+            QVERIFY2(onScreen(window), "the page closed: the window went with it");
+        }
+        QVERIFY(QTest::qWaitFor([&] { return transientFor(xWindow(window)) == xWindow(w); }, kDeadlineMs));
         clickIntoGrid(w);
-        QString fault = stackingFault(memo, w, w);
-        QVERIFY2(fault.isEmpty(), qPrintable("after the page was closed and a click into the grid: " + fault));
-        // File > New brings the page back, and the memo stands above it again.
+        QString fault = stackingFault(window, w, w);
+        QVERIFY2(fault.isEmpty(), qPrintable("the page closed, a click into the grid: " + fault));
+        QVERIFY2(bringsToFront(w, command, window), "its command does not bring the window to the front");
+
+        // File > New brings the page back with the keys, and the window stands above it again.
         w->menu(MenuId::New)->trigger();
-        QVERIFY(QTest::qWaitFor([&] { return stacking().lists(page); }, kDeadlineMs));
-        QVERIFY(QTest::qWaitFor([&] { return transientFor(xWindow(memo)) == xWindow(page); }, kDeadlineMs));
+        QVERIFY2(shownAndActive(page), "File > New: the page has no keyboard focus");
+        QVERIFY2(onScreen(window), "the page came back: the window went");
+        QVERIFY(QTest::qWaitFor([&] { return transientFor(xWindow(window)) == xWindow(page); }, kDeadlineMs));
         clickIntoGrid(w);
-        fault = stackingFault(memo, page, w);
+        fault = stackingFault(window, page, w);
         QVERIFY2(fault.isEmpty(), qPrintable("after File > New and a click into the grid: " + fault));
-        if (memo)
-            memo->close();
+        QVERIFY2(bringsToFront(w, command, window), "its command does not bring the window to the front");
+        if (window)
+            window->close();
+    }
+
+    // A window that the window manager no longer shows, while Qt counts it as
+    // shown, comes back with its command: here it is taken off the screen
+    // behind the program's back.
+    void aWindowOffTheScreenComesBackWithItsCommand_data()
+    {
+        QTest::addColumn<MenuId>("command");
+        const std::pair<const char*, MenuId> windows[] = {
+            {"correlation overview", MenuId::PreviewCorrelations}, {"memo", MenuId::Memo},
+            {"quick input", MenuId::QuickInput}, {"theme dialog", MenuId::ThemeCustom},
+            {"quick-start guide", MenuId::HowToUse}, {"feedback", MenuId::Feedback}, {"about", MenuId::About},
+            {"comparison window", MenuId::Compare}, {"start page", MenuId::New}};
+        for (const auto& [name, command] : windows)
+            QTest::newRow(name) << command;
+    }
+
+    void aWindowOffTheScreenComesBackWithItsCommand()
+    {
+        QFETCH(MenuId, command);
+        MainWindow* w = session(Owner::MainWindow);
+        QVERIFY(settled(w));
+        QPointer<QWidget> window = openWith(w, command);
+        QVERIFY(window);
+        QVERIFY(run("xdotool", {"windowunmap", QString::number(xWindow(window))}));
+        QVERIFY(QTest::qWaitFor([&] { return !stacking().lists(window); }, kDeadlineMs));
+        QVERIFY(window->isVisible());
+        QVERIFY2(bringsToFront(w, command, window), "its command does not bring the window to the front");
+        if (window && window != StartPage::instance())
+            window->close();
+        else if (window)
+            hidePage(StartPage::instance());
     }
 
     void pageWindowsStayAboveAfterAFileDialog()
@@ -380,8 +581,7 @@ private:
     {
         m_sessionOwner = startPage ? Owner::StartPage : Owner::MainWindow;
         m_session.reset();
-        const QSize screen = QGuiApplication::primaryScreen()->size();
-        m_session = std::make_unique<MainWindowFixture>(screen.width(), screen.height());
+        m_session = std::make_unique<MainWindowFixture>(0, 0);
         // Real message boxes and input boxes, no daily update check.
         setDialogService(nullptr);
         m_session->setSetting("Update", "202135");
@@ -437,6 +637,41 @@ private:
                 return now.lists(w) && now.active != 0;
             },
             kDeadlineMs);
+    }
+
+    // Runs command, which opens a window or brings its open one to the
+    // front, and returns that window once it is on the screen with the keys.
+    QWidget* openWith(MainWindow* w, MenuId command)
+    {
+        QPointer<QWidget> window = windowOpenedBy(w, command);
+        if (command == MenuId::New)
+            window = StartPage::instance();
+        return window && shownAndActive(window) && onScreen(window) ? window.data() : nullptr;
+    }
+
+    // Runs command and returns the window that it showed, if any.
+    QWidget* windowOpenedBy(MainWindow* w, MenuId command)
+    {
+        const QList<QWidget*> before = visibleWindows();
+        w->menu(command)->trigger();
+        for (QWidget* top : visibleWindows())
+            if (!before.contains(top))
+                return top;
+        return nullptr;
+    }
+
+    // Whether command brings its open window back to the front with the keys.
+    bool bringsToFront(MainWindow* w, MenuId command, const QPointer<QWidget>& window)
+    {
+        w->menu(command)->trigger();
+        return window && shownAndActive(window) && onScreen(window);
+    }
+
+    // Whether the window manager shows window: listed, in the normal state.
+    static bool onScreen(const QPointer<QWidget>& window)
+    {
+        return QTest::qWaitFor([&] { return window && stacking().lists(window) && wmState(window) == "Normal"; },
+                               kDeadlineMs);
     }
 
     QList<QWidget*> visibleWindows() const

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs a test program ("$@") on an X server of its own (Xvfb) under a real
-# window manager (openbox), so that stacking and focus are those a user gets.
+# window manager, so that stacking, focus and frames are those a user gets:
+# $ZMT_TEST_WM, openbox (the default) or icewm, whose taskbar reserves the
+# bottom of the screen.
 # Exits 77, which CTest reports as skipped, only when no X server can be
 # started; a window manager that does not come up is a failure.
 set -uo pipefail
@@ -41,23 +43,44 @@ until grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null; do
 done
 export DISPLAY=":$(head -n1 "$tmp/display")"
 
-# openbox with its default configuration, and the test, write nothing outside
-# the temporary folder (a file dialog keeps its history in the user's settings).
+# The window manager with its default configuration, and the test, write
+# nothing outside the temporary folder (a file dialog keeps its history in the
+# user's settings).
 mkdir -p "$tmp/home" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/config" XDG_CACHE_HOME="$tmp/home/cache" \
   XDG_DATA_HOME="$tmp/home/data" XDG_RUNTIME_DIR="$tmp/runtime"
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-openbox=$!
-pids+=("$openbox")
+WM="${ZMT_TEST_WM:-openbox}"
+case "$WM" in
+  openbox) openbox --sm-disable >"$tmp/wm.log" 2>&1 & ;;
+  icewm) icewm >"$tmp/wm.log" 2>&1 & ;;
+  *) echo "FAIL: unknown window manager $WM (openbox or icewm)"; exit 1 ;;
+esac
+wmpid=$!
+pids+=("$wmpid")
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  if ! kill -0 "$openbox" 2>/dev/null || [ "$SECONDS" -ge "$end" ]; then
-    echo "FAIL: openbox did not start on $DISPLAY:"
-    cat "$tmp/openbox.log"
+  if ! kill -0 "$wmpid" 2>/dev/null || [ "$SECONDS" -ge "$end" ]; then
+    echo "FAIL: $WM did not start on $DISPLAY:"
+    cat "$tmp/wm.log"
     exit 1
   fi
   sleep 0.05
 done
+# icewm's taskbar comes a moment after the window manager: the work area
+# leaves it out once it is there.
+if [ "$WM" = icewm ]; then
+  screen_height="${SCREEN#*x}"
+  screen_height="${screen_height%%x*}"
+  until [ "$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= [0-9]*, [0-9]*, [0-9]*, \([0-9]*\).*/\1/p')" \
+          -lt "$screen_height" ] 2>/dev/null; do
+    if [ "$SECONDS" -ge "$end" ]; then
+      echo "FAIL: icewm's taskbar reserved no room on $DISPLAY:"
+      cat "$tmp/wm.log"
+      exit 1
+    fi
+    sleep 0.05
+  done
+fi
 
 # In the background, so that a signal is taken at once rather than after the test.
 QT_QPA_PLATFORM=xcb "$@" &
