@@ -9,7 +9,7 @@ tmp="$(mktemp -d "${TMPDIR:-/tmp}/zmt-setup-test.XXXXXX")" || exit 1
 trap 'rm -rf "$tmp"' EXIT
 failures=0
 
-# A folder of stand-ins that is all of PATH: bash and grep are the real ones.
+# A folder of stand-ins that is all of PATH: bash is the real one.
 make_bin() {  # folder, with_sudo
   local bin="$1"
   mkdir -p "$bin"
@@ -17,11 +17,15 @@ make_bin() {  # folder, with_sudo
 #!/bin/bash
 echo "$FAKE_UID"
 STUB
-  # Installed unless named in FAKE_MISSING.
+  # Every package asked for (the arguments after -W -f=FORMAT) is installed
+  # unless named in FAKE_MISSING; a missing one is not listed, as dpkg-query
+  # leaves out a package it does not know.
   cat >"$bin/dpkg-query" <<'STUB'
 #!/bin/bash
-for p in $FAKE_MISSING; do [ "$p" = "${!#}" ] && exit 1; done
-printf 'install ok installed'
+shift 2
+for p in "$@"; do
+  case " $FAKE_MISSING " in *" $p "*) ;; *) echo "$p install ok installed" ;; esac
+done
 STUB
   cat >"$bin/apt-get" <<'STUB'
 #!/bin/bash
@@ -36,7 +40,6 @@ STUB
   fi
   chmod +x "$bin"/*
   ln -s "$(command -v bash)" "$bin/bash"
-  ln -s "$(command -v grep)" "$bin/grep"
 }
 
 # name, uid, with_sudo, missing packages, expected status, expected log, expected output
