@@ -1,11 +1,20 @@
 #include "platform/Dialogs.h"
 #include "platform/ColorConversion.h"
+#include "platform/System.h"
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
 
 namespace {
+
+// A title bar's icon and its minimise, maximise and close buttons.
+constexpr int kTitleBarButtons = 4;
 
 QMessageBox::Icon iconOf(int style)
 {
@@ -51,12 +60,16 @@ public:
     bool inputBox(const QString& prompt, const QString& title, const QString& initial, QWidget* owner,
                   QString* answer) override
     {
-        bool ok = false;
-        QString text = prompt;
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        const QString a = QInputDialog::getText(owner, title, text, QLineEdit::Normal, initial, &ok);
+        std::unique_ptr<QInputDialog> box = makeInputBox(prompt, title, initial, owner);
+        // The owner may go while the box is open, and the box with it.
+        const QPointer<QInputDialog> shown = box.get();
+        const bool ok = box->exec() == QDialog::Accepted;
+        if (!shown) {
+            (void)box.release();
+            return false;
+        }
         if (ok && answer)
-            *answer = a;
+            *answer = box->textValue();
         return ok;
     }
     QString openFileName(const QString& title, const QString& filter, const QString& defaultExt,
@@ -102,6 +115,35 @@ std::unique_ptr<DialogService>& current()
 }
 
 }  // namespace
+
+std::unique_ptr<QInputDialog> makeInputBox(const QString& prompt, const QString& title, const QString& initial,
+                                           QWidget* owner)
+{
+    auto box = std::make_unique<QInputDialog>(owner);
+    box->setWindowTitle(title);
+    QString text = prompt;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    box->setLabelText(text);
+    box->setTextValue(initial);
+    // The window manager shortens a title that does not fit its title bar.
+    // Its font is not Qt's to know: the desktop's, in bold as title bars draw
+    // it, stands in for it, beside the icon and three buttons of a caption's
+    // height, the frame and a caption's height of room for the title's ends.
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int caption = systemMetric(SM_CYCAPTION);
+    int width = QFontMetrics(titleFont).horizontalAdvance(title) + (kTitleBarButtons + 1) * caption
+                + 2 * systemMetric(SM_CXFRAME);
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width());
+    // The box's layout sets its size from its controls, so the line edit
+    // carries the width; the prompt's label widens the box on its own.
+    (void)box->labelText();  // makes the layout
+    const QMargins margins = box->layout() ? box->layout()->contentsMargins() : QMargins();
+    if (auto* edit = box->findChild<QLineEdit*>())
+        edit->setMinimumWidth(width - margins.left() - margins.right());
+    return box;
+}
 
 DialogService& dialogs()
 {

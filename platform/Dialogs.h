@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 
+class QInputDialog;
 class QWidget;
 
 // Message box styles and answers as the program uses them (Windows values).
@@ -37,6 +38,11 @@ public:
     // false when cancelled; colours are COLORREF values (0x00BBGGRR).
     virtual bool pickColor(unsigned initial, QWidget* owner, unsigned* picked) = 0;
 };
+
+// The input box the real service shows (prompt lines end with CR LF), not
+// yet shown.
+std::unique_ptr<QInputDialog> makeInputBox(const QString& prompt, const QString& title, const QString& initial,
+                                           QWidget* owner);
 
 DialogService& dialogs();
 void setDialogService(std::unique_ptr<DialogService> service);  // nullptr restores the real dialogs

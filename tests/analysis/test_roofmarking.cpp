@@ -7,6 +7,7 @@
 #include "form/AppearanceState.h"
 #include "form/SheetState.h"
 #include "matrix/RoofCells.h"
+#include "platform/ColorConversion.h"
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/ShapeBox.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QPointer>
+#include <QScreen>
 #include <QToolButton>
 #include <QtTest>
 
@@ -54,6 +56,20 @@ struct Session {
         return !label(n)->gradient() && label(n)->backColor() == 0xFFFFFF && label(n)->textColor() == 0;
     }
 };
+
+// The colour the screen shows at a cell's centre: the window's pixels as the
+// event loop last painted them, not a fresh rendering.
+QString shownColor(MainWindow* w, const RoofCell* cell)
+{
+    const QPoint at = cell->control()->mapTo(w, roofCellCentre(cell));
+    const QImage shown = w->screen()->grabWindow(w->winId()).toImage();
+    return shown.pixelColor(at).name();
+}
+
+QString colorName(Colorref c)
+{
+    return toQColor(c).name();
+}
 
 bool sameCursor(const RoofCell* cell, const QCursor& c)
 {
@@ -173,6 +189,22 @@ private slots:
         s.click(2, 4);
         QCOMPARE(s.cell(2, 4)->state(), CorrelationState::Negative);
         QCOMPARE(s.f.dialogs->messageTexts().size(), 1);
+    }
+
+    // Marking and clearing repaint the cell: the screen shows its new colour.
+    void aMarkedOrClearedCellShowsItsColourOnTheScreen()
+    {
+        Session s(4);
+        s.name({"A", "B", "C", "D"});
+        QTRY_COMPARE(shownColor(s.w, s.cell(1, 2)), colorName(themeColors().background));
+        const std::pair<int, Colorref> steps[] = {
+            {1, kPositiveCorrelationColor}, {2, kNegativeCorrelationColor}, {3, themeColors().background}};
+        for (const auto& [box, color] : steps) {
+            s.clickBox(box);
+            s.click(1, 2);
+            QCOMPARE(s.cell(1, 2)->backColor(), color);
+            QTRY_COMPARE_WITH_TIMEOUT(shownColor(s.w, s.cell(1, 2)), colorName(color), 1000);
+        }
     }
 
     void rightButtonShowsTheCorrelation()

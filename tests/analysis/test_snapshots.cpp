@@ -1,17 +1,22 @@
+#include "analysis/CurveCharts.h"
 #include "analysis/Snapshots.h"
 #include "app/Features.h"
 #include "app/MainWindow.h"
+#include "form/DocumentState.h"
 #include "form/Status.h"
+#include "help/OnlineServices.h"
 #include "platform/Canvas.h"
 #include "platform/DiskWork.h"
 #include "platform/Grid.h"
 #include "platform/Jpeg.h"
 #include "platform/Label.h"
+#include "platform/LineChart.h"
 #include "platform/Settings.h"
 #include "platform/ShapeBox.h"
 #include "platform/StatusBar.h"
 #include "platform/System.h"
 #include "platform/WindowCapture.h"
+#include "support/LoopbackPeer.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>
 #include <QCheckBox>
@@ -293,6 +298,50 @@ private slots:
             QVERIFY(written);
         }
         f.dialogs->whileOpen = {};
+    }
+
+    // Once a snapshot is done the window is no longer busy: its message comes
+    // from the event loop, and what waits for a quiet moment runs again.
+    void afterASnapshotTheWindowIsNoLongerBusy_data()
+    {
+        QTest::addColumn<QString>("then");
+        for (const char* then : {"message", "autosave", "chart zoom", "update check"})
+            QTest::newRow(then) << then;
+    }
+    void afterASnapshotTheWindowIsNoLongerBusy()
+    {
+        QFETCH(QString, then);
+        LoopbackPeer server;
+        QVERIFY(server.start("http"));
+        server.setPage("ver.html", "zmtv5.8");
+        MainWindowFixture f;
+        f.setSetting("Lan", "EN");
+        f.setSetting("HomeUrl", server.url());
+        MainWindow* w = f.start();
+        w->updateNoticeTimer->stop();
+        w->features().snapshots.take(false);
+        w->features().snapshots.take(true);
+        if (then == "message") {
+            DiskWork::drain();
+            QTRY_COMPARE(f.dialogs->shown.size(), 2);
+            return;
+        }
+        f.finishDiskWork();
+        f.dialogs->shown.clear();
+        if (then == "autosave") {
+            const QString path = f.dir() + "/doc.zmt";
+            documentPaths().setCurrent(path);
+            QVERIFY(QMetaObject::invokeMethod(w->autosaveTimer, "timeout"));
+            QVERIFY(QFile::exists(path));
+        } else if (then == "chart zoom") {
+            emit w->customerChart->doubleClicked();
+            QVERIFY(CurveCharts::isZoomed());
+        } else {
+            f.dialogs->messageAnswers.push_back(MessageAnswer::Cancel);
+            w->features().updateChecker.onAutoCheckTick();
+            QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->messageTexts(), QStringList{"New version (v5.8) is found, update?"},
+                                      5000);
+        }
     }
 
     void aFailedWriteIsReportedAndPutsTheWindowBack()

@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QDir>
 #include <QPushButton>
@@ -102,6 +103,36 @@ private slots:
         QCOMPARE(w->technicalCornerCaption->caption(), QStringLiteral("技术\r\n需求"));
         QCOMPARE(w->technicalChart->title(), QStringLiteral("技术评估"));
         QCOMPARE(w->matrixGrid->cellFontFace(7, 7), QStringLiteral("宋体"));
+    }
+
+    // Each status-bar part has its own width, and the parts stand side by side
+    // in their order: welcome, timing, last save (the rest of the screen), clock.
+    void statusBarPartsKeepTheirOwnWidths_data()
+    {
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<int>("screenHeight");
+        QTest::newRow("1920 x 1080") << 1920 << 1080;
+        QTest::newRow("1366 x 768") << 1366 << 768;
+    }
+    void statusBarPartsKeepTheirOwnWidths()
+    {
+        QFETCH(int, screenWidth);
+        QFETCH(int, screenHeight);
+        MainWindowFixture f(screenWidth, screenHeight);
+        MainWindow* w = f.start();
+        const int widths[] = {225, 280, screenWidth - 625, 120};
+        const QList<QLabel*> shown = w->statusBar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(shown.size(), 4);
+        int left = 0;
+        for (const StatusPart part : {StatusPart::Welcome, StatusPart::Timing, StatusPart::LastSave, StatusPart::Clock}) {
+            const int i = int(part);
+            QCOMPARE(w->statusBar->partWidth(i), widths[i]);
+            QCOMPARE(shown[i]->x(), left);
+            QCOMPARE(shown[i]->width(), widths[i]);
+            left += widths[i];
+        }
+        QCOMPARE(shown[int(StatusPart::Welcome)]->text(), w->statusBar->text(int(StatusPart::Welcome)));
+        QCOMPARE(shown[int(StatusPart::Timing)]->text(), w->statusBar->text(int(StatusPart::Timing)));
     }
 
     void languageSetting_data()

@@ -53,6 +53,16 @@ void switchTo(MainWindow* w, bool english)
     w->menu(english ? MenuId::LanguageEnglish : MenuId::LanguageChinese)->trigger();
 }
 
+// Where the menu bar's items stand once the frame that follows is painted.
+QList<QRect> menuBarPlaces(MainWindow* w)
+{
+    QApplication::processEvents();
+    QList<QRect> places;
+    for (QAction* a : w->styledMenuBar->actions())
+        places << w->styledMenuBar->actionGeometry(a);
+    return places;
+}
+
 QString okButtonText()
 {
     QMessageBox box;
@@ -95,6 +105,26 @@ private slots:
         QCOMPARE(w->menu(MenuId::FontLarger)->text(), QStringLiteral("&B. Lager"));
         QCOMPARE(w->headerLabels[1]->fontFace(), QStringLiteral("Arial"));
         QCOMPARE(w->styledMenuBar->font().family(), QStringLiteral("Arial"));
+    }
+
+    // The bar lays its items out for the new captions at every switch, not
+    // only the first: each stands where a start in that language puts it.
+    void theMenuBarLaysItsItemsOutAtEverySwitch()
+    {
+        QList<QRect> english;
+        {
+            MainWindowFixture f;
+            f.setSetting("Lan", "EN");
+            english = menuBarPlaces(f.start());
+        }
+        MainWindowFixture f;
+        MainWindow* w = f.start();
+        const QList<QRect> chinese = menuBarPlaces(w);
+        QVERIFY(chinese != english);
+        for (const bool toEnglish : {true, false, true, false}) {
+            switchTo(w, toEnglish);
+            QCOMPARE(menuBarPlaces(w), toEnglish ? english : chinese);
+        }
     }
 
     void captionFollowsTheDocumentState_data()

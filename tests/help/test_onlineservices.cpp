@@ -3,13 +3,13 @@
 #include "form/Status.h"
 #include "help/FeedbackDialog.h"
 #include "help/OnlineServices.h"
-#include "LoopbackPeer.h"
 #include "matrix/GridInteraction.h"
 #include "platform/Browser.h"
 #include "platform/Label.h"
 #include "platform/Net.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
+#include "support/LoopbackPeer.h"
 #include "support/MainWindowFixture.h"
 #include <QAction>
 #include <QJsonDocument>
