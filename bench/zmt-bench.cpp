@@ -6,13 +6,16 @@
 // median count of the frames one run of it paints, which should be 1.
 // "startup --new-process" starts the program and the one-line reference as a
 // user would, on the user's platform, and also prints their peak memory as
-// "memory<TAB>NAME<TAB>MIB".
+// "memory<TAB>NAME<TAB>MIB". "soak" runs a long session of mixed commands and
+// prints its resident memory the same way, at its start, half and end, and
+// "growth<TAB>soak-second-half<TAB>MIB".
 #include "analysis/CompareWindow.h"
 #include "analysis/Snapshots.h"
 #include "app/Features.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "appearance/ThemeManager.h"
+#include "appearance/UiFont.h"
 #include "appearance/UiLanguage.h"
 #include "core/DocumentCodec.h"
 #include "core/Ini.h"
@@ -20,6 +23,7 @@
 #include "core/RecalcCore.h"
 #include "documents/FileCommands.h"
 #include "documents/StartPage.h"
+#include "form/DocumentState.h"
 #include "form/LanguageState.h"
 #include "form/SheetState.h"
 #include "matrix/MatrixSheet.h"
@@ -32,6 +36,7 @@
 #include "platform/Grid.h"
 #include "platform/Label.h"
 #include "platform/LineChart.h"
+#include "platform/RandomSource.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
 #include "support/SheetBuilder.h"
@@ -46,6 +51,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -64,6 +70,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -1155,6 +1162,246 @@ int runCompare(int runs)
     return 0;
 }
 
+// The resident set of this process, in MiB.
+double residentMib()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// What the allocator has handed out and not had back, in MiB: beside the
+// resident set it tells live memory from the allocator's free lists.
+double heapInUseMib()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+// The memory at one point of the soak, once what the commands left to the
+// disk is written, as at any quiet moment; returns the resident set.
+double soakPoint(const char* point)
+{
+    DiskWork::finish();
+    const double resident = residentMib();
+    std::printf("memory\tsoak-%s\t%.1f\n", point, resident);
+    std::printf("heap\tsoak-%s\t%.1f\n", point, heapInUseMib());
+    std::fflush(stdout);
+    return resident;
+}
+
+void leftClick(QWidget* target, const QPointF& at)
+{
+    for (auto [kind, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                 std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+        QMouseEvent e(kind, at, target->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+}
+
+// A user's long session through the real window: menu commands, cell edits
+// through the grid's editor, saves and opens of a project's documents (most
+// with long names), secondary windows opened and closed, one fixed round of
+// steps repeated. Each command settles (its frames painted, what it deleted
+// later deleted) before the next. Prints the memory at the start, after half
+// the commands and at the end, and the growth over the second half.
+int runSoak(int commands)
+{
+    Session session;
+    MainWindow* w = session.window;
+    Grid* g = w->matrixGrid;
+    randomSource().setFixedSeed(20240601);
+    const QString base = session.path(QStringLiteral("base.zmt")), work = session.path(QStringLiteral("work.zmt"));
+    // A requirement's name as long as a paragraph pasted from a specification.
+    auto longName = [](int n) {
+        return QStringLiteral("客户需求 %1：").arg(n) + QStringLiteral("在规定的交付周期内保证质量与成本的要求。").repeated(60);
+    };
+    auto saveAs = [](const QString& file) {
+        g_dialogs->fileAnswers.push_back(file);
+        return features().fileCommands.onSaveAsCommand();
+    };
+    fillNamedRoof(w);
+    bool saved = saveAs(base);
+    // The other documents of the user's project, each with names of its own.
+    QStringList detailed;
+    for (int d = 0; d < 6; ++d) {
+        detailed.append(session.path(QStringLiteral("detailed-%1.zmt").arg(d)));
+        for (int j = 1; j <= currentLayout().nC; ++j)
+            g->setCellText(currentLayout().customerRow(j), 0, longName(100 * d + j));
+        saved = saved && saveAs(detailed.last());
+    }
+    g_dialogs->fileAnswers.push_back(base);
+    features().fileCommands.openWithDialog();
+    if (!saved || documentPaths().current() != base) {
+        std::fprintf(stderr, "zmt-bench: the soak's documents were not written\n");
+        return 1;
+    }
+    settleUntimed();
+
+    auto trigger = [w](MenuId id) { return [w, id](int) { w->menu(id)->trigger(); }; };
+    // A click on the cell, the text typed (its first key opens the cell's
+    // editor, the rest is pasted) and Enter.
+    auto type = [g](int row, int column, const QString& text) {
+        leftClick(g, g->cellRect(row, column).center());
+        QKeyEvent first(QEvent::KeyPress, 0, Qt::NoModifier, text.left(1));
+        QApplication::sendEvent(g, &first);
+        if (QLineEdit* editor = g->activeEditor()) {
+            editor->insert(text.mid(1));
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(editor, &enter);
+        }
+    };
+    auto editImportance = [type](int i) {
+        type(currentLayout().customerRow(1 + i % currentLayout().nC), kImportanceColumn, QString::number(1 + i % 5));
+    };
+    // A new name each time, now and then a long one.
+    auto editName = [type, longName](int i) {
+        type(currentLayout().customerRow(1 + i % currentLayout().nC), 0,
+             i % 3 ? QStringLiteral("客户需求 %1").arg(i) : longName(i));
+    };
+    auto editRelationship = [type](int i) {
+        const MatrixLayout m = currentLayout();
+        type(m.customerRow(1 + i % m.nC), m.technicalColumn(1 + i % m.nT), QString::number(i % 3 ? 9 : 3));
+    };
+    // An Edit menu command on a cell inside the sheet.
+    auto onCell = [w, g](MenuId id) {
+        return [w, g, id](int i) {
+            const MatrixLayout m = currentLayout();
+            g->setCurrentCell(m.customerRow(1 + i % m.nC), m.technicalColumn(1 + i % m.nT));
+            w->menu(id)->trigger();
+        };
+    };
+    // A size typed into the command's input box.
+    auto custom = [w](MenuId id, int low, int high) {
+        return [w, id, low, high](int i) {
+            g_dialogs->inputAnswers.push_back({true, QString::number(low + i * 7 % (high - low + 1))});
+            w->menu(id)->trigger();
+        };
+    };
+    auto markRoof = [w](int i) {
+        const int nT = sheetState().technicalCount();
+        const int box = i % 2;
+        w->markModeBoxes[size_t(box)]->setChecked(true);
+        features().correlationRoof.onMarkModeBoxClicked(box + 1);
+        RoofCell* cell = nT > 1 ? RoofCells::cell(1 + i * 7 % roofCellCount(nT)) : nullptr;
+        if (!cell || !cell->control())
+            return;
+        leftClick(cell->control(), cell->pos() + QPointF(4, 4));
+    };
+    auto open = [](const QString& file) {
+        return [file](int) {
+            g_dialogs->fileAnswers.push_back(file);
+            features().fileCommands.openWithDialog();
+        };
+    };
+    // The other documents in turn.
+    qsizetype opened = 0;
+    auto openDetailed = [&detailed, &opened, open](int i) { open(detailed[opened++ % detailed.size()])(i); };
+    // Every window but the main one closed, as with its close box.
+    auto closeWindows = [w](int) {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t != w && t->isVisible() && !qobject_cast<QMenu*>(t))
+                t->close();
+    };
+    // Beside the copy saved last, which has the same counts.
+    auto compare = [w, work](int) {
+        w->menu(MenuId::Compare)->trigger();
+        if (ComparisonWindow* c = CompareWindow::window()) {
+            g_dialogs->fileAnswers.push_back(work);
+            c->openOtherButton->click();
+            c->optionBoxes[1]->click();
+        }
+    };
+    const std::vector<std::function<void(int)>> steps = {
+        trigger(MenuId::LanguageEnglish),
+        editImportance,
+        trigger(MenuId::ThemeBlue),
+        trigger(MenuId::Memo),
+        closeWindows,
+        trigger(MenuId::FontLarger),
+        onCell(MenuId::DeleteRow),
+        editName,
+        onCell(MenuId::InsertRow),
+        trigger(MenuId::QuickInput),
+        closeWindows,
+        trigger(MenuId::RoofHeightUp),
+        trigger(MenuId::RowHeightUp),
+        editRelationship,
+        trigger(MenuId::PreviewCorrelations),
+        closeWindows,
+        markRoof,
+        onCell(MenuId::DeleteColumn),
+        editName,
+        onCell(MenuId::InsertColumn),
+        trigger(MenuId::MarkTopThree),
+        trigger(MenuId::Undo),
+        trigger(MenuId::Redo),
+        [saveAs, work](int) { saveAs(work); },
+        trigger(MenuId::ThemeCustom),
+        closeWindows,
+        trigger(MenuId::HowToUse),
+        closeWindows,
+        trigger(MenuId::LanguageChinese),
+        trigger(MenuId::About),
+        closeWindows,
+        compare,
+        closeWindows,
+        trigger(MenuId::Feedback),
+        closeWindows,
+        trigger(MenuId::MarkLastThree),
+        openDetailed,
+        editName,
+        trigger(MenuId::FontDefault),
+        trigger(MenuId::ThemeGrey),
+        trigger(MenuId::RoofHeightDown),
+        trigger(MenuId::RowHeightDown),
+        onCell(MenuId::ClearRow),
+        onCell(MenuId::ClearColumn),
+        trigger(MenuId::Undo),
+        editImportance,
+        trigger(MenuId::Save),
+        trigger(MenuId::Example),
+        trigger(MenuId::FontMuchLarger),
+        trigger(MenuId::ThemeGreen),
+        open(base),
+        custom(MenuId::FontCustom, UiFont::kMinCustomFontSize, UiFont::kMaxCustomFontSize),
+        custom(MenuId::RowHeightCustom, kMinRowHeight, 30),
+        custom(MenuId::RoofHeightCustom, kMinRoofHeight, kMaxRoofHeight),
+        trigger(MenuId::ShowCharts),
+        trigger(MenuId::ShowDescription),
+        trigger(MenuId::ThemeYellow),
+        trigger(MenuId::FontSmaller),
+        trigger(MenuId::ThemeRed),
+        trigger(MenuId::FontLargest),
+        trigger(MenuId::ClearCorrelations),
+        trigger(MenuId::SnapshotWindow),
+        trigger(MenuId::ShowCharts),
+        trigger(MenuId::ShowDescription),
+        trigger(MenuId::SnapshotMatrix),
+        trigger(MenuId::FontDefault),
+        open(base),
+    };
+    soakPoint("start");
+    double half = 0;
+    for (int i = 0; i < commands; ++i) {
+        steps[size_t(i) % steps.size()](i);
+        settleUntimed();
+        // An answer a command did not ask for is left to no other.
+        g_dialogs->fileAnswers.clear();
+        g_dialogs->inputAnswers.clear();
+        g_dialogs->shown.clear();
+        if (i + 1 == commands / 2)
+            half = soakPoint("half");
+    }
+    const double end = soakPoint("end");
+    std::printf("growth\tsoak-second-half\t%.1f\n", end - half);
+    return 0;
+}
+
 int usage()
 {
     std::fprintf(stderr,
@@ -1171,7 +1418,8 @@ int usage()
                  "       zmt-bench recalculate [--runs N]\n"
                  "       zmt-bench template [--runs N]\n"
                  "       zmt-bench ini [--runs N]\n"
-                 "       zmt-bench insert-column | delete-column | mark-roof [--runs N]\n");
+                 "       zmt-bench insert-column | delete-column | mark-roof [--runs N]\n"
+                 "       zmt-bench soak [--commands N]\n");
     return 2;
 }
 
@@ -1194,12 +1442,14 @@ int main(int argc, char** argv)
     if (argc < 2)
         return usage();
     const char* command = argv[1];
-    int runs = 20;
+    int runs = 20, soakCommands = 3000;
     bool withDump = false, newProcess = false;
     QString file;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             runs = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--commands") == 0 && i + 1 < argc && std::strcmp(command, "soak") == 0)
+            soakCommands = std::max(2, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--dump") == 0)
             withDump = true;
         else if (std::strcmp(argv[i], "--new-process") == 0)
@@ -1252,5 +1502,7 @@ int main(int argc, char** argv)
         return runColumnCommand(std::strcmp(command, "insert-column") == 0, runs);
     if (std::strcmp(command, "mark-roof") == 0)
         return runMarkRoof(runs);
+    if (std::strcmp(command, "soak") == 0)
+        return runSoak(soakCommands);
     return usage();
 }

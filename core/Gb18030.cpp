@@ -114,8 +114,12 @@ QByteArray encode(const QString& text)
         return text.toLatin1();
     // A lone surrogate is the only thing GB18030 cannot hold; it becomes '?'
     // and the conversion goes on with the next UTF-16 unit.
-    return conv.run(reinterpret_cast<const char*>(text.utf16()), size_t(text.size()) * 2,
-                    QByteArray("?"), 2, 2);
+    QByteArray bytes =
+        conv.run(reinterpret_cast<const char*>(text.utf16()), size_t(text.size()) * 2, QByteArray("?"), 2, 2);
+    // The room for the longest encoding goes: the bytes may be kept long (an
+    // undo record keeps a cell's earlier text for the session).
+    bytes.squeeze();
+    return bytes;
 }
 
 }  // namespace gb18030

@@ -92,8 +92,10 @@ size_t qHash(const Input& in, size_t seed = 0)
                       in.dpiY);
 }
 
-// The layouts that cells hold now, by what they were made of. Painting runs
-// on the UI thread alone.
+// The layouts that cells hold now, by what they were made of. An entry goes
+// with the last cell that lets go of its layout: a key keeps its text and
+// font alive, and a long text no cell shows any more is no small thing to
+// keep. Painting runs on the UI thread alone.
 class SharedLayouts {
 public:
     std::shared_ptr<const Laid> find(const Input& in) const
@@ -101,26 +103,27 @@ public:
         const auto it = m_layouts.constFind(in);
         return it == m_layouts.cend() ? nullptr : it->lock();
     }
-    void add(const Input& in, const std::shared_ptr<const Laid>& laid)
+    std::shared_ptr<const Laid> add(const Input& in, std::unique_ptr<Laid> laid)
     {
-        m_layouts.insert(in, laid);
-        // What no cell holds goes once the table has doubled since the last sweep.
-        if (m_layouts.size() >= 2 * m_afterSweep) {
-            m_layouts.removeIf([](const auto& entry) { return entry.value().expired(); });
-            m_afterSweep = std::max<qsizetype>(kFirstSweep, m_layouts.size());
-        }
+        std::shared_ptr<const Laid> shared(laid.release(), [this, in](const Laid* gone) {
+            const auto it = m_layouts.constFind(in);
+            if (it != m_layouts.cend() && it->expired())
+                m_layouts.erase(it);
+            delete gone;
+        });
+        m_layouts.insert(in, shared);
+        return shared;
     }
 
 private:
-    static constexpr qsizetype kFirstSweep = 256;
     QHash<Input, std::weak_ptr<const Laid>> m_layouts;
-    qsizetype m_afterSweep = kFirstSweep;
 };
 
+// Never destroyed: a cell that outlives the program's statics still lets go of its layout here.
 SharedLayouts& sharedLayouts()
 {
-    static SharedLayouts layouts;
-    return layouts;
+    static auto* layouts = new SharedLayouts;
+    return *layouts;
 }
 
 // Lays out as much of text as shows in font; false when that is not all of it.
@@ -129,9 +132,9 @@ bool inkInside(const Laid& laid, const Input& in, const QFont& font);
 void fitNumber(Laid& laid, const Input& in, const QString& text, const QFont& font, bool whole,
                QPaintDevice* device);
 
-std::shared_ptr<const Laid> layOut(const Input& in, QPaintDevice* device)
+std::unique_ptr<Laid> layOut(const Input& in, QPaintDevice* device)
 {
-    auto laid = std::make_shared<Laid>();
+    auto laid = std::make_unique<Laid>();
     laid->direct = (in.flags & ~kHandledFlags) != 0 || in.size.width() < 0 || in.size.height() < 0
         || hasOtherControlCharacters(in.text);
     laid->empty = !laid->direct && in.text.isEmpty();
@@ -168,10 +171,8 @@ bool CellText::prepare(const QString& text, const QFont& font, const QSize& size
     const Input in{text, font, size, flags, numbers, device ? device->logicalDpiX() : 0,
                    device ? device->logicalDpiY() : 0};
     m_laid = sharedLayouts().find(in);
-    if (!m_laid) {
-        m_laid = layOut(in, device);
-        sharedLayouts().add(in, m_laid);
-    }
+    if (!m_laid)
+        m_laid = sharedLayouts().add(in, layOut(in, device));
     return true;
 }
 

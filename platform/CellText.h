@@ -23,7 +23,8 @@ class QPaintDevice;
 //
 // Cells that hold the same text in the same font, size and flags share one
 // layout while they hold it: a grid shows the same few numbers many times.
-// A layout that no cell holds any longer is gone.
+// A layout that no cell holds any longer is gone, and with it the text and
+// font it was made of.
 class CellText {
 public:
     // How a number (isNumberText) that does not fit the rectangle is drawn:

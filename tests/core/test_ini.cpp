@@ -84,6 +84,12 @@ void TestIni::encoding()
     QCOMPARE(ini::decodeAnsi(QByteArray("\x80" "A\xFF" "B\xD5", 5)),
              QString(u"\uFFFDA\uFFFDB\uFFFD"_qs));
     QCOMPARE(ini::decodeAnsi(QByteArray("a\0b", 3)), QString(u"a"_qs + QChar(0) + u"b"_qs));
+
+    // The bytes take the room they need and no more: an undo record keeps
+    // a cell's earlier text for the rest of the session.
+    const QByteArray name = ini::encodeAnsi(u"客户需求：交付周期与质量"_qs.repeated(500));
+    QCOMPARE(name.size(), 2 * 12 * 500);
+    QVERIFY2(name.capacity() <= name.size() + 16, qPrintable(QString::number(name.capacity())));
 }
 
 void TestIni::readRules_data()

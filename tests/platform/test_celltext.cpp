@@ -153,6 +153,31 @@ private slots:
         QVERIFY(drawn(&c, fine, {}) != drawn(&b, fine, {}));
     }
 
+
+    // What no cell shows any more is not kept: once the cells that showed a
+    // text take another one or go, no layout holds on to it, whichever let
+    // go last.
+    void textsGoWithTheLastCellThatShowsThem()
+    {
+        QFont font("宋体");
+        font.setPixelSize(13);
+        const int flag = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+        const QSize size(120, 40);
+        QImage image = canvas();
+        QString name = QStringLiteral("客户需求：交付周期与质量 ").repeated(400);
+        name.detach();
+        CellText other;
+        {
+            CellText a, b;
+            QVERIFY(a.prepare(name, font, size, flag, &image));
+            QVERIFY(b.prepare(name, font, size, flag, &image));
+            QVERIFY(other.prepare(name, font, size, flag, &image));
+            QVERIFY(a.prepare(QStringLiteral("1.0"), font, size, flag, &image));
+        }
+        QVERIFY(!name.isDetached());
+        QVERIFY(other.prepare(QStringLiteral("2.0"), font, size, flag, &image));
+        QVERIFY(name.isDetached());
+    }
     // A change of text, font, size or flags lays the text out again.
     void laysOutAgainOnEveryChange()
     {
