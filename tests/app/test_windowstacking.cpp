@@ -227,13 +227,21 @@ public:
 QPoint freeGridPoint(MainWindow* w, QPoint lastClick)
 {
     Grid* grid = w->matrixGrid;
+    // Where the X server has the client now: Qt learns of a move by the
+    // window manager (a restore, a maximise) a moment later.
+    QString out;
+    run("xdotool", {"getwindowgeometry", "--shell", QString::number(xWindow(w))}, &out);
+    static const QRegularExpression x(QStringLiteral("^X=(-?\\d+)$"), QRegularExpression::MultilineOption),
+        y(QStringLiteral("^Y=(-?\\d+)$"), QRegularExpression::MultilineOption);
+    const QPoint origin(x.match(out).captured(1).toInt(), y.match(out).captured(1).toInt());
     for (int row = 12; row < grid->rowCount(); row += 3)
         for (int column = 2; column < grid->columnCount(); column += 4) {
-            const QPoint p = grid->mapToGlobal(grid->cellRect(row, column).center());
+            const QPoint local = grid->mapTo(w, grid->cellRect(row, column).center());
+            const QPoint p = origin + local;
             bool covered = (p - lastClick).manhattanLength() < 50;
             for (QWidget* top : QApplication::topLevelWidgets())
                 covered = covered || (top != w && top->isVisible() && top->frameGeometry().contains(p));
-            QWidget* at = w->childAt(w->mapFromGlobal(p));
+            QWidget* at = w->childAt(local);
             if (!covered && (at == grid || grid->isAncestorOf(at)))
                 return p;
         }
@@ -692,7 +700,9 @@ private:
         const QStringList click = {"mousemove", QString::number(p.x()), QString::number(p.y()), "mousedown", "1",
                                    "mouseup", "1"};
         QVERIFY(run("xdotool", click));
-        QVERIFY(QTest::qWaitFor([&] { return m_releases.count > released; }, kDeadlineMs));
+        QVERIFY2(QTest::qWaitFor([&] { return m_releases.count > released; }, kDeadlineMs),
+                 qPrintable(QStringLiteral("the click at %1,%2 came back to the program as no button release; %3")
+                                .arg(p.x()).arg(p.y()).arg(stacking().text())));
     }
 
     // A click into the grid, as the user makes it. Once the release reached the

@@ -31,17 +31,36 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Xvfb takes the first free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-pids+=("$xvfb")
+# Xvfb takes the first free display and writes its number once it accepts
+# clients. It counts as started once a client's request is answered; one that
+# ends before that is tried again on a display of its own.
 end=$((SECONDS + DEADLINE_S))
-until grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null; do
-  kill -0 "$xvfb" 2>/dev/null || skip "Xvfb ended: $(tr '\n' ' ' <"$tmp/xvfb.log")"
-  [ "$SECONDS" -lt "$end" ] || skip "Xvfb gave no display within ${DEADLINE_S} s"
-  sleep 0.05
+started=""
+for attempt in 1 2 3; do
+  : >"$tmp/display"
+  Xvfb -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+  xvfb=$!
+  pids+=("$xvfb")
+  until grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null || ! kill -0 "$xvfb" 2>/dev/null \
+        || [ "$SECONDS" -ge "$end" ]; do
+    sleep 0.05
+  done
+  if grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null; then
+    export DISPLAY=":$(head -n1 "$tmp/display")"
+    until xprop -root -notype _NET_WORKAREA >/dev/null 2>&1 || ! kill -0 "$xvfb" 2>/dev/null \
+          || [ "$SECONDS" -ge "$end" ]; do
+      sleep 0.05
+    done
+    if xprop -root -notype _NET_WORKAREA >/dev/null 2>&1; then
+      started=yes
+      break
+    fi
+  fi
+  [ "$SECONDS" -lt "$end" ] || break
+  echo "Xvfb (attempt $attempt) ended or did not answer: $(tr '\n' ' ' <"$tmp/xvfb.log")"
+  kill "$xvfb" 2>/dev/null
 done
-export DISPLAY=":$(head -n1 "$tmp/display")"
+[ -n "$started" ] || skip "Xvfb answered no client within ${DEADLINE_S} s: $(tr '\n' ' ' <"$tmp/xvfb.log")"
 
 # The window manager with its default configuration, and the test, write
 # nothing outside the temporary folder (a file dialog keeps its history in the
@@ -62,6 +81,8 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
   if ! kill -0 "$wmpid" 2>/dev/null || [ "$SECONDS" -ge "$end" ]; then
     echo "FAIL: $WM did not start on $DISPLAY:"
     cat "$tmp/wm.log"
+    echo "Xvfb said:"
+    cat "$tmp/xvfb.log"
     exit 1
   fi
   sleep 0.05
