@@ -1216,7 +1216,7 @@ int runSoak(int commands)
     Grid* g = w->matrixGrid;
     randomSource().setFixedSeed(20240601);
     const QString base = session.path(QStringLiteral("base.zmt")), work = session.path(QStringLiteral("work.zmt"));
-    // A requirement's name as long as a paragraph pasted from a specification.
+    // A requirement's name as long as a paragraph pasted from a requirements document.
     auto longName = [](int n) {
         return QStringLiteral("客户需求 %1：").arg(n) + QStringLiteral("在规定的交付周期内保证质量与成本的要求。").repeated(60);
     };
