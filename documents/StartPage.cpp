@@ -755,8 +755,7 @@ void StartPage::onShrinkClicked()
     expandButton->raise();
     expandButton->move(truncToInt((width() - expandButton->width()) / 2.0),
                        truncToInt((height() - expandButton->height()) / 2.0));
-    const QRect desktop = desktopArea();
-    move(desktop.x() + desktop.width() - width() - 1, y());
+    move(desktopArea().right() - width(), y());
 }
 
 void StartPage::onExpandClicked()
@@ -771,10 +770,10 @@ void StartPage::onExpandClicked()
     frameLines[0]->lower();
     int left = startPagePlace().left(), top = startPagePlace().top();
     const QRect desktop = desktopArea();
-    if (left > desktop.x() + desktop.width() - width())
-        left = desktop.x() + desktop.width() - width() - 1;
-    if (top > desktop.y() + desktop.height() - height())
-        top = desktop.y() + desktop.height() - height() - 1;
+    if (left > desktop.right() + 1 - width())
+        left = desktop.right() - width();
+    if (top > desktop.bottom() + 1 - height())
+        top = desktop.bottom() - height();
     move(left, top);
 }
 

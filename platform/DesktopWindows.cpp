@@ -86,10 +86,7 @@ void sendToRoot(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, std::
                    reinterpret_cast<const char*>(&e));
 }
 
-}  // namespace
-
-namespace desktop {
-
+// Whether a window manager runs on the program's X display.
 bool hasWindowManager()
 {
     xcb_connection_t* c = connection();
@@ -97,6 +94,25 @@ bool hasWindowManager()
         return false;
     return !property32(c, rootWindow(c), atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).isEmpty();
 }
+
+// Whether window is shown on the screen: Qt counts a window as shown once it
+// asked for it, also where the window manager dropped it.
+bool isOnScreen(const QWidget* window)
+{
+    if (!window || !window->isVisible())
+        return false;
+    xcb_connection_t* c = connection();
+    const xcb_window_t id = nativeWindow(window);
+    if (!c || !id)
+        return true;
+    Reply<xcb_get_window_attributes_reply_t> reply(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+}  // namespace
+
+namespace desktop {
 
 QRect workArea()
 {
@@ -157,19 +173,6 @@ void setShownOwner(QWidget* window, QWidget* owner)
         return;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
     xcb_flush(c);
-}
-
-bool isOnScreen(const QWidget* window)
-{
-    if (!window || !window->isVisible())
-        return false;
-    xcb_connection_t* c = connection();
-    const xcb_window_t id = nativeWindow(window);
-    if (!c || !id)
-        return true;
-    Reply<xcb_get_window_attributes_reply_t> reply(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
-    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
 void showInFront(QWidget* window)

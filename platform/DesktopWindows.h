@@ -10,9 +10,6 @@ class QWidget;
 // and its owner is Qt's alone.
 namespace desktop {
 
-// Whether a window manager runs on the program's X display.
-bool hasWindowManager();
-
 // The screen less the panels that the window manager keeps free (the
 // taskbar), in screen coordinates.
 QRect workArea();
@@ -27,10 +24,6 @@ QMargins maximisedFrame(QWidget* window);
 // the window as it is, mapped or not: an unmapped and mapped again window
 // can be lost by a window manager that still handles its unmapping.
 void setShownOwner(QWidget* window, QWidget* owner);
-
-// Whether window is shown on the screen: Qt counts a window as shown once it
-// asked for it, also where the window manager dropped it.
-bool isOnScreen(const QWidget* window);
 
 // Shows window, or brings it back where it is not on the screen, in front
 // with the keyboard focus: what a command that opens a window does.
